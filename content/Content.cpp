@@ -1,0 +1,1 @@
+// Game content: templates and scenes are registered from here.
