@@ -1,0 +1,74 @@
+#pragma once
+// The base of every piece of logic on a scene object. The engine calls the virtual hooks
+// below in the frame's fixed order; a component overrides the ones it needs.
+#include <string>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Transform;
+class Collider2D;
+class Joint2D;
+struct Collision2D;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
+    bool awoken() const { return awoken_; }
+
+    // Starts a routine owned by this component; refused (logged) on an inactive object.
+    RoutineHandle startCoroutine(Routine routine);
+    void stopCoroutine(const RoutineHandle& handle);
+    void stopAllCoroutines();
+
+    // Shortcuts to the object's lookups.
+    template <class T> T* getComponent() const;
+    template <class T> T* getComponentInParent() const;
+
+    // Lifecycle hooks, in the order the engine calls them.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    // Physics calls, delivered after each physics step.
+    virtual void onCollisionEnter(const Collision2D&) {}
+    virtual void onCollisionStay(const Collision2D&) {}
+    virtual void onCollisionExit(const Collision2D&) {}
+    virtual void onTriggerEnter(Collider2D&) {}
+    virtual void onTriggerStay(Collider2D&) {}
+    virtual void onTriggerExit(Collider2D&) {}
+    virtual void onJointBreak(Joint2D&) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
+    bool destroying_ = false;
+    std::size_t listIndex_ = 0;  // position in the engine's component list
+};
+
+}  // namespace engine

@@ -1,0 +1,388 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Engine::Engine(EngineOptions options)
+    : random_(options.seed), date_(std::make_unique<SystemDateSource>()) {
+    if (options.virtualClock) {
+        auto clock = std::make_unique<VirtualClock>(options.realStep);
+        virtualClock_ = clock.get();
+        clock_ = std::move(clock);
+    } else {
+        clock_ = std::make_unique<SteadyClock>();
+    }
+    physics_ = std::make_unique<PhysicsWorld>(*this);
+}
+
+Engine::~Engine() {
+    unloadScene();
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* object = objects_[i].get();
+        if (object && !object->parent()) destroyNow(object);
+    }
+    routines_.killAll();
+    objects_.clear();
+    physics_.reset();
+}
+
+void Engine::setClock(std::unique_ptr<RealClock> clock) {
+    clock_ = std::move(clock);
+    virtualClock_ = dynamic_cast<VirtualClock*>(clock_.get());
+}
+
+// ---- objects ----
+
+GameObject* Engine::createObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = object.get();
+    raw->listIndex_ = objects_.size();
+    objects_.push_back(std::move(object));
+    if (parent) raw->setParent(parent, false);
+    return raw;
+}
+
+GameObject* Engine::instantiate(const Template& t, std::optional<Vec3> position, std::optional<float> rotation,
+                                GameObject* parent) {
+    if (!t) {
+        Log::error("Cannot copy the template '" + t.name + "': it has no builder.");
+        return nullptr;
+    }
+    beginConstruction();
+    GameObject* object = t.build(*this);
+    if (object) {
+        if (parent) object->setParent(parent, false);
+        if (position) object->transform().setPosition(*position);
+        if (rotation) object->transform().setRotation(*rotation);
+    }
+    endConstruction();
+    return object;
+}
+
+GameObject* Engine::instantiate(std::string_view path, std::optional<Vec3> position, std::optional<float> rotation,
+                                GameObject* parent) {
+    const Template* t = templates_.find(path);
+    if (!t) {
+        Log::error("No template is registered under the path '" + std::string(path) + "'.");
+        return nullptr;
+    }
+    return instantiate(*t, position, rotation, parent);
+}
+
+void Engine::destroy(GameObject* object, float delay) {
+    if (!object) return;
+    if (delay > 0.0f) {
+        timedDestroys_.push_back({Ref<GameObject>(object), time_.time() + delay});
+        return;
+    }
+    object->destroyPending_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void Engine::destroy(Component* component) {
+    if (component) componentDestroyQueue_.emplace_back(component);
+}
+
+void Engine::endConstruction() {
+    if (constructionDepth_ == 0 || --constructionDepth_ > 0) return;
+    // Creation calls may build more objects; those are appended and woken in turn.
+    for (std::size_t i = 0; i < pendingWake_.size(); ++i) {
+        Component* c = pendingWake_[i].get();
+        if (c && c->gameObject().activeInHierarchy()) wakeComponent(c);
+    }
+    pendingWake_.clear();
+}
+
+void Engine::registerComponent(Component* c) {
+    c->listIndex_ = components_.size();
+    components_.push_back(c);
+    if (!c->gameObject().activeInHierarchy()) return;
+    if (constructionDepth_ > 0) {
+        pendingWake_.emplace_back(c);
+    } else {
+        wakeComponent(c);
+    }
+}
+
+void Engine::wakeComponent(Component* c) {
+    Ref<Component> ref(c);
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->awake();
+    }
+    if (ref && c->enabled_ && !c->enabledCalled_ && c->gameObject().activeInHierarchy()) {
+        c->enabledCalled_ = true;
+        c->onEnable();
+    }
+}
+
+void Engine::enableCallbacks(GameObject& object, bool active) {
+    std::vector<Ref<Component>> comps;
+    for (const auto& c : object.components_) comps.emplace_back(c.get());
+    for (const auto& ref : comps) {
+        Component* c = ref.get();
+        if (!c || c->destroying_) continue;
+        if (active) {
+            if (constructionDepth_ > 0 && !c->awoken_) {
+                pendingWake_.push_back(ref);
+            } else {
+                wakeComponent(c);
+            }
+        } else if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->onDisable();
+        }
+    }
+}
+
+GameObject* Engine::find(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (o && o->activeInHierarchy() && o->name() == name) return o.get();
+    }
+    return nullptr;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+    for (const auto& o : objects_) {
+        if (o && o->activeInHierarchy() && o->tag() == tag) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::findGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_) {
+        if (o && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+    }
+    return out;
+}
+
+std::vector<GameObject*> Engine::allObjects() const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_) {
+        if (o) out.push_back(o.get());
+    }
+    return out;
+}
+
+std::size_t Engine::objectCount() const {
+    return static_cast<std::size_t>(std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o != nullptr; }));
+}
+
+// ---- destruction ----
+
+void Engine::teardownSubtree(GameObject& object) {
+    std::vector<GameObject*> children = object.children_;
+    for (GameObject* child : children) teardownSubtree(*child);
+    for (const auto& c : object.components_) {
+        if (c->destroying_) continue;
+        if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->onDisable();
+        }
+    }
+    for (const auto& c : object.components_) {
+        if (c->destroying_) continue;
+        c->destroying_ = true;
+        if (c->awoken_) c->onDestroy();
+    }
+}
+
+void Engine::destroyNow(GameObject* object) {
+    Ref<GameObject> ref(object);
+    object->destroyPending_ = true;
+    teardownSubtree(*object);
+    if (!ref) return;
+    // Free the subtree, children first, so every reference into it reads as absent.
+    std::vector<GameObject*> order;
+    order.push_back(object);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        for (GameObject* child : order[i]->children_) order.push_back(child);
+    }
+    object->detachFromParent();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        GameObject* o = *it;
+        for (const auto& c : o->components_) components_[c->listIndex_] = nullptr;
+        o->children_.clear();
+        o->parent_ = nullptr;
+        objects_[o->listIndex_].reset();
+    }
+    listsDirty_ = true;
+}
+
+void Engine::destroyComponentNow(Component* c) {
+    if (c->destroying_) return;
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->onDisable();
+    }
+    c->destroying_ = true;
+    if (c->awoken_) c->onDestroy();
+    GameObject& owner = c->gameObject();
+    components_[c->listIndex_] = nullptr;
+    auto& list = owner.components_;
+    list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+    listsDirty_ = true;
+}
+
+void Engine::processDestroys() {
+    double now = time_.time();
+    for (auto& timed : timedDestroys_) {
+        if (timed.object && now + 1e-9 >= timed.dueTime) {
+            destroyQueue_.push_back(timed.object);
+            timed.object.reset();
+        }
+    }
+    std::erase_if(timedDestroys_, [](const TimedDestroy& t) { return !t.object; });
+    // Destroy calls made by onDestroy hooks are handled in the same pass.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (auto& ref : components) {
+            if (Component* c = ref.get()) destroyComponentNow(c);
+        }
+        auto objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : objects) {
+            if (GameObject* o = ref.get()) destroyNow(o);
+        }
+    }
+    compactLists();
+}
+
+void Engine::compactLists() {
+    if (!listsDirty_) return;
+    listsDirty_ = false;
+    std::erase_if(objects_, [](const auto& o) { return o == nullptr; });
+    for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->listIndex_ = i;
+    std::erase(components_, nullptr);
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->listIndex_ = i;
+}
+
+// ---- scenes ----
+
+bool Engine::loadScene(std::string_view name) {
+    const SceneInfo* scene = scenes_.find(name);
+    if (!scene) {
+        Log::error("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the scene list.");
+        return false;
+    }
+    pendingScene_ = scene;
+    return true;
+}
+
+bool Engine::loadScene(int buildIndex) {
+    const SceneInfo* scene = scenes_.find(buildIndex);
+    if (!scene) {
+        Log::error("Scene with build index " + std::to_string(buildIndex) +
+                   " couldn't be loaded because it is not in the scene list.");
+        return false;
+    }
+    pendingScene_ = scene;
+    return true;
+}
+
+void Engine::reloadScene() {
+    if (activeScene_) pendingScene_ = activeScene_;
+}
+
+bool Engine::loadSceneNow(std::string_view name) {
+    if (!loadScene(name)) return false;
+    processSceneLoad();
+    return true;
+}
+
+void Engine::unloadScene() {
+    std::vector<Ref<GameObject>> roots;
+    for (const auto& o : objects_) {
+        if (o && !o->parent() && !o->dontDestroyOnLoad()) roots.emplace_back(o.get());
+    }
+    for (auto& ref : roots) {
+        if (GameObject* o = ref.get()) destroyNow(o);
+    }
+    timedDestroys_.clear();
+    processDestroys();
+}
+
+void Engine::startScene(const SceneInfo& scene) {
+    activeScene_ = &scene;
+    beginConstruction();
+    if (scene.build) scene.build(*this);
+    endConstruction();
+}
+
+void Engine::processSceneLoad() {
+    const SceneInfo* scene = pendingScene_;
+    if (!scene) return;
+    pendingScene_ = nullptr;
+    unloadScene();
+    startScene(*scene);
+}
+
+// ---- the frame ----
+
+void Engine::runStarts() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c || c->started_ || !c->awoken_ || !c->enabled_ || c->destroying_) continue;
+        if (!c->gameObject_->activeInHierarchy()) continue;
+        c->started_ = true;
+        c->start();
+    }
+}
+
+void Engine::runPhysics() {
+    double fixed = time_.fixedDeltaTime();
+    physicsAccumulator_ += time_.deltaTime();
+    // The slack absorbs rounding so that, say, 0.25 × 1/60 s sums to whole 0.005 s steps.
+    while (physicsAccumulator_ + fixed * 1e-4 >= fixed && time_.timeScale() > 0.0f) {
+        physicsAccumulator_ -= fixed;
+        physics_->step(static_cast<float>(fixed));
+        ++physicsSteps_;
+        runStarts();
+    }
+    if (physicsAccumulator_ < 0.0) physicsAccumulator_ = 0.0;
+}
+
+void Engine::runUpdates() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabled_ && !c->destroying_ && c->gameObject_->activeInHierarchy()) c->update();
+    }
+}
+
+void Engine::runLateUpdates() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabled_ && !c->destroying_ && c->gameObject_->activeInHierarchy()) c->lateUpdate();
+    }
+}
+
+void Engine::frame() {
+    inFrame_ = true;
+    clock_->beginFrame();
+    time_.beginFrame(clock_->now());
+    routines_.setClocks(time_.frameCount(), time_.time(), time_.realtimeSinceStartup());
+    for (auto& hook : inputHooks_) hook();
+    runStarts();
+    runPhysics();
+    runStarts();
+    runUpdates();
+    routines_.runTimed(time_.frameCount(), time_.time(), time_.realtimeSinceStartup());
+    runLateUpdates();
+    for (auto& hook : drawHooks_) hook();
+    routines_.runEndOfFrame();
+    processDestroys();
+    processSceneLoad();
+    inFrame_ = false;
+}
+
+void Engine::runFrames(int count) {
+    for (int i = 0; i < count; ++i) frame();
+}
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#pragma once
+// The engine: owns the scene objects, runs the frame in its fixed order, and holds the
+// clocks, random source, registries and the physics world.
+//
+// One frame: input hooks; pending first-frame calls; physics steps for the elapsed game time
+// (collision and trigger calls after each step); first-frame calls of components made by
+// physics calls; per-frame calls; routines whose waits are due; after-frame calls; draw hooks;
+// end-of-frame routines; deferred destruction; a requested scene load.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class PhysicsWorld;
+
+struct EngineOptions {
+    bool virtualClock = true;  // false: the steady clock of a window
+    double realStep = 1.0 / 60.0;
+    std::uint32_t seed = 1;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    RealClock& clock() { return *clock_; }
+    // The virtual clock, or null when the engine runs on the steady clock.
+    VirtualClock* virtualClock() { return virtualClock_; }
+    void setClock(std::unique_ptr<RealClock> clock);
+    Random& random() { return random_; }
+    DateSource& date() { return *date_; }
+    void setDateSource(std::unique_ptr<DateSource> source) { date_ = std::move(source); }
+
+    TagList& tags() { return tags_; }
+    LayerList& layers() { return layers_; }
+    TemplateRegistry& templates() { return templates_; }
+    SceneRegistry& scenes() { return scenes_; }
+    RoutineScheduler& routines() { return routines_; }
+    PhysicsWorld& physics() { return *physics_; }
+
+    // Objects.
+    GameObject* createObject(std::string name, GameObject* parent = nullptr);
+    // Copies a template into the scene; creation calls run once the whole copy is built.
+    GameObject* instantiate(const Template& t, std::optional<Vec3> position = std::nullopt,
+                            std::optional<float> rotation = std::nullopt, GameObject* parent = nullptr);
+    // By resource path; logs and returns null when the path is not registered.
+    GameObject* instantiate(std::string_view path, std::optional<Vec3> position = std::nullopt,
+                            std::optional<float> rotation = std::nullopt, GameObject* parent = nullptr);
+    // Destroys the object and its children after this frame, or after `delay` game seconds.
+    void destroy(GameObject* object, float delay = 0.0f);
+    void destroy(Component* component);
+    // Batches creation calls: objects made between begin and end are woken together at end.
+    void beginConstruction() { ++constructionDepth_; }
+    void endConstruction();
+
+    // Lookups over active objects (unless told otherwise).
+    GameObject* find(std::string_view name) const;
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : components_) {
+            if (!c || c->destroying_) continue;
+            if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        }
+        return out;
+    }
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        for (Component* c : components_) {
+            if (!c || c->destroying_) continue;
+            if (!includeInactive && !c->gameObject().activeInHierarchy()) continue;
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        }
+        return nullptr;
+    }
+    // Every live object in creation order (null entries are objects destroyed this frame).
+    std::vector<GameObject*> allObjects() const;
+    std::size_t objectCount() const;
+
+    // Scenes. Loads take effect after the current frame; unknown names are refused and logged.
+    bool loadScene(std::string_view name);
+    bool loadScene(int buildIndex);
+    void reloadScene();
+    // Loads at once (start-up and tests): the previous scene is torn down first.
+    bool loadSceneNow(std::string_view name);
+    const SceneInfo* activeScene() const { return activeScene_; }
+    bool sceneLoadPending() const { return pendingScene_ != nullptr; }
+
+    // Hooks run in the input and draw phases of every frame.
+    void addInputHook(std::function<void()> hook) { inputHooks_.push_back(std::move(hook)); }
+    void addDrawHook(std::function<void()> hook) { drawHooks_.push_back(std::move(hook)); }
+
+    // Runs one frame, or several.
+    void frame();
+    void runFrames(int count);
+    // Physics steps taken since the engine started.
+    std::uint64_t physicsSteps() const { return physicsSteps_; }
+    // True while the engine is calling into components for a phase of the frame.
+    bool inFrame() const { return inFrame_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void registerComponent(Component* c);
+    void wakeComponent(Component* c);
+    void enableCallbacks(GameObject& object, bool active);
+    void runStarts();
+    void runPhysics();
+    void runUpdates();
+    void runLateUpdates();
+    void processDestroys();
+    void destroyNow(GameObject* object);
+    void destroyComponentNow(Component* c);
+    void teardownSubtree(GameObject& object);
+    void compactLists();
+    void processSceneLoad();
+    void unloadScene();
+    void startScene(const SceneInfo& scene);
+
+    Time time_;
+    std::unique_ptr<RealClock> clock_;
+    VirtualClock* virtualClock_ = nullptr;
+    Random random_;
+    std::unique_ptr<DateSource> date_;
+    TagList tags_;
+    LayerList layers_;
+    TemplateRegistry templates_;
+    SceneRegistry scenes_;
+    RoutineScheduler routines_;
+    std::unique_ptr<PhysicsWorld> physics_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    bool listsDirty_ = false;
+    int constructionDepth_ = 0;
+    std::vector<Ref<Component>> pendingWake_;
+
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    struct TimedDestroy {
+        Ref<GameObject> object;
+        double dueTime;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
+
+    const SceneInfo* activeScene_ = nullptr;
+    const SceneInfo* pendingScene_ = nullptr;
+
+    std::vector<std::function<void()>> inputHooks_;
+    std::vector<std::function<void()>> drawHooks_;
+    double physicsAccumulator_ = 0.0;
+    std::uint64_t physicsSteps_ = 0;
+    bool inFrame_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#pragma once
+// A scene object: name, tag, layer, parent and children, transform, activation and
+// components. Objects are made and destroyed through the Engine.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class GameObject : public Object {
+public:
+    GameObject(Engine& engine, std::string name);
+    ~GameObject() override;
+
+    Engine& engine() const { return engine_; }
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+
+    const std::string& tag() const { return tag_; }
+    // Refused (returns false and logs) when the tag is not in the engine's tag list.
+    bool setTag(std::string_view tag);
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+    int layer() const { return layer_; }
+    // Refused (returns false and logs) outside 0..31.
+    bool setLayer(int layer);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    // Re-parents the object; with keepWorld the world pose stays where it was.
+    void setParent(GameObject* parent, bool keepWorld = true);
+    GameObject* root();
+    bool isChildOf(const GameObject& ancestor) const;
+    // A child by name; "a/b" walks down several levels.
+    GameObject* findChild(std::string_view path) const;
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void setActive(bool active);
+    // Counts how many times the object has left the active hierarchy; routines compare it.
+    std::uint32_t deactivationCount() const { return deactivationCount_; }
+
+    bool dontDestroyOnLoad() const { return dontDestroyOnLoad_; }
+    // Marks the object's root to survive scene loads.
+    void markDontDestroyOnLoad();
+    bool destroyPending() const { return destroyPending_; }
+
+    template <class T, class... Args>
+    T* addComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        attach(std::move(component));
+        return raw;
+    }
+
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_) {
+            if (c->destroying_) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_) {
+            if (c->destroying_) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        return out;
+    }
+
+    // This object first, then upwards through its parents.
+    template <class T>
+    T* getComponentInParent(bool includeInactive = false) const {
+        for (const GameObject* o = this; o; o = o->parent_) {
+            if (!includeInactive && !o->activeInHierarchy_) continue;
+            if (auto* t = o->getComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+
+    // This object first, then its descendants depth first.
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = getComponent<T>()) return t;
+        for (GameObject* child : children_) {
+            if (auto* t = child->getComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        collectInChildren(out, includeInactive);
+        return out;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Engine;
+
+    template <class T>
+    void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        for (const auto& c : components_) {
+            if (c->destroying_) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        for (GameObject* child : children_) child->collectInChildren(out, includeInactive);
+    }
+
+    void attach(std::unique_ptr<Component> component);
+    void updateActiveInHierarchy();
+    void detachFromParent();
+
+    Engine& engine_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    Transform transform_;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool dontDestroyOnLoad_ = false;
+    bool destroyPending_ = false;
+    std::uint32_t deactivationCount_ = 0;
+    std::size_t listIndex_ = 0;  // position in the engine's object list
+};
+
+template <class T>
+T* Component::getComponent() const {
+    return gameObject_->getComponent<T>();
+}
+template <class T>
+T* Component::getComponentInParent() const {
+    return gameObject_->getComponentInParent<T>();
+}
+
+}  // namespace engine

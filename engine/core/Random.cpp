@@ -1,0 +1,14 @@
+#include "engine/core/Random.h"
+
+#include <ctime>
+
+namespace engine {
+
+LocalDate SystemDateSource::today() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+}  // namespace engine

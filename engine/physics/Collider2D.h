@@ -1,0 +1,89 @@
+#pragma once
+// Colliders. A collider joins the nearest body on its object or above it; with none, it gets
+// a static body of its own. Triggers (sensors) report overlaps instead of colliding.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+class b2Body;
+class b2Fixture;
+struct b2FixtureDef;
+
+namespace engine {
+
+class Rigidbody2D;
+
+class Collider2D : public Component {
+public:
+    bool isTrigger() const { return isTrigger_; }
+    void setTrigger(bool trigger);
+    Vec2 offset() const { return offset_; }
+    void setOffset(Vec2 offset);
+    float friction() const { return friction_; }
+    void setFriction(float friction);
+    float bounciness() const { return bounciness_; }
+    void setBounciness(float bounciness);
+
+    // The body this collider moves with, or null for a static collider.
+    Rigidbody2D* attachedRigidbody() const;
+    b2Fixture* fixture() const { return fixture_; }
+    // World-space centre of the collider.
+    Vec2 worldCenter() const;
+
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+    // Rebuilds the fixture (after a size, offset or trigger change, or a new parent body).
+    void rebuild();
+
+protected:
+    // Adds this collider's shape to `body`, whose world pose is given.
+    virtual b2Fixture* createFixture(b2Body* body, const Pose& bodyPose) = 0;
+
+private:
+    friend class PhysicsWorld;
+    friend class Rigidbody2D;
+    void destroyFixture();
+
+    b2Fixture* fixture_ = nullptr;
+    b2Body* staticBody_ = nullptr;  // own body when no rigid body is above
+    Ref<Rigidbody2D> attached_;
+    int filteredLayer_ = -1;
+    bool isTrigger_ = false;
+    Vec2 offset_;
+    float friction_ = 0.4f;
+    float bounciness_ = 0.0f;
+    Vec2 staticSyncedPosition_;
+    float staticSyncedRotation_ = 0.0f;
+
+protected:
+    float density_ = 1.0f;
+    void applyMaterial(b2FixtureDef& def) const;
+};
+
+class BoxCollider2D : public Collider2D {
+public:
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 size);
+
+protected:
+    b2Fixture* createFixture(b2Body* body, const Pose& bodyPose) override;
+
+private:
+    Vec2 size_{1.0f, 1.0f};
+};
+
+class CircleCollider2D : public Collider2D {
+public:
+    float radius() const { return radius_; }
+    void setRadius(float radius);
+
+protected:
+    b2Fixture* createFixture(b2Body* body, const Pose& bodyPose) override;
+
+private:
+    float radius_ = 0.5f;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+// Joints between the body on this object and a connected body (or the world when none).
+// A joint whose reaction force passes its break force is removed after the step: its Box2D
+// joint goes at once, the component at the end of the frame, and `broken()` reads true.
+#include <limits>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+class b2Joint;
+class b2Body;
+
+namespace engine {
+
+class Rigidbody2D;
+
+class Joint2D : public Component {
+public:
+    Rigidbody2D* connectedBody() const { return connectedBody_.get(); }
+    void setConnectedBody(Rigidbody2D* body);
+    float breakForce() const { return breakForce_; }
+    void setBreakForce(float force) { breakForce_ = force; }
+    bool enableCollision() const { return enableCollision_; }
+    void setEnableCollision(bool enable);
+    bool broken() const { return broken_; }
+    // Reaction force of the last step, in newtons.
+    Vec2 reactionForce(float inverseStep) const;
+    b2Joint* joint() const { return joint_; }
+    Rigidbody2D* attachedRigidbody() const;
+
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+    // Remakes the Box2D joint with the current settings (when enabled).
+    void rebuild();
+
+protected:
+    virtual b2Joint* createJoint(b2Body* own, b2Body* other) = 0;
+
+private:
+    friend class PhysicsWorld;
+    void destroyJoint();
+
+    b2Joint* joint_ = nullptr;
+    Ref<Rigidbody2D> connectedBody_;
+    float breakForce_ = std::numeric_limits<float>::infinity();
+    bool enableCollision_ = false;
+    bool broken_ = false;
+};
+
+// A weld that is springy in angle: frequency 0 makes it rigid.
+class FixedJoint2D : public Joint2D {
+public:
+    float frequency() const { return frequency_; }
+    void setFrequency(float hz);
+    float dampingRatio() const { return dampingRatio_; }
+    void setDampingRatio(float ratio);
+
+protected:
+    b2Joint* createJoint(b2Body* own, b2Body* other) override;
+
+private:
+    float frequency_ = 5.0f;
+    float dampingRatio_ = 0.7f;
+};
+
+// A hinge at `anchor` (in this object's local space); the connected anchor is placed
+// automatically where the anchor is when the joint is made. Limits are in degrees of the
+// connected body's angle relative to this body, from the pose at creation.
+class HingeJoint2D : public Joint2D {
+public:
+    Vec2 anchor() const { return anchor_; }
+    void setAnchor(Vec2 anchor);
+    bool useLimits() const { return useLimits_; }
+    void setUseLimits(bool use);
+    float lowerAngle() const { return lower_; }
+    float upperAngle() const { return upper_; }
+    void setLimits(float lowerDegrees, float upperDegrees);
+    // Current angle in degrees relative to the pose at creation.
+    float jointAngle() const;
+
+protected:
+    b2Joint* createJoint(b2Body* own, b2Body* other) override;
+
+private:
+    Vec2 anchor_;
+    bool useLimits_ = false;
+    float lower_ = 0.0f;
+    float upper_ = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,326 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <box2d/box2d.h>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+Collider2D* colliderOf(b2Fixture* fixture) {
+    return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+std::uint64_t key(const Collider2D& c) {
+    ObjectId id = c.instanceId();
+    return (static_cast<std::uint64_t>(id.index) << 32) | id.generation;
+}
+
+std::pair<std::uint64_t, std::uint64_t> pairKey(const Collider2D& a, const Collider2D& b) {
+    std::uint64_t ka = key(a);
+    std::uint64_t kb = key(b);
+    return ka < kb ? std::make_pair(ka, kb) : std::make_pair(kb, ka);
+}
+}  // namespace
+
+// Box2D's hooks: the filter asks the layer matrix and the ignored pairs; the listener
+// records begin and end so they can be delivered once the step is over.
+struct PhysicsWorld::Callbacks : public b2ContactFilter, public b2ContactListener {
+    explicit Callbacks(PhysicsWorld& w) : world(w) {}
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        Collider2D* ca = colliderOf(a);
+        Collider2D* cb = colliderOf(b);
+        if (!ca || !cb) return true;
+        return world.shouldCollide(*ca, *cb);
+    }
+    void BeginContact(b2Contact* contact) override {
+        world.record(contact, ContactEvent::Kind::Begin);
+        world.begunThisStep_.push_back(contact);
+    }
+    void EndContact(b2Contact* contact) override { world.record(contact, ContactEvent::Kind::End); }
+    PhysicsWorld& world;
+};
+
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
+      callbacks_(std::make_unique<Callbacks>(*this)) {
+    layerMask_.fill(0xFFFFFFFFu);
+    world_->SetContactFilter(callbacks_.get());
+    world_->SetContactListener(callbacks_.get());
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    ground_ = world_->CreateBody(&def);
+    events_.reserve(256);
+    begunThisStep_.reserve(256);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Components still holding Box2D pointers are gone by now (the engine tears the scene
+    // down first); the world frees whatever remains.
+    world_->SetContactListener(nullptr);
+}
+
+Vec2 PhysicsWorld::gravity() const {
+    b2Vec2 g = world_->GetGravity();
+    return {g.x, g.y};
+}
+
+void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity({g.x, g.y}); }
+
+void PhysicsWorld::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) return;
+    auto a = static_cast<std::size_t>(layerA);
+    auto b = static_cast<std::size_t>(layerB);
+    if (ignore) {
+        layerMask_[a] &= ~(1u << b);
+        layerMask_[b] &= ~(1u << a);
+    } else {
+        layerMask_[a] |= (1u << b);
+        layerMask_[b] |= (1u << a);
+    }
+    refilterAll();
+}
+
+bool PhysicsWorld::getIgnoreLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) return false;
+    return (layerMask_[static_cast<std::size_t>(layerA)] & (1u << layerB)) == 0;
+}
+
+void PhysicsWorld::ignoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
+    if (ignore) {
+        ignoredPairs_.insert(pairKey(a, b));
+    } else {
+        ignoredPairs_.erase(pairKey(a, b));
+    }
+    if (a.fixture()) a.fixture()->Refilter();
+    if (b.fixture()) b.fixture()->Refilter();
+}
+
+bool PhysicsWorld::isIgnored(const Collider2D& a, const Collider2D& b) const {
+    return !ignoredPairs_.empty() && ignoredPairs_.count(pairKey(a, b)) > 0;
+}
+
+bool PhysicsWorld::shouldCollide(const Collider2D& a, const Collider2D& b) const {
+    if (getIgnoreLayerCollision(a.gameObject().layer(), b.gameObject().layer())) return false;
+    return !isIgnored(a, b);
+}
+
+void PhysicsWorld::refilterAll() {
+    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+    }
+}
+
+void PhysicsWorld::addBody(Rigidbody2D* body) { bodies_.push_back(body); }
+void PhysicsWorld::removeBody(Rigidbody2D* body) { std::erase(bodies_, body); }
+void PhysicsWorld::addStaticCollider(Collider2D* collider) { staticColliders_.push_back(collider); }
+void PhysicsWorld::removeStaticCollider(Collider2D* collider) { std::erase(staticColliders_, collider); }
+void PhysicsWorld::addJoint(Joint2D* joint) { joints_.push_back(joint); }
+void PhysicsWorld::removeJoint(Joint2D* joint) { std::erase(joints_, joint); }
+
+void PhysicsWorld::destroyJointsOf(b2Body* body) {
+    std::vector<Joint2D*> attached;
+    for (Joint2D* joint : joints_) {
+        if (joint->joint_ && (joint->joint_->GetBodyA() == body || joint->joint_->GetBodyB() == body)) {
+            attached.push_back(joint);
+        }
+    }
+    for (Joint2D* joint : attached) joint->destroyJoint();
+}
+
+void PhysicsWorld::record(b2Contact* contact, ContactEvent::Kind kind) {
+    Collider2D* a = colliderOf(contact->GetFixtureA());
+    Collider2D* b = colliderOf(contact->GetFixtureB());
+    if (!a || !b) return;
+    ContactEvent e;
+    e.kind = kind;
+    e.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    e.a = a;
+    e.b = b;
+    if (!e.trigger && kind != ContactEvent::Kind::End) {
+        b2WorldManifold manifold;
+        contact->GetWorldManifold(&manifold);
+        e.pointCount = std::min(contact->GetManifold()->pointCount, 2);
+        for (int i = 0; i < e.pointCount; ++i) e.points[static_cast<std::size_t>(i)] = {manifold.points[i].x, manifold.points[i].y};
+        e.normal = {manifold.normal.x, manifold.normal.y};
+    }
+    events_.push_back(e);
+}
+
+void PhysicsWorld::syncBeforeStep() {
+    for (Rigidbody2D* body : bodies_) body->syncFromTransform();
+    for (Collider2D* collider : staticColliders_) {
+        if (!collider->staticBody_) continue;
+        Pose pose = collider->transform().worldPose();
+        if (pose.position != collider->staticSyncedPosition_ || pose.rotation != collider->staticSyncedRotation_) {
+            collider->staticBody_->SetTransform({pose.position.x, pose.position.y}, pose.rotation * kDegToRad);
+            collider->staticSyncedPosition_ = pose.position;
+            collider->staticSyncedRotation_ = pose.rotation;
+        }
+    }
+    // A collider whose object changed layer is filtered again.
+    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            Collider2D* c = colliderOf(f);
+            if (c && c->filteredLayer_ != c->gameObject().layer()) {
+                c->filteredLayer_ = c->gameObject().layer();
+                f->Refilter();
+            }
+        }
+    }
+}
+
+namespace {
+int depthOf(const GameObject& object) {
+    int depth = 0;
+    for (const GameObject* p = object.parent(); p; p = p->parent()) ++depth;
+    return depth;
+}
+}  // namespace
+
+// Parents are written before their children so that a child body is not dragged along by
+// its parent's new pose.
+void PhysicsWorld::sortBodiesByDepth() {
+    bool sorted = true;
+    int last = -1;
+    for (Rigidbody2D* body : bodies_) {
+        int depth = depthOf(body->gameObject());
+        if (depth < last) {
+            sorted = false;
+            break;
+        }
+        last = depth;
+    }
+    if (sorted) return;
+    std::stable_sort(bodies_.begin(), bodies_.end(), [](Rigidbody2D* a, Rigidbody2D* b) {
+        return depthOf(a->gameObject()) < depthOf(b->gameObject());
+    });
+}
+
+void PhysicsWorld::syncAfterStep() {
+    sortBodiesByDepth();
+    for (Rigidbody2D* body : bodies_) body->writeToTransform();
+}
+
+void PhysicsWorld::collectStays() {
+    std::sort(begunThisStep_.begin(), begunThisStep_.end());
+    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching() || !c->IsEnabled()) continue;
+        if (std::binary_search(begunThisStep_.begin(), begunThisStep_.end(), c)) continue;
+        record(c, ContactEvent::Kind::Stay);
+    }
+    begunThisStep_.clear();
+}
+
+void PhysicsWorld::breakJoints(float dt) {
+    if (dt <= 0.0f) return;
+    std::vector<Joint2D*> broken;
+    for (Joint2D* joint : joints_) {
+        if (!joint->joint_ || !(joint->breakForce_ < std::numeric_limits<float>::infinity())) continue;
+        if (joint->reactionForce(1.0f / dt).length() > joint->breakForce_) broken.push_back(joint);
+    }
+    for (Joint2D* joint : broken) {
+        Ref<Joint2D> ref(joint);
+        joint->broken_ = true;
+        joint->destroyJoint();
+        for (const auto& c : joint->gameObject().components()) {
+            if (ref) c->onJointBreak(*joint);
+        }
+        if (ref) engine_.destroy(joint);
+    }
+}
+
+void PhysicsWorld::step(float dt) {
+    syncBeforeStep();
+    stepping_ = true;
+    world_->Step(dt, velocityIterations, positionIterations);
+    stepping_ = false;
+    syncAfterStep();
+    collectStays();
+    breakJoints(dt);
+    deliver();
+}
+
+void PhysicsWorld::deliver() {
+    // Calls may destroy objects (deferred) or make new contacts; events are taken first.
+    std::vector<ContactEvent> events;
+    events.swap(events_);
+    for (const ContactEvent& e : events) deliverOne(e);
+    events.clear();
+    if (events_.empty()) events_.swap(events);  // keep the buffer's capacity
+}
+
+namespace {
+// The objects a collider's calls go to: its own object, and its body's object if different.
+template <class Fn>
+void forEachReceiver(Collider2D& collider, Fn&& fn) {
+    GameObject& own = collider.gameObject();
+    fn(own);
+    Rigidbody2D* body = collider.attachedRigidbody();
+    if (body && &body->gameObject() != &own) fn(body->gameObject());
+}
+
+template <class Fn>
+void callComponents(GameObject& object, Fn&& fn) {
+    if (!object.activeInHierarchy() || object.destroyPending()) return;
+    // Index walk: a call may add components to the object.
+    const auto& list = object.components();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i].get();
+        if (c->awoken()) fn(*c);
+        if (i >= list.size()) break;
+    }
+}
+
+Collision2D makeCollision(Collider2D& self, Collider2D& other, const PhysicsWorld::ContactEvent& e, bool selfIsA) {
+    Collision2D col;
+    col.gameObject = &other.gameObject();
+    col.collider = &other;
+    col.otherCollider = &self;
+    col.rigidbody = other.attachedRigidbody();
+    col.otherRigidbody = self.attachedRigidbody();
+    Vec2 vOther = col.rigidbody ? col.rigidbody->velocity() : Vec2{};
+    Vec2 vSelf = col.otherRigidbody ? col.otherRigidbody->velocity() : Vec2{};
+    col.relativeVelocity = vOther - vSelf;
+    col.contactCount = e.pointCount;
+    Vec2 normal = selfIsA ? e.normal : -e.normal;
+    for (int i = 0; i < e.pointCount; ++i) col.contacts[static_cast<std::size_t>(i)] = {e.points[static_cast<std::size_t>(i)], normal};
+    return col;
+}
+}  // namespace
+
+void PhysicsWorld::deliverOne(const ContactEvent& e) {
+    using Kind = ContactEvent::Kind;
+    for (int side = 0; side < 2; ++side) {
+        Collider2D* self = side == 0 ? e.a.get() : e.b.get();
+        Collider2D* other = side == 0 ? e.b.get() : e.a.get();
+        if (!self || !other) return;  // a contact never reaches a destroyed object
+        Ref<Collider2D> otherRef(other);
+        if (e.trigger) {
+            forEachReceiver(*self, [&](GameObject& receiver) {
+                callComponents(receiver, [&](Component& c) {
+                    Collider2D* o = otherRef.get();
+                    if (!o) return;
+                    if (e.kind == Kind::Begin) c.onTriggerEnter(*o);
+                    else if (e.kind == Kind::Stay) c.onTriggerStay(*o);
+                    else c.onTriggerExit(*o);
+                });
+            });
+        } else {
+            Collision2D col = makeCollision(*self, *other, e, side == 0);
+            forEachReceiver(*self, [&](GameObject& receiver) {
+                callComponents(receiver, [&](Component& c) {
+                    if (!otherRef) return;
+                    if (e.kind == Kind::Begin) c.onCollisionEnter(col);
+                    else if (e.kind == Kind::Stay) c.onCollisionStay(col);
+                    else c.onCollisionExit(col);
+                });
+            });
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// What one frame draws: shapes and texts in world space (seen through the camera) or in
+// screen space (pixels of the output, origin top left, y down). Backends draw the list
+// back to front by sorting order.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class DrawSpace { World, Screen };
+enum class ShapeKind { Box, RoundedBox, Capsule, Circle, Texture };
+enum class TextAlign { Left, Center, Right };
+
+struct ShapeItem {
+    ShapeKind kind = ShapeKind::Box;
+    DrawSpace space = DrawSpace::World;
+    Vec2 center;
+    Vec2 size{1.0f, 1.0f};  // full width and height; a circle uses size.x as its diameter
+    float rotation = 0.0f;  // degrees, anticlockwise in world space
+    float cornerRadius = 0.0f;  // RoundedBox: in the same units as size
+    Color color;
+    int sortingOrder = 0;
+    float z = 0.0f;  // ties in sorting order: larger z is further back
+    std::string texture;  // Texture: a resource name
+};
+
+struct TextItem {
+    std::string text;  // UTF-8
+    DrawSpace space = DrawSpace::Screen;
+    Vec2 position;  // anchor point, see align; vertically centred
+    float height = 24.0f;  // line height: pixels in screen space, units in world space
+    Color color;
+    TextAlign align = TextAlign::Center;
+    int sortingOrder = 0;
+};
+
+class DrawList {
+public:
+    void clear() {
+        shapes_.clear();
+        texts_.clear();
+    }
+    void add(const ShapeItem& item) { shapes_.push_back(item); }
+    void add(const TextItem& item) { texts_.push_back(item); }
+    const std::vector<ShapeItem>& shapes() const { return shapes_; }
+    const std::vector<TextItem>& texts() const { return texts_; }
+
+    // Size of the output in pixels, for screen-space layout.
+    int width = 1280;
+    int height = 720;
+
+private:
+    std::vector<ShapeItem> shapes_;
+    std::vector<TextItem> texts_;
+};
+
+}  // namespace engine
