@@ -91,13 +91,19 @@ float Rigidbody2D::rotation() const {
 }
 
 void Rigidbody2D::setPosition(Vec2 p) {
-    if (body_) body_->SetTransform({p.x, p.y}, body_->GetAngle());
+    if (body_) {
+        body_->SetTransform({p.x, p.y}, body_->GetAngle());
+        body_->SetAwake(true);
+    }
     writeToTransform();
 }
 
 void Rigidbody2D::setRotation(float degrees) {
     targetRotation_.reset();
-    if (body_) body_->SetTransform(body_->GetPosition(), degrees * kDegToRad);
+    if (body_) {
+        body_->SetTransform(body_->GetPosition(), degrees * kDegToRad);
+        body_->SetAwake(true);
+    }
     writeToTransform();
 }
 
@@ -125,7 +131,10 @@ void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
 
 void Rigidbody2D::setGravityScale(float scale) {
     gravityScale_ = scale;
-    if (body_) body_->SetGravityScale(scale);
+    if (body_) {
+        body_->SetGravityScale(scale);
+        body_->SetAwake(true);
+    }
 }
 
 void Rigidbody2D::setMass(float mass) {
