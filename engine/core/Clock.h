@@ -17,20 +17,27 @@ public:
 class VirtualClock : public RealClock {
 public:
     explicit VirtualClock(double stepSeconds = 1.0 / 60.0) : step_(stepSeconds) {}
-    double now() override { return now_; }
+    // Counted in whole steps from the last change of step, so that 30 steps of 1/60 s read
+    // exactly 0.5 s instead of a rounding error short of it.
+    double now() override { return base_ + static_cast<double>(steps_) * step_; }
     // The first frame starts at 0; each later frame advances by one step.
     void beginFrame() override {
-        if (started_) now_ += step_;
+        if (started_) ++steps_;
         started_ = true;
     }
-    void setStep(double stepSeconds) { step_ = stepSeconds; }
+    void setStep(double stepSeconds) {
+        base_ = now();
+        steps_ = 0;
+        step_ = stepSeconds;
+    }
     double step() const { return step_; }
     // Moves real time on without a frame (tests that look at real-time waits).
-    void advance(double seconds) { now_ += seconds; }
+    void advance(double seconds) { base_ += seconds; }
 
 private:
     double step_;
-    double now_ = 0.0;
+    double base_ = 0.0;
+    long long steps_ = 0;
     bool started_ = false;
 };
 

@@ -50,6 +50,12 @@ bool WaitForSecondsRealtime::await_suspend(Routine::Handle h) {
 bool WaitForEndOfFrame::await_suspend(Routine::Handle h) { return suspendOn(h, WaitKind::EndOfFrame, 0.0); }
 bool NextFrame::await_suspend(Routine::Handle h) { return suspendOn(h, WaitKind::NextFrame, 0.0); }
 
+bool RealTimeNow::await_suspend(Routine::Handle h) {
+    RoutineState* s = h.promise().state;
+    value = s ? s->scheduler->realTime() : 0.0;
+    return false;
+}
+
 bool RoutineAwaiter::await_suspend(Routine::Handle h) {
     RoutineState* self = h.promise().state;
     if (!self) return true;

@@ -108,6 +108,14 @@ struct NextFrame {  // the routine pass of the next frame
     void await_resume() const noexcept {}
 };
 
+// Reads the real clock without suspending: `double now = co_await RealTimeNow{};`
+struct RealTimeNow {
+    double value = 0.0;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Routine::Handle h);
+    double await_resume() const noexcept { return value; }
+};
+
 // Awaiting a handle waits for that routine to finish.
 struct RoutineAwaiter {
     std::shared_ptr<RoutineState> target;
