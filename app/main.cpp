@@ -1,1 +1,24 @@
-int main() { return 0; }
+#include <cstdio>
+
+#include "app/HeadlessRunner.h"
+#include "app/Options.h"
+#include "content/Game.h"
+#include "engine/core/Engine.h"
+
+namespace {
+int listScenes() {
+    engine::Engine engine;
+    registerGame(engine);
+    for (const auto& scene : engine.scenes().all()) std::printf("%d\t%s\n", scene.buildIndex, scene.name.c_str());
+    return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (int code = parseOptions(argc, argv, options); code >= 0) return code;
+    if (options.listScenes) return listScenes();
+    if (options.headless) return runHeadless(options);
+    std::fprintf(stderr, "The window is not built yet; run the game headless: splitfall --headless --frames 600\n");
+    return 1;
+}

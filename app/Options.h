@@ -1,0 +1,17 @@
+#pragma once
+// The program's command line.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Options {
+    bool headless = false;
+    bool listScenes = false;
+    int frames = 600;
+    std::uint32_t seed = 1;
+    double dt = 1.0 / 60.0;
+    std::string scene;  // empty: build index 0
+};
+
+// Parses argv; returns an exit code to stop with (0 after --help), or -1 to go on.
+int parseOptions(int argc, char** argv, Options& options);

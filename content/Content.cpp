@@ -1,1 +1,0 @@
-// Game content: templates and scenes are registered from here.

@@ -1,0 +1,14 @@
+#include "content/Scenes.h"
+
+#include "engine/core/Engine.h"
+#include "frame/Vocabulary.h"
+
+namespace {
+// The main menu's screens come with the menu itself; until then the scene holds only its
+// root so that build index 0 exists and can be loaded.
+void buildMainMenu(engine::Engine& engine) { engine.createObject("MainMenu"); }
+}  // namespace
+
+void registerScenes(engine::Engine& engine) {
+    engine.scenes().add(std::string(sceneNames::MainMenu), buildMainMenu);
+}
