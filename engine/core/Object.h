@@ -15,12 +15,27 @@ struct ObjectId {
 
 class Object;
 
+struct ObjectSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 1;
+};
+
 class ObjectTable {
 public:
     static ObjectId allocate(Object* object);
     static void release(ObjectId id);
-    static Object* resolve(ObjectId id);
-    static std::size_t liveCount();
+    // Hot: every checked reference goes through here, so it is inline.
+    static Object* resolve(ObjectId id) {
+        if (id.index == 0 || id.index >= slots_.size()) return nullptr;
+        const ObjectSlot& slot = slots_[id.index];
+        return slot.generation == id.generation ? slot.object : nullptr;
+    }
+    static std::size_t liveCount() { return live_; }
+
+private:
+    static inline std::vector<ObjectSlot> slots_{ObjectSlot{}};  // slot 0 stays empty
+    static inline std::vector<std::uint32_t> freeList_;
+    static inline std::size_t live_ = 0;
 };
 
 class Object {
