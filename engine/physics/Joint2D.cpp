@@ -60,6 +60,16 @@ void FixedJoint2D::setDampingRatio(float ratio) {
     if (joint()) rebuild();
 }
 
+void FixedJoint2D::beforeStep() {
+    auto* weld = static_cast<b2WeldJoint*>(joint());
+    if (!weld || frequency_ <= 0.0f) return;
+    float stiffness = 0.0f;
+    float damping = 0.0f;
+    b2AngularStiffness(stiffness, damping, frequency_, dampingRatio_, weld->GetBodyA(), weld->GetBodyB());
+    weld->SetStiffness(stiffness);
+    weld->SetDamping(damping);
+}
+
 b2Joint* FixedJoint2D::createJoint(b2Body* own, b2Body* other) {
     b2WeldJointDef def;
     def.Initialize(own, other, own->GetPosition());

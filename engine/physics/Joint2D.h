@@ -33,6 +33,8 @@ public:
     void onDestroy() override;
     // Remakes the Box2D joint with the current settings (when enabled).
     void rebuild();
+    // Called before every physics step.
+    virtual void beforeStep() {}
 
 protected:
     virtual b2Joint* createJoint(b2Body* own, b2Body* other) = 0;
@@ -48,9 +50,11 @@ private:
     bool broken_ = false;
 };
 
-// A weld that is springy in angle: frequency 0 makes it rigid.
+// A weld that is springy in angle: frequency 0 makes it rigid. The spring follows the
+// bodies' current inertia, so a frequency keeps its meaning when masses change.
 class FixedJoint2D : public Joint2D {
 public:
+    void beforeStep() override;
     float frequency() const { return frequency_; }
     void setFrequency(float hz);
     float dampingRatio() const { return dampingRatio_; }

@@ -152,6 +152,7 @@ void PhysicsWorld::record(b2Contact* contact, ContactEvent::Kind kind) {
 
 void PhysicsWorld::syncBeforeStep() {
     for (Rigidbody2D* body : bodies_) body->syncFromTransform();
+    for (Joint2D* joint : joints_) joint->beforeStep();
     for (Collider2D* collider : staticColliders_) {
         if (!collider->staticBody_) continue;
         Pose pose = collider->transform().worldPose();
