@@ -1,0 +1,15 @@
+#pragma once
+// The arena: floor, ceiling and walls tagged "platform", split by the line y = 0.
+#include "engine/core/Math.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+struct ArenaSize {
+    float halfWidth = 11.0f;
+    float halfHeight = 6.0f;  // floor top at -halfHeight, ceiling underside at +halfHeight
+};
+
+engine::GameObject* buildArena(engine::Engine& engine, const ArenaSize& size = {});

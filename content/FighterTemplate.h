@@ -1,0 +1,54 @@
+#pragma once
+// The ragdoll fighter: a root that carries the main body and the fighter's components, and
+// twelve body parts (head, neck, two trunk pieces, two segments per arm and per leg) joined
+// by soft welds, with hinges at the knees.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Registry.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+enum class FighterControl { FirstPlayer, SecondPlayer, Idle };
+
+struct FighterSpec {
+    std::string name = "Player";
+    FighterControl control = FighterControl::FirstPlayer;
+    std::string sideName = "Player";  // "Player" for the player's fighter
+    std::string rootTag = "Player";
+    std::string layer = "Player1";
+    engine::Color colorNormal = engine::Color::rgba8(40, 120, 230);
+    engine::Color colorHit = engine::Color::rgba8(255, 255, 255);
+    engine::Color coloHitA = engine::Color::rgba8(255, 80, 80);
+    float timedelay = 0.1f;
+    bool autoAttack = true;
+    float ratioAttack = 100.0f;
+    // Movement tuning, found by playing.
+    float moveSpeed = 7.0f;
+    float power = 1400.0f;
+    float timeLockControl = 0.6f;
+    bool facingLeft = false;
+};
+
+// The part layout, shared by the template and the tests: centres and sizes in world units
+// relative to the fighter's hip, for a fighter facing right.
+struct PartLayout {
+    const char* name;
+    engine::Vec2 center;
+    engine::Vec2 size;
+    float mass;
+    const char* jointTo;  // the neighbour its own weld joins ("" for none, "root" for the main body)
+    float frequency;
+    bool round;  // drawn as a circle (the head)
+    int order;   // drawing order within the fighter
+};
+
+const PartLayout* fighterParts(std::size_t& count);
+
+// Builds a fighter with its hip at `hip` (root and parts in the scene, creation calls pending
+// until the enclosing construction ends).
+engine::GameObject* buildFighter(engine::Engine& engine, const FighterSpec& spec, engine::Vec2 hip);
+engine::Template fighterTemplate(FighterSpec spec);

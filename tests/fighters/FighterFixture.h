@@ -1,0 +1,19 @@
+#pragma once
+// A headless arena with fighters, for movement and combat tests.
+#include <gtest/gtest.h>
+
+#include "content/Arena.h"
+#include "content/FighterTemplate.h"
+#include "engine/core/Engine.h"
+#include "fighters/MovementScript.h"
+#include "frame/Vocabulary.h"
+#include "tests/engine/TestEngine.h"
+
+struct FighterFixture : ::testing::Test {
+    testing_support::QuietLog quiet;
+    engine::Engine engine;
+    FighterFixture() { registerVocabulary(engine); }
+
+    engine::GameObject* spawn(FighterSpec spec, engine::Vec2 hip) { return buildFighter(engine, spec, hip); }
+    static MovementScript* movementOf(engine::GameObject* fighter) { return fighter->getComponent<MovementScript>(); }
+};
