@@ -13,10 +13,30 @@ int parseOptions(int argc, char** argv, Options& options) {
     app.add_option("--dt", options.dt, "Real seconds of one headless frame (default 1/60).")
         ->check(CLI::PositiveNumber);
     app.add_option("--scene", options.scene, "Scene to start in, by its registered name (default: build index 0).");
+    app.add_option("--input", options.inputFile,
+                   "JSON array of input events applied at the start of their frame, e.g. "
+                   "[{\"frame\": 30, \"axis\": \"Horizontal\", \"value\": -1}].");
+    app.add_option("--report", options.reportFile, "Write a JSON report of the run's end state to this file.");
+    app.add_option("--trace", options.traceFile, "Write one JSON line per frame (times, fighters' main bodies).");
+    app.add_option("--screenshot", options.screenshots, "FRAME:FILE, repeatable: save that frame as a PNG file.")
+        ->each([](const std::string& value) {
+            Screenshot shot;
+            if (!parseScreenshot(value, shot)) throw CLI::ValidationError("--screenshot", "expects FRAME:FILE");
+        });
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
     return -1;
+}
+
+bool parseScreenshot(const std::string& text, Screenshot& out) {
+    auto colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size()) return false;
+    std::string frame = text.substr(0, colon);
+    if (frame.find_first_not_of("0123456789") != std::string::npos) return false;
+    out.frame = std::stoull(frame);
+    out.file = text.substr(colon + 1);
+    return out.frame >= 1;
 }

@@ -11,7 +11,19 @@ struct Options {
     std::uint32_t seed = 1;
     double dt = 1.0 / 60.0;
     std::string scene;  // empty: build index 0
+    std::string inputFile;
+    std::string reportFile;
+    std::string traceFile;
+    std::vector<std::string> screenshots;  // FRAME:FILE
 };
+
+struct Screenshot {
+    std::uint64_t frame = 0;
+    std::string file;
+};
+
+// Reads "FRAME:FILE"; false when the frame is not a whole number of 1 or more.
+bool parseScreenshot(const std::string& text, Screenshot& out);
 
 // Parses argv; returns an exit code to stop with (0 after --help), or -1 to go on.
 int parseOptions(int argc, char** argv, Options& options);

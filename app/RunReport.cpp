@@ -1,0 +1,84 @@
+#include "app/RunReport.h"
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "fighters/MovementScript.h"
+#include "frame/BadLogic.h"
+#include "frame/SetupScript.h"
+
+using nlohmann::json;
+
+namespace {
+json vec(engine::Vec2 v) { return json::array({v.x, v.y}); }
+
+json flagsJson() {
+    return {{"win", BadLogic::win},
+            {"lose", BadLogic::lose},
+            {"pause", BadLogic::pause},
+            {"ranger", BadLogic::ranger},
+            {"rangerMoveScript", BadLogic::rangerMoveScript},
+            {"boosterStengh", BadLogic::boosterStengh},
+            {"useHealth", BadLogic::useHealth},
+            {"powerOfStick", BadLogic::powerOfStick},
+            {"isVibration", BadLogic::isVibration},
+            {"speedVelocity", BadLogic::speedVelocity}};
+}
+
+json fighterJson(SetupScript& setup) {
+    engine::GameObject& root = setup.gameObject();
+    json fighter{{"name", root.name()}, {"tag", root.tag()}, {"side", setup.nameLayer_body}};
+    auto* movement = root.getComponent<MovementScript>();
+    engine::Rigidbody2D* main = movement ? movement->rigi2d.get() : nullptr;
+    fighter["main"] = main ? bodyJson(*main) : json();
+    json parts = json::array();
+    for (engine::GameObject* child : root.children()) {
+        if (auto* body = child->getComponent<engine::Rigidbody2D>()) parts.push_back(bodyJson(*body));
+    }
+    fighter["parts"] = parts;
+    return fighter;
+}
+}  // namespace
+
+json bodyJson(const engine::Rigidbody2D& body) {
+    return {{"name", body.gameObject().name()},
+            {"position", vec(body.position())},
+            {"velocity", vec(body.velocity())},
+            {"rotation", body.rotation()},
+            {"gravityScale", body.gravityScale()}};
+}
+
+json fightersJson(engine::Engine& engine) {
+    json fighters = json::array();
+    for (SetupScript* setup : engine.findObjectsOfType<SetupScript>(true)) fighters.push_back(fighterJson(*setup));
+    return fighters;
+}
+
+json buildReport(engine::Engine& engine, int frames) {
+    const engine::Time& time = engine.time();
+    return {{"scene", engine.activeScene() ? engine.activeScene()->name : ""},
+            {"frames", frames},
+            {"realTime", time.realtimeSinceStartup()},
+            {"gameTime", time.time()},
+            {"timeScale", time.timeScale()},
+            {"fixedDeltaTime", time.fixedDeltaTime()},
+            {"flags", flagsJson()},
+            {"fighters", fightersJson(engine)}};
+}
+
+json traceLine(engine::Engine& engine) {
+    const engine::Time& time = engine.time();
+    json fighters = json::array();
+    for (SetupScript* setup : engine.findObjectsOfType<SetupScript>(true)) {
+        auto* movement = setup->gameObject().getComponent<MovementScript>();
+        engine::Rigidbody2D* main = movement ? movement->rigi2d.get() : nullptr;
+        if (!main) continue;
+        fighters.push_back({{"name", setup->gameObject().name()},
+                            {"position", vec(main->position())},
+                            {"rotation", main->rotation()}});
+    }
+    return {{"frame", time.frameCount()},
+            {"realTime", time.realtimeSinceStartup()},
+            {"gameTime", time.time()},
+            {"timeScale", time.timeScale()},
+            {"fighters", fighters}};
+}
