@@ -8,8 +8,8 @@ class GameObject;
 }  // namespace engine
 
 struct ArenaSize {
-    float halfWidth = 11.0f;
-    float halfHeight = 6.0f;  // floor top at -halfHeight, ceiling underside at +halfHeight
+    float halfWidth = 18.0f;
+    float halfHeight = 10.0f;  // floor top at -halfHeight, ceiling underside at +halfHeight
 };
 
 engine::GameObject* buildArena(engine::Engine& engine, const ArenaSize& size = {});

@@ -1,5 +1,6 @@
 #include "content/FighterTemplate.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Engine.h"
@@ -16,24 +17,46 @@ namespace {
 
 // The root sits at the chest and is scaled so that the centre point's place under it,
 // (0, -2.71) in its own units, falls at the hip.
-constexpr Vec2 kRootOffset{0.0f, 0.9f};
-constexpr float kRootScale = 0.33f;
+constexpr Vec2 kRootOffset{0.0f, 1.6f};
 constexpr float kCentreLocalY = -2.71f;
+constexpr float kRootScale = 1.6f / 2.71f;
 
-constexpr PartLayout kParts[] = {
-    {"HeadPlayer", {0.0f, 1.62f}, {0.5f, 0.5f}, 0.6f, "1Quad_Nect ", 12.0f, true, 3},
-    {"1Quad_Nect ", {0.0f, 1.26f}, {0.12f, 0.26f}, 0.2f, "2Quad_NECT (2)_1_top", 18.0f, false, 1},
-    {"2Quad_NECT (2)_1_top", {0.0f, 0.84f}, {0.3f, 0.62f}, 1.0f, "root", 9.0f, false, 2},
-    {"1Quad_Nect (1)_2_bot", {0.0f, 0.27f}, {0.28f, 0.56f}, 1.0f, "2Quad_NECT (2)_1_top", 9.0f, false, 2},
-    {"2Quad_Hand_Left", {-0.06f, 0.72f}, {0.12f, 0.5f}, 0.4f, "2Quad_NECT (2)_1_top", 4.0f, false, 0},
-    {"2Quad_Hand_Left (1)", {-0.06f, 0.24f}, {0.11f, 0.48f}, 0.35f, "2Quad_Hand_Left", 9.0f, false, 0},
-    {"2Quad_Hand_Right", {0.06f, 0.72f}, {0.12f, 0.5f}, 0.4f, "2Quad_NECT (2)_1_top", 4.0f, false, 4},
-    {"2Quad_Hand_Right(1)", {0.06f, 0.24f}, {0.11f, 0.48f}, 0.35f, "2Quad_Hand_Right", 9.0f, false, 4},
-    {"3Quad_Leg_Left", {-0.05f, -0.3f}, {0.14f, 0.6f}, 0.6f, "1Quad_Nect (1)_2_bot", 8.0f, false, 0},
-    {"3Quad_Leg_Left (1)", {-0.05f, -0.9f}, {0.13f, 0.6f}, 0.5f, "3Quad_Leg_Left", 6.0f, false, 0},
-    {"3Quad_Leg_Right", {0.05f, -0.3f}, {0.14f, 0.6f}, 0.6f, "1Quad_Nect (1)_2_bot", 8.0f, false, 4},
-    {"3Quad_Leg_Right (1)", {0.05f, -0.9f}, {0.13f, 0.6f}, 0.5f, "3Quad_Leg_Right", 6.0f, false, 4},
-};
+// A limb segment hanging from `top` at `angle` degrees from straight down (positive towards +x).
+PartLayout limb(const char* name, Vec2 top, float angle, float length, float width, float mass, const char* jointTo,
+                float frequency, int order) {
+    float r = angle * engine::kDegToRad;
+    Vec2 center = top + Vec2{std::sin(r), -std::cos(r)} * (length * 0.5f);
+    return {name, center, {width, length}, angle, mass, jointTo, frequency, false, order};
+}
+
+Vec2 bottomOf(const PartLayout& p) {
+    float r = p.rotation * engine::kDegToRad;
+    return p.center + Vec2{std::sin(r), -std::cos(r)} * (p.size.y * 0.5f);
+}
+
+std::vector<PartLayout> makeLayout() {
+    const Vec2 shoulder{0.0f, 1.9f};
+    const Vec2 hip{0.0f, 0.05f};
+    std::vector<PartLayout> parts = {
+        {"HeadPlayer", {0.0f, 2.78f}, {0.85f, 0.85f}, 0.0f, 0.6f, "1Quad_Nect ", 12.0f, true, 3},
+        {"1Quad_Nect ", {0.0f, 2.2f}, {0.2f, 0.42f}, 0.0f, 0.2f, "2Quad_NECT (2)_1_top", 18.0f, false, 1},
+        {"2Quad_NECT (2)_1_top", {0.0f, 1.5f}, {0.54f, 1.0f}, 0.0f, 1.0f, "root", 9.0f, false, 2},
+        {"1Quad_Nect (1)_2_bot", {0.0f, 0.52f}, {0.5f, 0.96f}, 0.0f, 1.0f, "2Quad_NECT (2)_1_top", 9.0f, false, 2},
+    };
+    PartLayout armL = limb("2Quad_Hand_Left", shoulder, -35.0f, 0.9f, 0.2f, 0.4f, "2Quad_NECT (2)_1_top", 4.0f, 0);
+    PartLayout armR = limb("2Quad_Hand_Right", shoulder, 35.0f, 0.9f, 0.2f, 0.4f, "2Quad_NECT (2)_1_top", 4.0f, 4);
+    PartLayout legL = limb("3Quad_Leg_Left", hip, -26.0f, 1.1f, 0.24f, 0.6f, "1Quad_Nect (1)_2_bot", 8.0f, 0);
+    PartLayout legR = limb("3Quad_Leg_Right", hip, 26.0f, 1.1f, 0.24f, 0.6f, "1Quad_Nect (1)_2_bot", 8.0f, 4);
+    parts.push_back(armL);
+    parts.push_back(limb("2Quad_Hand_Left (1)", bottomOf(armL), -20.0f, 0.85f, 0.18f, 0.35f, "2Quad_Hand_Left", 9.0f, 0));
+    parts.push_back(armR);
+    parts.push_back(limb("2Quad_Hand_Right(1)", bottomOf(armR), 20.0f, 0.85f, 0.18f, 0.35f, "2Quad_Hand_Right", 9.0f, 4));
+    parts.push_back(legL);
+    parts.push_back(limb("3Quad_Leg_Left (1)", bottomOf(legL), -10.0f, 1.1f, 0.22f, 0.5f, "3Quad_Leg_Left", 6.0f, 0));
+    parts.push_back(legR);
+    parts.push_back(limb("3Quad_Leg_Right (1)", bottomOf(legR), 10.0f, 1.1f, 0.22f, 0.5f, "3Quad_Leg_Right", 6.0f, 4));
+    return parts;
+}
 
 Vec2 mirrored(Vec2 v, bool facingLeft) { return facingLeft ? Vec2{-v.x, v.y} : v; }
 
@@ -43,6 +66,7 @@ engine::GameObject* makePart(engine::Engine& e, engine::GameObject* root, const 
                              bool facingLeft) {
     engine::GameObject* part = e.createObject(p.name);
     part->transform().setPosition(hip + mirrored(p.center, facingLeft));
+    part->transform().setRotation(facingLeft ? -p.rotation : p.rotation);
     part->transform().setLocalScale({p.size.x, p.size.y * 0.5f});
     part->setParent(root, true);
     auto* body = part->addComponent<engine::Rigidbody2D>();
@@ -53,8 +77,7 @@ engine::GameObject* makePart(engine::Engine& e, engine::GameObject* root, const 
 }
 
 void joinParts(engine::GameObject* root) {
-    for (const PartLayout& p : kParts) {
-        if (std::strlen(p.jointTo) == 0) continue;
+    for (const PartLayout& p : fighterParts()) {
         engine::GameObject* part = root->findChild(p.name);
         engine::GameObject* other = std::strcmp(p.jointTo, "root") == 0 ? root : root->findChild(p.jointTo);
         auto* joint = part->addComponent<engine::FixedJoint2D>();
@@ -82,9 +105,9 @@ void joinParts(engine::GameObject* root) {
 
 }  // namespace
 
-const PartLayout* fighterParts(std::size_t& count) {
-    count = std::size(kParts);
-    return kParts;
+const std::vector<PartLayout>& fighterParts() {
+    static const std::vector<PartLayout> parts = makeLayout();
+    return parts;
 }
 
 engine::GameObject* buildFighter(engine::Engine& e, const FighterSpec& spec, Vec2 hip) {
@@ -110,7 +133,7 @@ engine::GameObject* buildFighter(engine::Engine& e, const FighterSpec& spec, Vec
     mainBody->setAngularDrag(0.5f);
     root->addComponent<engine::BoxCollider2D>()->setSize({0.5f, 0.8f});
 
-    for (const PartLayout& p : kParts) makePart(e, root, p, hip, spec.facingLeft);
+    for (const PartLayout& p : fighterParts()) makePart(e, root, p, hip, spec.facingLeft);
     joinParts(root);
 
     engine::GameObject* centre =

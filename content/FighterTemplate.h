@@ -3,6 +3,7 @@
 // twelve body parts (head, neck, two trunk pieces, two segments per arm and per leg) joined
 // by soft welds, with hinges at the knees.
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Registry.h"
@@ -27,26 +28,28 @@ struct FighterSpec {
     bool autoAttack = true;
     float ratioAttack = 100.0f;
     // Movement tuning, found by playing.
-    float moveSpeed = 7.0f;
+    float moveSpeed = 10.0f;
     float power = 1400.0f;
     float timeLockControl = 0.6f;
     bool facingLeft = false;
 };
 
 // The part layout, shared by the template and the tests: centres and sizes in world units
-// relative to the fighter's hip, for a fighter facing right.
+// relative to the fighter's hip, for a fighter facing right. Limbs hang at an angle, so the
+// figure stands as an X with its knees about a metre apart.
 struct PartLayout {
     const char* name;
     engine::Vec2 center;
-    engine::Vec2 size;
+    engine::Vec2 size;  // width, length
+    float rotation;     // degrees
     float mass;
-    const char* jointTo;  // the neighbour its own weld joins ("" for none, "root" for the main body)
+    const char* jointTo;  // the neighbour its own weld joins ("root" for the main body)
     float frequency;
     bool round;  // drawn as a circle (the head)
     int order;   // drawing order within the fighter
 };
 
-const PartLayout* fighterParts(std::size_t& count);
+const std::vector<PartLayout>& fighterParts();
 
 // Builds a fighter with its hip at `hip` (root and parts in the scene, creation calls pending
 // until the enclosing construction ends).

@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/ArenaScenes.h"
 #include "engine/core/Engine.h"
 #include "frame/Vocabulary.h"
 
@@ -11,4 +12,6 @@ void buildMainMenu(engine::Engine& engine) { engine.createObject("MainMenu"); }
 
 void registerScenes(engine::Engine& engine) {
     engine.scenes().add(std::string(sceneNames::MainMenu), buildMainMenu);
+    engine.scenes().add("Arena", buildArenaScene);
+    engine.scenes().add("Arena2P", buildArena2PScene);
 }

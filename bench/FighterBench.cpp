@@ -1,0 +1,120 @@
+// The headless arena with 2 and 12 fighters: a whole frame (one physics step each, no
+// drawing) against stepping a copy of the same bodies, shapes and joints with Box2D alone.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <map>
+
+#include "content/Arena.h"
+#include "content/ArenaScenes.h"
+#include "content/FighterTemplate.h"
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "frame/Vocabulary.h"
+
+namespace {
+
+constexpr double kStep = 0.02;  // one physics step per frame
+
+void buildFighters(engine::Engine& e, int count) {
+    registerVocabulary(e);
+    e.beginConstruction();
+    buildArena(e);
+    for (int i = 0; i < count; ++i) {
+        float x = -9.0f + 18.0f * static_cast<float>(i % 6) / 5.0f;
+        float y = i < 6 ? -4.0f : 3.8f;
+        FighterSpec spec = i == 0 ? playerFighter() : opponentFighter(FighterControl::Idle);
+        spec.name += std::to_string(i);
+        buildFighter(e, spec, {x, y});
+    }
+    e.endConstruction();
+    e.physics().world().SetAllowSleeping(false);
+}
+
+// Copies every body, fixture, weld and hinge of `from` into `to`, which has no filter or
+// listener of ours.
+void cloneWorld(b2World& from, b2World& to) {
+    std::map<b2Body*, b2Body*> map;
+    to.SetAllowSleeping(false);
+    for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
+        b2BodyDef def;
+        def.type = b->GetType();
+        def.position = b->GetPosition();
+        def.angle = b->GetAngle();
+        def.gravityScale = b->GetGravityScale();
+        def.linearDamping = b->GetLinearDamping();
+        def.angularDamping = b->GetAngularDamping();
+        def.bullet = b->IsBullet();
+        b2Body* copy = to.CreateBody(&def);
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            b2FixtureDef fd;
+            fd.shape = f->GetShape();
+            fd.density = f->GetDensity();
+            fd.friction = f->GetFriction();
+            fd.isSensor = f->IsSensor();
+            copy->CreateFixture(&fd);
+        }
+        b2MassData mass;
+        b->GetMassData(&mass);
+        copy->SetMassData(&mass);
+        map[b] = copy;
+    }
+    for (b2Joint* j = from.GetJointList(); j; j = j->GetNext()) {
+        if (j->GetType() == e_weldJoint) {
+            auto* w = static_cast<b2WeldJoint*>(j);
+            b2WeldJointDef def;
+            def.bodyA = map[w->GetBodyA()];
+            def.bodyB = map[w->GetBodyB()];
+            def.localAnchorA = w->GetLocalAnchorA();
+            def.localAnchorB = w->GetLocalAnchorB();
+            def.referenceAngle = w->GetReferenceAngle();
+            def.stiffness = w->GetStiffness();
+            def.damping = w->GetDamping();
+            to.CreateJoint(&def);
+        } else if (j->GetType() == e_revoluteJoint) {
+            auto* r = static_cast<b2RevoluteJoint*>(j);
+            b2RevoluteJointDef def;
+            def.bodyA = map[r->GetBodyA()];
+            def.bodyB = map[r->GetBodyB()];
+            def.localAnchorA = r->GetLocalAnchorA();
+            def.localAnchorB = r->GetLocalAnchorB();
+            def.referenceAngle = r->GetReferenceAngle();
+            def.enableLimit = r->IsLimitEnabled();
+            def.lowerAngle = r->GetLowerLimit();
+            def.upperAngle = r->GetUpperLimit();
+            to.CreateJoint(&def);
+        }
+    }
+}
+
+void BM_ArenaFrameAgainstRawStep(benchmark::State& state) {
+    int fighters = static_cast<int>(state.range(0));
+    engine::EngineOptions options;
+    options.realStep = kStep;
+    engine::Engine e(options);
+    buildFighters(e, fighters);
+    e.runFrames(50);
+    b2World raw(e.physics().world().GetGravity());
+    cloneWorld(e.physics().world(), raw);
+    for (int i = 0; i < 50; ++i) raw.Step(static_cast<float>(kStep), 8, 3);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration frameTime{}, rawTime{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        e.frame();
+        auto t1 = Clock::now();
+        raw.Step(static_cast<float>(kStep), 8, 3);
+        auto t2 = Clock::now();
+        frameTime += t1 - t0;
+        rawTime += t2 - t1;
+    }
+    double frameSeconds = std::chrono::duration<double>(frameTime).count();
+    state.counters["frame_us"] = frameSeconds * 1e6 / static_cast<double>(state.iterations());
+    state.counters["fps"] = static_cast<double>(state.iterations()) / frameSeconds;
+    state.counters["ratio"] = frameSeconds / std::chrono::duration<double>(rawTime).count();
+    state.counters["bodies"] = static_cast<double>(e.physics().bodyCount());
+}
+BENCHMARK(BM_ArenaFrameAgainstRawStep)->Arg(2)->Arg(12)->Iterations(1500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

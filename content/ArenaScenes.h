@@ -1,0 +1,13 @@
+#pragma once
+// The arena scenes: "Arena" (the player's fighter and an idle opponent) and "Arena2P" (the
+// opponent steered with the second player's axes).
+#include "content/FighterTemplate.h"
+
+namespace engine {
+class Engine;
+}
+
+FighterSpec playerFighter();
+FighterSpec opponentFighter(FighterControl control);
+void buildArenaScene(engine::Engine& engine);
+void buildArena2PScene(engine::Engine& engine);
