@@ -1,0 +1,269 @@
+#include "engine/platform/StoreFile.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS settings("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type TEXT NOT NULL,"
+    " value"  // no declared type: SQLite keeps integers, reals and texts as given
+    ") WITHOUT ROWID";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM settings";
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?1, ?2, ?3)";
+constexpr const char* kErase = "DELETE FROM settings WHERE key = ?1";
+
+// Sidecar files SQLite keeps next to the database; they belong to it when it moves.
+constexpr const char* kJournalSuffixes[] = {"-wal", "-journal"};
+constexpr const char* kSharedMemorySuffix = "-shm";
+
+std::filesystem::path withSuffix(const std::filesystem::path& path, const char* suffix) {
+    return std::filesystem::path(path.string() + suffix);
+}
+
+std::string localTimestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+// settings.db.corrupt-20240131-235959, with -2, -3... when that name is taken.
+std::filesystem::path freeAsideName(const std::filesystem::path& path) {
+    std::string base = path.string() + ".corrupt-" + localTimestamp();
+    std::filesystem::path candidate(base);
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(candidate, ec); ++n) {
+        candidate = base + "-" + std::to_string(n);
+    }
+    return candidate;
+}
+
+bool isBadFileCode(int code) {
+    int primary = sqlitePrimaryCode(code);
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// One stored row as a value, or nothing when the row does not hold a value of its type.
+std::optional<StoredValue> decodeRow(const SqliteStatement& row) {
+    std::string type = row.columnText(1);
+    if (type == "int" && row.columnIsInteger(2)) {
+        std::int64_t value = row.columnInt(2);
+        if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+            return std::nullopt;
+        }
+        return StoredValue(static_cast<std::int32_t>(value));
+    }
+    // SQLite has no NaN: a NaN is written as NULL and read back as NaN.
+    if (type == "float" && row.columnIsNull(2)) return StoredValue(std::numeric_limits<float>::quiet_NaN());
+    if (type == "float" && row.columnIsReal(2)) return StoredValue(static_cast<float>(row.columnDouble(2)));
+    if (type == "text" && row.columnIsText(2)) return StoredValue(row.columnText(2));
+    return std::nullopt;
+}
+
+int bindValue(SqliteStatement& stmt, const StoredValue& value) {
+    if (const auto* i = std::get_if<std::int32_t>(&value)) return stmt.bindInt(3, *i);
+    if (const auto* f = std::get_if<float>(&value)) {
+        return std::isnan(*f) ? SQLITE_OK : stmt.bindDouble(3, *f);  // left unbound is NULL
+    }
+    return stmt.bindText(3, std::get<std::string>(value));
+}
+
+}  // namespace
+
+StoreFile::StoreFile(std::filesystem::path path, StoreOptions options)
+    : path_(std::move(path)), options_(options) {}
+
+bool StoreFile::open(StoredValues& values) {
+    Outcome outcome = tryOpen(values);
+    if (outcome == Outcome::BadFile) {
+        std::string why = problem_;
+        close();
+        std::filesystem::path aside;
+        if (!moveAside(aside)) {
+            Log::error("Stored settings: " + path_.string() + " is unreadable (" + why + ") and could not be moved aside (" +
+                       problem_ + "); values are kept in memory only");
+            return false;
+        }
+        Log::warning("Stored settings: " + path_.string() + " was unreadable (" + why + "); moved it to " +
+                     aside.string() + " and started a fresh store");
+        values.clear();
+        outcome = tryOpen(values);
+        if (outcome == Outcome::BadFile) outcome = Outcome::Unusable;
+    }
+    if (outcome == Outcome::Unusable) {
+        Log::error("Stored settings: cannot write " + path_.string() + " (" + problem_ +
+                   "); values are kept in memory and written at the next save");
+        close();
+        readWithoutWriting(values);
+        return false;
+    }
+    return true;
+}
+
+StoreFile::Outcome StoreFile::tryOpen(StoredValues& values) {
+    close();
+    std::error_code ec;
+    std::filesystem::create_directories(path_.parent_path(), ec);
+    if (ec) {
+        problem_ = "cannot create the folder: " + ec.message();
+        return Outcome::Unusable;
+    }
+    int code = db_.open(path_.string(), true);
+    if (code != SQLITE_OK) return failure(code, "open");
+    db_.setBusyTimeout(options_.busyTimeoutMs);
+    for (auto step : {&StoreFile::check, &StoreFile::configure, &StoreFile::prepareWrites}) {
+        Outcome outcome = (this->*step)();
+        if (outcome != Outcome::Ok) return outcome;
+    }
+    return load(values);
+}
+
+// A damaged file is found here, before anything is written to it.
+StoreFile::Outcome StoreFile::check() {
+    std::string verdict;
+    int code = db_.queryText("PRAGMA quick_check", verdict);
+    if (code != SQLITE_OK) return failure(code, "check");
+    if (verdict != "ok") {
+        problem_ = "integrity check failed: " + verdict;
+        return Outcome::BadFile;
+    }
+    return Outcome::Ok;
+}
+
+StoreFile::Outcome StoreFile::configure() {
+    const bool wal = options_.journal == StoreJournal::Wal;
+    std::string mode;
+    int code = db_.queryText(wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", mode);
+    if (code != SQLITE_OK) return failure(code, "set the journal mode");
+    if (mode != (wal ? "wal" : "delete")) {
+        problem_ = "journal mode stayed " + mode;
+        return Outcome::Unusable;
+    }
+    // FULL: every commit is synced to the device before it returns.
+    code = db_.exec("PRAGMA synchronous=FULL");
+    if (code != SQLITE_OK) return failure(code, "set the sync mode");
+    code = db_.exec(kCreateTable);
+    if (code != SQLITE_OK) return failure(code, "create the table");
+    return Outcome::Ok;
+}
+
+StoreFile::Outcome StoreFile::prepareWrites() {
+    int code = db_.prepare(kUpsert, upsert_);
+    if (code == SQLITE_OK) code = db_.prepare(kErase, erase_);
+    if (code != SQLITE_OK) return failure(code, "prepare writes");
+    return Outcome::Ok;
+}
+
+StoreFile::Outcome StoreFile::load(StoredValues& values) {
+    SqliteStatement rows;
+    int code = db_.prepare(kSelectAll, rows);
+    // Our own query cannot fail on our own table: a table of another shape means another file.
+    if (sqlitePrimaryCode(code) == SQLITE_ERROR) {
+        problem_ = "not a settings file: " + db_.lastError();
+        return Outcome::BadFile;
+    }
+    if (code != SQLITE_OK) return failure(code, "read");
+    int skipped = 0;
+    while ((code = rows.step()) == SQLITE_ROW) {
+        std::optional<StoredValue> value = decodeRow(rows);
+        if (value) {
+            values.insert_or_assign(rows.columnText(0), std::move(*value));
+        } else {
+            ++skipped;
+        }
+    }
+    if (code != SQLITE_DONE) return failure(code, "read");
+    if (skipped > 0) {
+        Log::warning("Stored settings: skipped " + std::to_string(skipped) + " rows of " + path_.string() +
+                     " whose value does not match its type");
+    }
+    return Outcome::Ok;
+}
+
+StoreFile::Outcome StoreFile::failure(int code, const char* step) {
+    problem_ = std::string(step) + ": " + (db_.isOpen() ? db_.lastError() : sqlite3_errstr(code));
+    return isBadFileCode(code) ? Outcome::BadFile : Outcome::Unusable;
+}
+
+// When the file cannot be written (a read-only folder), its values are still worth showing.
+void StoreFile::readWithoutWriting(StoredValues& values) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path_, ec)) return;
+    SqliteDatabase reader;
+    if (reader.open(path_.string(), false, true) != SQLITE_OK) return;
+    reader.setBusyTimeout(options_.busyTimeoutMs);
+    SqliteStatement rows;
+    if (reader.prepare(kSelectAll, rows) != SQLITE_OK) return;
+    StoredValues read;
+    int code;
+    while ((code = rows.step()) == SQLITE_ROW) {
+        if (std::optional<StoredValue> value = decodeRow(rows)) read.insert_or_assign(rows.columnText(0), std::move(*value));
+    }
+    if (code != SQLITE_DONE) return;
+    for (auto& [key, value] : read) values.insert_or_assign(key, std::move(value));
+    Log::info("Stored settings: read " + std::to_string(read.size()) + " values from " + path_.string() +
+              " without write access");
+}
+
+bool StoreFile::moveAside(std::filesystem::path& aside) {
+    aside = freeAsideName(path_);
+    std::error_code ec;
+    std::filesystem::rename(path_, aside, ec);
+    if (ec) {
+        problem_ = ec.message();
+        return false;
+    }
+    for (const char* suffix : kJournalSuffixes) {
+        if (std::filesystem::exists(withSuffix(path_, suffix), ec)) {
+            std::filesystem::rename(withSuffix(path_, suffix), withSuffix(aside, suffix), ec);
+        }
+    }
+    // The shared-memory index is rebuilt from the log; a stale one must not meet a new file.
+    std::filesystem::remove(withSuffix(path_, kSharedMemorySuffix), ec);
+    return true;
+}
+
+void StoreFile::close() {
+    upsert_ = SqliteStatement();
+    erase_ = SqliteStatement();
+    db_.close();
+}
+
+bool StoreFile::writeChange(const std::string& key, const std::optional<StoredValue>& value) {
+    SqliteStatement& stmt = value ? upsert_ : erase_;
+    stmt.reset();
+    int code = stmt.bindText(1, key);
+    if (value && code == SQLITE_OK) code = stmt.bindText(2, storedTypeName(*value));
+    if (value && code == SQLITE_OK) code = bindValue(stmt, *value);
+    if (code == SQLITE_OK) code = stmt.step();
+    stmt.reset();
+    return code == SQLITE_DONE;
+}
+
+bool StoreFile::commit(const PendingChanges& changes) {
+    if (!db_.isOpen()) return false;
+    bool ok = db_.exec("BEGIN IMMEDIATE") == SQLITE_OK;
+    for (auto it = changes.begin(); ok && it != changes.end(); ++it) ok = writeChange(it->first, it->second);
+    ok = ok && db_.exec("COMMIT") == SQLITE_OK;
+    if (ok) return true;
+    Log::error("Stored settings: could not save " + std::to_string(changes.size()) + " changes to " + path_.string() +
+               " (" + db_.lastError() + "); they are kept in memory and written at the next save");
+    if (db_.inTransaction()) db_.exec("ROLLBACK");
+    close();
+    return false;
+}
+
+}  // namespace engine
