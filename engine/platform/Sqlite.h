@@ -54,6 +54,8 @@ public:
     // Opens (creating when `create`) the file read-write, or read-only when `readOnly`.
     int open(const std::string& path, bool create, bool readOnly = false);
     void close();
+    // The next close leaves the write-ahead log as it is instead of copying it into the file.
+    void keepLogOnClose();
     bool isOpen() const { return db_ != nullptr; }
 
     void setBusyTimeout(int milliseconds);

@@ -51,6 +51,16 @@ std::filesystem::path freeAsideName(const std::filesystem::path& path) {
     return candidate;
 }
 
+// SQLite's integrity report spans lines; a log line holds one.
+std::string oneLine(std::string text) {
+    constexpr std::size_t kMaxLength = 300;
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    if (text.size() > kMaxLength) text = text.substr(0, kMaxLength) + "...";
+    return text;
+}
+
 bool isBadFileCode(int code) {
     int primary = sqlitePrimaryCode(code);
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -90,14 +100,15 @@ bool StoreFile::open(StoredValues& values) {
     Outcome outcome = tryOpen(values);
     if (outcome == Outcome::BadFile) {
         std::string why = problem_;
+        db_.keepLogOnClose();  // the damaged file and its log move aside exactly as found
         close();
         std::filesystem::path aside;
         if (!moveAside(aside)) {
-            Log::error("Stored settings: " + path_.string() + " is unreadable (" + why + ") and could not be moved aside (" +
-                       problem_ + "); values are kept in memory only");
+            Log::error("Stored settings: " + path_.string() + " is not a usable database (" + why +
+                       ") and could not be moved aside (" + problem_ + "); values are kept in memory only");
             return false;
         }
-        Log::warning("Stored settings: " + path_.string() + " was unreadable (" + why + "); moved it to " +
+        Log::warning("Stored settings: " + path_.string() + " is not a usable database (" + why + "); moved it to " +
                      aside.string() + " and started a fresh store");
         values.clear();
         outcome = tryOpen(values);
@@ -137,7 +148,7 @@ StoreFile::Outcome StoreFile::check() {
     int code = db_.queryText("PRAGMA quick_check", verdict);
     if (code != SQLITE_OK) return failure(code, "check");
     if (verdict != "ok") {
-        problem_ = "integrity check failed: " + verdict;
+        problem_ = "integrity check failed: " + oneLine(verdict);
         return Outcome::BadFile;
     }
     return Outcome::Ok;
@@ -226,9 +237,15 @@ bool StoreFile::moveAside(std::filesystem::path& aside) {
         problem_ = ec.message();
         return false;
     }
+    // A journal with content holds pages of the old file and goes with it; an empty one is noise.
     for (const char* suffix : kJournalSuffixes) {
-        if (std::filesystem::exists(withSuffix(path_, suffix), ec)) {
-            std::filesystem::rename(withSuffix(path_, suffix), withSuffix(aside, suffix), ec);
+        std::filesystem::path journal = withSuffix(path_, suffix);
+        auto size = std::filesystem::file_size(journal, ec);
+        if (ec) continue;
+        if (size > 0) {
+            std::filesystem::rename(journal, withSuffix(aside, suffix), ec);
+        } else {
+            std::filesystem::remove(journal, ec);
         }
     }
     // The shared-memory index is rebuilt from the log; a stale one must not meet a new file.
