@@ -73,6 +73,25 @@ int SqliteDatabase::open(const std::string& path, bool create, bool readOnly) {
     return code;
 }
 
+int SqliteDatabase::openImmutable(const std::string& path) {
+    close();
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(c >> 4) & 0xf];
+            uri += kHex[c & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    int code = sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (db_ != nullptr) sqlite3_extended_result_codes(db_, 1);
+    return code;
+}
+
 void SqliteDatabase::close() {
     // Statements are owned by their callers and finalized before the connection closes;
     // sqlite3_close_v2 still copes if one is left.

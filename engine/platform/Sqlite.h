@@ -53,6 +53,9 @@ public:
 
     // Opens (creating when `create`) the file read-write, or read-only when `readOnly`.
     int open(const std::string& path, bool create, bool readOnly = false);
+    // Opens read-only a file that nothing else changes meanwhile: no locks and no shared
+    // memory, so it works in a folder where SQLite cannot create its sidecar files.
+    int openImmutable(const std::string& path);
     void close();
     // The next close leaves the write-ahead log as it is instead of copying it into the file.
     void keepLogOnClose();

@@ -209,21 +209,42 @@ StoreFile::Outcome StoreFile::failure(int code, const char* step) {
     return isBadFileCode(code) ? Outcome::BadFile : Outcome::Unusable;
 }
 
+namespace {
+
+bool readRows(SqliteDatabase& reader, StoredValues& out) {
+    SqliteStatement rows;
+    if (reader.prepare(kSelectAll, rows) != SQLITE_OK) return false;
+    int code;
+    while ((code = rows.step()) == SQLITE_ROW) {
+        if (std::optional<StoredValue> value = decodeRow(rows)) out.insert_or_assign(rows.columnText(0), std::move(*value));
+    }
+    return code == SQLITE_DONE;
+}
+
+bool hasContent(const std::filesystem::path& path) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    return !ec && size > 0;
+}
+
+}  // namespace
+
 // When the file cannot be written (a read-only folder), its values are still worth showing.
+// Without its sidecar files SQLite reads it only as an unchanging file, which is right
+// when no write-ahead log holds newer pages.
 void StoreFile::readWithoutWriting(StoredValues& values) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path_, ec)) return;
-    SqliteDatabase reader;
-    if (reader.open(path_.string(), false, true) != SQLITE_OK) return;
-    reader.setBusyTimeout(options_.busyTimeoutMs);
-    SqliteStatement rows;
-    if (reader.prepare(kSelectAll, rows) != SQLITE_OK) return;
     StoredValues read;
-    int code;
-    while ((code = rows.step()) == SQLITE_ROW) {
-        if (std::optional<StoredValue> value = decodeRow(rows)) read.insert_or_assign(rows.columnText(0), std::move(*value));
+    SqliteDatabase reader;
+    bool ok = reader.open(path_.string(), false, true) == SQLITE_OK;
+    if (ok) reader.setBusyTimeout(options_.busyTimeoutMs);
+    ok = ok && readRows(reader, read);
+    if (!ok && !hasContent(withSuffix(path_, "-wal"))) {
+        read.clear();
+        ok = reader.openImmutable(path_.string()) == SQLITE_OK && readRows(reader, read);
     }
-    if (code != SQLITE_DONE) return;
+    if (!ok) return;
     for (auto& [key, value] : read) values.insert_or_assign(key, std::move(value));
     Log::info("Stored settings: read " + std::to_string(read.size()) + " values from " + path_.string() +
               " without write access");
