@@ -18,7 +18,8 @@ std::filesystem::path sdlPrefPath() {
     }
     std::filesystem::path folder(path);
     SDL_free(path);
-    return folder;
+    // SDL ends the path with a separator; the folder is named without it.
+    return folder.has_filename() ? folder : folder.parent_path();
 }
 
 }  // namespace
