@@ -66,21 +66,27 @@ bool isBadFileCode(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
-// One stored row as a value, or nothing when the row does not hold a value of its type.
-std::optional<StoredValue> decodeRow(const SqliteStatement& row) {
+// Reads one stored row into `out`; false when the row does not hold a value of its type.
+bool decodeRow(const SqliteStatement& row, StoredValue& out) {
     std::string type = row.columnText(1);
     if (type == "int" && row.columnIsInteger(2)) {
         std::int64_t value = row.columnInt(2);
         if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
-            return std::nullopt;
+            return false;
         }
-        return StoredValue(static_cast<std::int32_t>(value));
+        out = static_cast<std::int32_t>(value);
+        return true;
     }
     // SQLite has no NaN: a NaN is written as NULL and read back as NaN.
-    if (type == "float" && row.columnIsNull(2)) return StoredValue(std::numeric_limits<float>::quiet_NaN());
-    if (type == "float" && row.columnIsReal(2)) return StoredValue(static_cast<float>(row.columnDouble(2)));
-    if (type == "text" && row.columnIsText(2)) return StoredValue(row.columnText(2));
-    return std::nullopt;
+    if (type == "float" && (row.columnIsNull(2) || row.columnIsReal(2))) {
+        out = row.columnIsNull(2) ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(row.columnDouble(2));
+        return true;
+    }
+    if (type == "text" && row.columnIsText(2)) {
+        out = row.columnText(2);
+        return true;
+    }
+    return false;
 }
 
 int bindValue(SqliteStatement& stmt, const StoredValue& value) {
@@ -188,10 +194,10 @@ StoreFile::Outcome StoreFile::load(StoredValues& values) {
     }
     if (code != SQLITE_OK) return failure(code, "read");
     int skipped = 0;
+    StoredValue value;
     while ((code = rows.step()) == SQLITE_ROW) {
-        std::optional<StoredValue> value = decodeRow(rows);
-        if (value) {
-            values.insert_or_assign(rows.columnText(0), std::move(*value));
+        if (decodeRow(rows, value)) {
+            values.insert_or_assign(rows.columnText(0), std::move(value));
         } else {
             ++skipped;
         }
@@ -215,8 +221,9 @@ bool readRows(SqliteDatabase& reader, StoredValues& out) {
     SqliteStatement rows;
     if (reader.prepare(kSelectAll, rows) != SQLITE_OK) return false;
     int code;
+    StoredValue value;
     while ((code = rows.step()) == SQLITE_ROW) {
-        if (std::optional<StoredValue> value = decodeRow(rows)) out.insert_or_assign(rows.columnText(0), std::move(*value));
+        if (decodeRow(rows, value)) out.insert_or_assign(rows.columnText(0), std::move(value));
     }
     return code == SQLITE_DONE;
 }
@@ -231,7 +238,7 @@ bool hasContent(const std::filesystem::path& path) {
 
 // When the file cannot be written (a read-only folder), its values are still worth showing.
 // Without its sidecar files SQLite reads it only as an unchanging file, which is right
-// when no write-ahead log holds newer pages.
+// when no journal holds newer pages or an unfinished commit.
 void StoreFile::readWithoutWriting(StoredValues& values) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path_, ec)) return;
@@ -240,7 +247,7 @@ void StoreFile::readWithoutWriting(StoredValues& values) {
     bool ok = reader.open(path_.string(), false, true) == SQLITE_OK;
     if (ok) reader.setBusyTimeout(options_.busyTimeoutMs);
     ok = ok && readRows(reader, read);
-    if (!ok && !hasContent(withSuffix(path_, "-wal"))) {
+    if (!ok && !hasContent(withSuffix(path_, "-wal")) && !hasContent(withSuffix(path_, "-journal"))) {
         read.clear();
         ok = reader.openImmutable(path_.string()) == SQLITE_OK && readRows(reader, read);
     }

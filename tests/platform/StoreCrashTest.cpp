@@ -43,6 +43,7 @@ int keysPresent(const KeyValueStore& store, int group) {
     int present = 0;
     for (int k = 0; k < kKeysPerGroup; ++k) {
         const std::string key = groupKey(group, k);
+        if (!store.hasKey(key)) continue;
         switch (k % 3) {
             case 0: present += store.getInt(key) == group * 100 + k; break;
             case 1: present += store.getFloat(key) == static_cast<float>(group) + 0.5f; break;
