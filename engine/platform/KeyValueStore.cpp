@@ -43,10 +43,14 @@ void KeyValueStore::deleteKey(std::string_view key) {
     pending_.insert_or_assign(std::string(key), std::nullopt);
 }
 
-// After a failed open, the file's values are read again; the writes made meanwhile win.
+// After a failed open or save, the file's values are read again and the writes made
+// meanwhile win. A bad file replaced by an empty one gets every value held in memory.
 bool KeyValueStore::reopenFile() {
     StoredValues fromFile;
     bool opened = file_->open(fromFile);
+    if (file_->startedFresh()) {
+        for (const auto& [key, value] : values_) pending_.insert_or_assign(key, value);
+    }
     for (auto& [key, value] : fromFile) {
         if (pending_.find(key) == pending_.end()) values_.insert_or_assign(key, std::move(value));
     }

@@ -19,6 +19,7 @@ constexpr const char* kCreateTable =
     " type TEXT NOT NULL,"
     " value"  // no declared type: SQLite keeps integers, reals and texts as given
     ") WITHOUT ROWID";
+constexpr const char* kCountTables = "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'settings'";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM settings";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?1, ?2, ?3)";
 constexpr const char* kErase = "DELETE FROM settings WHERE key = ?1";
@@ -103,6 +104,7 @@ StoreFile::StoreFile(std::filesystem::path path, StoreOptions options)
     : path_(std::move(path)), options_(options) {}
 
 bool StoreFile::open(StoredValues& values) {
+    startedFresh_ = false;
     Outcome outcome = tryOpen(values);
     if (outcome == Outcome::BadFile) {
         std::string why = problem_;
@@ -117,6 +119,7 @@ bool StoreFile::open(StoredValues& values) {
         Log::warning("Stored settings: " + path_.string() + " is not a usable database (" + why + "); moved it to " +
                      aside.string() + " and started a fresh store");
         values.clear();
+        startedFresh_ = true;
         outcome = tryOpen(values);
         if (outcome == Outcome::BadFile) outcome = Outcome::Unusable;
     }
@@ -141,20 +144,29 @@ StoreFile::Outcome StoreFile::tryOpen(StoredValues& values) {
     int code = db_.open(path_.string(), true);
     if (code != SQLITE_OK) return failure(code, "open");
     db_.setBusyTimeout(options_.busyTimeoutMs);
-    for (auto step : {&StoreFile::check, &StoreFile::configure, &StoreFile::prepareWrites}) {
-        Outcome outcome = (this->*step)();
-        if (outcome != Outcome::Ok) return outcome;
-    }
-    return load(values);
+    Outcome outcome = check();
+    if (outcome == Outcome::Ok) outcome = configure();
+    if (outcome == Outcome::Ok) outcome = load(values);
+    if (outcome == Outcome::Ok) outcome = prepareWrites();
+    return outcome;
 }
 
-// A damaged file is found here, before anything is written to it.
+// A damaged file, or another program's database, is found here before anything is
+// written to it.
 StoreFile::Outcome StoreFile::check() {
     std::string verdict;
     int code = db_.queryText("PRAGMA quick_check", verdict);
     if (code != SQLITE_OK) return failure(code, "check");
     if (verdict != "ok") {
         problem_ = "integrity check failed: " + oneLine(verdict);
+        return Outcome::BadFile;
+    }
+    std::string tables;
+    code = db_.queryText(kCountTables, tables);
+    if (code != SQLITE_OK) return failure(code, "check");
+    SqliteStatement rows;
+    if (tables != "0" && sqlitePrimaryCode(db_.prepare(kSelectAll, rows)) == SQLITE_ERROR) {
+        problem_ = "not a settings file: " + db_.lastError();
         return Outcome::BadFile;
     }
     return Outcome::Ok;
@@ -165,9 +177,9 @@ StoreFile::Outcome StoreFile::configure() {
     std::string mode;
     int code = db_.queryText(wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", mode);
     if (code != SQLITE_OK) return failure(code, "set the journal mode");
+    // Either journal is safe with a full sync; another process may hold the file in the other.
     if (mode != (wal ? "wal" : "delete")) {
-        problem_ = "journal mode stayed " + mode;
-        return Outcome::Unusable;
+        Log::warning("Stored settings: " + path_.string() + " keeps the journal mode " + mode);
     }
     // FULL: every commit is synced to the device before it returns.
     code = db_.exec("PRAGMA synchronous=FULL");
@@ -187,11 +199,6 @@ StoreFile::Outcome StoreFile::prepareWrites() {
 StoreFile::Outcome StoreFile::load(StoredValues& values) {
     SqliteStatement rows;
     int code = db_.prepare(kSelectAll, rows);
-    // Our own query cannot fail on our own table: a table of another shape means another file.
-    if (sqlitePrimaryCode(code) == SQLITE_ERROR) {
-        problem_ = "not a settings file: " + db_.lastError();
-        return Outcome::BadFile;
-    }
     if (code != SQLITE_OK) return failure(code, "read");
     int skipped = 0;
     StoredValue value;

@@ -29,6 +29,8 @@ public:
     // logged error, when the file cannot be used for writing; `values` then holds what
     // could still be read from it.
     bool open(StoredValues& values);
+    // The last open replaced a bad file with an empty one.
+    bool startedFresh() const { return startedFresh_; }
     bool isOpen() const { return db_.isOpen(); }
     void close();
 
@@ -58,6 +60,7 @@ private:
     SqliteStatement upsert_;
     SqliteStatement erase_;
     std::string problem_;  // what went wrong in the last attempt, for the log line
+    bool startedFresh_ = false;
 };
 
 }  // namespace engine

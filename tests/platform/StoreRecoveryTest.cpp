@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Sqlite.h"
 #include "tests/support/TempFolder.h"
 
 using engine::KeyValueStore;
@@ -91,7 +92,7 @@ TEST_P(StoreRecoveryTest, BadFileIsMovedAsideAndAFreshStoreStarts) {
             return engine::Log::contains(p.string());
         });
         ASSERT_NE(newest, aside.end()) << "no log line names the file moved aside";
-        EXPECT_EQ(readBytes(*newest), bad);
+        EXPECT_TRUE(readBytes(*newest) == bad) << "the file moved aside is not the one found";
         ASSERT_EQ(engine::Log::lines().size(), 1u);
         EXPECT_NE(engine::Log::lines()[0].text.find(file.string()), std::string::npos);
         EXPECT_EQ(KeyValueStore(folder.path()).getInt("COIN"), 300);
@@ -113,6 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Truncated", [](const fs::path& scratch) {
                     std::string bytes = validStoreBytes(scratch);
                     return bytes.substr(0, bytes.size() / 2);
+                }},
+        BadFile{"TableOfAnotherShape", [](const fs::path& scratch) {
+                    const fs::path file = scratch / "other.db";
+                    engine::SqliteDatabase other;
+                    other.open(file.string(), true);
+                    other.exec("CREATE TABLE settings(name TEXT, number INTEGER); INSERT INTO settings VALUES('a', 1)");
+                    other.close();
+                    return readBytes(file);
                 }}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
@@ -157,8 +166,35 @@ TEST(StoreRecovery, LeftoverLogMovesAsideWithTheBadFile) {
     EXPECT_EQ(aside.size(), 2u);  // the file and its log
     for (const auto& path : aside) {
         if (!path.string().ends_with("-wal")) {
-            EXPECT_EQ(readBytes(path), damaged);
+            EXPECT_TRUE(readBytes(path) == damaged) << "the file moved aside is not the one found";
         }
     }
+    engine::Log::setEcho(true);
+}
+
+// A file damaged while the game runs is found when a save has to open it again; the
+// fresh file then gets every value the game holds, not only the latest writes.
+TEST(StoreRecovery, FileDamagedWhileRunningIsReplacedWithEverythingInMemory) {
+    engine::Log::setEcho(false);
+    TempFolder folder;
+    KeyValueStore store(folder.path(), {.busyTimeoutMs = 10});
+    for (int i = 0; i < 300; ++i) store.setInt("key " + std::to_string(i), i);
+    ASSERT_TRUE(store.save());
+    {
+        engine::SqliteDatabase other;  // a failed save makes the store reopen the file
+        other.open(store.filePath().string(), false);
+        other.exec("BEGIN IMMEDIATE");
+        store.setInt("COIN", 300);
+        ASSERT_FALSE(store.save());
+    }
+    writeBytes(store.filePath(), overwritten(readBytes(store.filePath()), 4096, 8192));
+    engine::Log::clear();
+    EXPECT_TRUE(store.save());
+    EXPECT_TRUE(engine::Log::contains("moved it to"));
+
+    KeyValueStore reopened(folder.path());
+    EXPECT_EQ(reopened.entries().size(), 301u);
+    EXPECT_EQ(reopened.getInt("key 150"), 150);
+    EXPECT_EQ(reopened.getInt("COIN"), 300);
     engine::Log::setEcho(true);
 }
