@@ -1,6 +1,8 @@
 #include "engine/platform/StoreFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <ctime>
@@ -52,6 +54,15 @@ std::filesystem::path freeAsideName(const std::filesystem::path& path) {
     return candidate;
 }
 
+// Makes a new or renamed entry of `folder` durable, so a power cut cannot take a file
+// away from under the commits synced into it.
+void syncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 // SQLite's integrity report spans lines; a log line holds one.
 std::string oneLine(std::string text) {
     constexpr std::size_t kMaxLength = 300;
@@ -98,6 +109,29 @@ int bindValue(SqliteStatement& stmt, const StoredValue& value) {
     return stmt.bindText(3, std::get<std::string>(value));
 }
 
+// Reads every row into `out`, counting the rows whose value does not match its type.
+// Returns SQLite's code: SQLITE_OK when every row was read.
+int readRows(SqliteDatabase& db, StoredValues& out, int& skipped) {
+    SqliteStatement rows;
+    int code = db.prepare(kSelectAll, rows);
+    if (code != SQLITE_OK) return code;
+    StoredValue value;
+    while ((code = rows.step()) == SQLITE_ROW) {
+        if (decodeRow(rows, value)) {
+            out.insert_or_assign(rows.columnText(0), std::move(value));
+        } else {
+            ++skipped;
+        }
+    }
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+bool hasContent(const std::filesystem::path& path) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    return !ec && size > 0;
+}
+
 }  // namespace
 
 StoreFile::StoreFile(std::filesystem::path path, StoreOptions options)
@@ -136,16 +170,21 @@ bool StoreFile::open(StoredValues& values) {
 StoreFile::Outcome StoreFile::tryOpen(StoredValues& values) {
     close();
     std::error_code ec;
-    std::filesystem::create_directories(path_.parent_path(), ec);
+    const std::filesystem::path folder = path_.parent_path();
+    bool folderExisted = std::filesystem::is_directory(folder, ec);
+    std::filesystem::create_directories(folder, ec);
     if (ec) {
         problem_ = "cannot create the folder: " + ec.message();
         return Outcome::Unusable;
     }
+    if (!folderExisted) syncFolder(folder.parent_path());
+    bool fileExisted = std::filesystem::exists(path_, ec);
     int code = db_.open(path_.string(), true);
     if (code != SQLITE_OK) return failure(code, "open");
     db_.setBusyTimeout(options_.busyTimeoutMs);
     Outcome outcome = check();
     if (outcome == Outcome::Ok) outcome = configure();
+    if (outcome == Outcome::Ok && !fileExisted) syncFolder(folder);
     if (outcome == Outcome::Ok) outcome = load(values);
     if (outcome == Outcome::Ok) outcome = prepareWrites();
     return outcome;
@@ -197,19 +236,9 @@ StoreFile::Outcome StoreFile::prepareWrites() {
 }
 
 StoreFile::Outcome StoreFile::load(StoredValues& values) {
-    SqliteStatement rows;
-    int code = db_.prepare(kSelectAll, rows);
-    if (code != SQLITE_OK) return failure(code, "read");
     int skipped = 0;
-    StoredValue value;
-    while ((code = rows.step()) == SQLITE_ROW) {
-        if (decodeRow(rows, value)) {
-            values.insert_or_assign(rows.columnText(0), std::move(value));
-        } else {
-            ++skipped;
-        }
-    }
-    if (code != SQLITE_DONE) return failure(code, "read");
+    int code = readRows(db_, values, skipped);
+    if (code != SQLITE_OK) return failure(code, "read");
     if (skipped > 0) {
         Log::warning("Stored settings: skipped " + std::to_string(skipped) + " rows of " + path_.string() +
                      " whose value does not match its type");
@@ -222,27 +251,6 @@ StoreFile::Outcome StoreFile::failure(int code, const char* step) {
     return isBadFileCode(code) ? Outcome::BadFile : Outcome::Unusable;
 }
 
-namespace {
-
-bool readRows(SqliteDatabase& reader, StoredValues& out) {
-    SqliteStatement rows;
-    if (reader.prepare(kSelectAll, rows) != SQLITE_OK) return false;
-    int code;
-    StoredValue value;
-    while ((code = rows.step()) == SQLITE_ROW) {
-        if (decodeRow(rows, value)) out.insert_or_assign(rows.columnText(0), std::move(value));
-    }
-    return code == SQLITE_DONE;
-}
-
-bool hasContent(const std::filesystem::path& path) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
-    return !ec && size > 0;
-}
-
-}  // namespace
-
 // When the file cannot be written (a read-only folder), its values are still worth showing.
 // Without its sidecar files SQLite reads it only as an unchanging file, which is right
 // when no journal holds newer pages or an unfinished commit.
@@ -251,12 +259,13 @@ void StoreFile::readWithoutWriting(StoredValues& values) {
     if (!std::filesystem::is_regular_file(path_, ec)) return;
     StoredValues read;
     SqliteDatabase reader;
+    int skipped = 0;
     bool ok = reader.open(path_.string(), false, true) == SQLITE_OK;
     if (ok) reader.setBusyTimeout(options_.busyTimeoutMs);
-    ok = ok && readRows(reader, read);
+    ok = ok && readRows(reader, read, skipped) == SQLITE_OK;
     if (!ok && !hasContent(withSuffix(path_, "-wal")) && !hasContent(withSuffix(path_, "-journal"))) {
         read.clear();
-        ok = reader.openImmutable(path_.string()) == SQLITE_OK && readRows(reader, read);
+        ok = reader.openImmutable(path_.string()) == SQLITE_OK && readRows(reader, read, skipped) == SQLITE_OK;
     }
     if (!ok) return;
     for (auto& [key, value] : read) values.insert_or_assign(key, std::move(value));
@@ -285,6 +294,7 @@ bool StoreFile::moveAside(std::filesystem::path& aside) {
     }
     // The shared-memory index is rebuilt from the log; a stale one must not meet a new file.
     std::filesystem::remove(withSuffix(path_, kSharedMemorySuffix), ec);
+    syncFolder(path_.parent_path());
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Sqlite.h"
 #include "tests/support/TempFolder.h"
 
 using engine::KeyValueStore;
@@ -187,4 +188,26 @@ TEST_F(KeyValueStoreTest, FileIsCreatedInAFolderMadeOnFirstUse) {
     KeyValueStore store(nested);
     EXPECT_EQ(store.filePath(), nested / KeyValueStore::kFileName);
     EXPECT_TRUE(std::filesystem::exists(store.filePath()));
+}
+
+// Rows that do not hold a value of their stored type (edited by hand, or written by a
+// later version) read as absent; the rest of the file still loads.
+TEST_F(KeyValueStoreTest, RowsThatDoNotMatchTheirTypeReadAsAbsent) {
+    {
+        KeyValueStore store(folder.path());
+        store.setInt("COIN", 300);
+        ASSERT_TRUE(store.save());
+        engine::SqliteDatabase raw;
+        ASSERT_EQ(raw.open(store.filePath().string(), false), 0);
+        ASSERT_EQ(raw.exec("INSERT INTO settings VALUES('too big', 'int', 5000000000),"
+                           " ('text in an int', 'int', 'x'), ('unknown type', 'blob', 1),"
+                           " ('int in a float', 'float', 2)"),
+                  0);
+    }
+    KeyValueStore store(folder.path());
+    EXPECT_EQ(store.getInt("COIN"), 300);
+    for (const char* key : {"too big", "text in an int", "unknown type", "int in a float"}) {
+        EXPECT_FALSE(store.hasKey(key)) << key;
+    }
+    EXPECT_TRUE(engine::Log::contains("skipped 4 rows"));
 }
