@@ -1,0 +1,20 @@
+#include "frame/CoinManager.h"
+
+#include "engine/platform/PlayerPrefs.h"
+#include "frame/StoredKeys.h"
+
+using engine::PlayerPrefs;
+
+void CoinManager::GetCoin() { coin = PlayerPrefs::GetInt(StoredKeys::COIN); }
+
+void CoinManager::UpCoin() {
+    PlayerPrefs::SetInt(StoredKeys::COIN, coin);
+    PlayerPrefs::Save();
+}
+
+void CoinManager::GetToltalStar() { totalStar = PlayerPrefs::GetInt(StoredKeys::TOTALSTAR); }
+
+void CoinManager::UpTotalStar() {
+    PlayerPrefs::SetInt(StoredKeys::TOTALSTAR, totalStar);
+    PlayerPrefs::Save();
+}

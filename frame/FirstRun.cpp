@@ -1,0 +1,26 @@
+#include "frame/FirstRun.h"
+
+#include "engine/platform/PlayerPrefs.h"
+#include "frame/StoredKeys.h"
+
+using engine::PlayerPrefs;
+
+bool WriteFirstRunValues(int dayOfMonth, int month) {
+    if (PlayerPrefs::GetInt(StoredKeys::FirstTimePlayGame) == 1) return false;
+    PlayerPrefs::SetInt(StoredKeys::FirstTimePlayGame, 1);
+    PlayerPrefs::SetInt(StoredKeys::Classic1, 4);
+    PlayerPrefs::SetInt(StoredKeys::COIN, 300);
+    PlayerPrefs::SetInt(StoredKeys::MUSIC, 1);
+    PlayerPrefs::SetInt(StoredKeys::SOUND, 1);
+    PlayerPrefs::SetInt(StoredKeys::VIBRATION, 0);
+    PlayerPrefs::SetInt(StoredKeys::BOOSTER_HEALTH, 10);
+    PlayerPrefs::SetInt(StoredKeys::BOOSTER_STRENGH, 10);
+    PlayerPrefs::SetInt(StoredKeys::BOOSTER_KILL, 10);
+    PlayerPrefs::SetInt(StoredKeys::DAYLATE, dayOfMonth);
+    PlayerPrefs::SetInt(StoredKeys::MONTHLATE, month);
+    PlayerPrefs::SetInt(StoredKeys::DAYCOUNT, 1);
+    PlayerPrefs::SetFloat(StoredKeys::GAMESPEED, 1.0f);
+    PlayerPrefs::SetInt(StoredKeys::Classicunlocked, 1);
+    PlayerPrefs::Save();
+    return true;
+}

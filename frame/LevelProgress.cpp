@@ -1,0 +1,26 @@
+#include "frame/LevelProgress.h"
+
+#include "engine/platform/PlayerPrefs.h"
+#include "frame/StoredKeys.h"
+
+using engine::PlayerPrefs;
+
+int LevelStateAfterWin(int stored, int stars) {
+    return (stored == LEVEL_REACHABLE || stored < stars) ? stars : stored;
+}
+
+bool MarkLevelReachable(std::string_view modeKey, int level) {
+    std::string key = StoredKeys::Level(modeKey, level);
+    if (PlayerPrefs::GetInt(key) != LEVEL_LOCKED) return false;
+    PlayerPrefs::SetInt(key, LEVEL_REACHABLE);
+    return true;
+}
+
+bool RecordLevelStars(std::string_view modeKey, int level, int stars) {
+    std::string key = StoredKeys::Level(modeKey, level);
+    int stored = PlayerPrefs::GetInt(key);
+    int next = LevelStateAfterWin(stored, stars);
+    if (next == stored) return false;
+    PlayerPrefs::SetInt(key, next);
+    return true;
+}

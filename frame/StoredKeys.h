@@ -1,0 +1,60 @@
+#pragma once
+// Every key of the stored settings, exactly as written on the device (case and spaces
+// matter), and the builders of the keys made from a mode key and a level number.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace StoredKeys {
+
+// int: 1 once the first-run values have been written.
+inline constexpr std::string_view FirstTimePlayGame = "FirstTimePlayGame";
+// int: 1 = the menu opens the current mode's level list at once; reset to 0 by the menu.
+inline constexpr std::string_view ToLevel = "ToLevel";
+inline constexpr std::string_view COIN = "COIN";            // int: the coin balance
+inline constexpr std::string_view TOTALSTAR = "TOTALSTAR";  // int: stars over all levels
+inline constexpr std::string_view MUSIC = "MUSIC";          // int: 1 = on
+inline constexpr std::string_view SOUND = "SOUND";          // int: 1 = on
+inline constexpr std::string_view VIBRATION = "VIBRATION";  // int: 1 = on
+inline constexpr std::string_view GAMESPEED = "GAMESPEED";  // float: the speed slider's factor
+inline constexpr std::string_view BOOSTER_HEALTH = "BOOSTER_HEALTH";    // int: boosters owned
+inline constexpr std::string_view BOOSTER_STRENGH = "BOOSTER_STRENGH";  // int: boosters owned
+inline constexpr std::string_view BOOSTER_KILL = "BOOSTER_KILL";        // int: boosters owned
+// int: day of the month (1-31) and month (1-12) when the daily reward last advanced.
+inline constexpr std::string_view DAYLATE = "DAYLATE";
+inline constexpr std::string_view MONTHLATE = "MONTHLATE";
+inline constexpr std::string_view DAYCOUNT = "DAYCOUNT";  // int: today's place in the cycle, 1-6
+// int: 0 (or absent) = left-hand controls, 1 = right-hand controls.
+inline constexpr std::string_view JOY_LEFT = "JOY_LEFT";
+inline constexpr std::string_view NEVERSHOWAGAIN = "NEVERSHOWAGAIN";  // int: 1 = no tutorial
+inline constexpr std::string_view MODE_CONTINUE = "MODE_CONTINUE";    // text: mode last started
+inline constexpr std::string_view LEVEL_CONTINUE = "LEVEL_CONTINUE";  // int: level last started
+inline constexpr std::string_view BESTKILL = "BESTKILL";  // int: best kills in one endless run
+inline constexpr std::string_view WATCHVIDEO = "WATCHVIDEO";  // int: 1 = videos pay coins
+inline constexpr std::string_view COUNTVIDEO = "COUNTVIDEO";  // int: videos in this allowance
+inline constexpr std::string_view FB_INVITE = "FB_INVITE";    // int: 1 = invite reward left
+inline constexpr std::string_view FB_SHARE = "FB_SHARE";      // int: 1 = share reward left
+
+// The first mode, and the two keys of it that the first run writes.
+inline constexpr std::string_view Classic = "Classic";
+inline constexpr std::string_view Classicunlocked = "Classicunlocked";
+inline constexpr std::string_view Classic1 = "Classic1";
+
+// int: 1 = that day's daily reward was collected in the current cycle (the `day` texts of
+// the daily-reward buttons).
+inline constexpr std::array<std::string_view, 6> RewardDays = {"REWARDDAY1", "REWARDDAY2", "REWARDDAY3",
+                                                               "REWARDDAY4", "REWARDDAY5", "REWARDDAY6"};
+// The keys a booster item or an option switch may name; it shares that key's value.
+inline constexpr std::array<std::string_view, 3> Boosters = {BOOSTER_HEALTH, BOOSTER_STRENGH, BOOSTER_KILL};
+inline constexpr std::array<std::string_view, 3> Options = {MUSIC, SOUND, VIBRATION};
+
+enum class MissionSlot { A, B, C };
+
+// int: 1 = the mode is unlocked. mode key + "unlocked".
+std::string ModeUnlocked(std::string_view modeKey);
+// int: the level's state (0 locked, 4 reachable, 1-3 stars). mode key + level in decimal.
+std::string Level(std::string_view modeKey, int level);
+// int: 1 = that mission of the level was achieved once. Level key + "MissionA"/"B"/"C".
+std::string Mission(std::string_view modeKey, int level, MissionSlot slot);
+
+}  // namespace StoredKeys

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "frame/RAMMode.h"
+
+namespace {
+
+// RAMMode is never reset in the game; each test puts back what it found.
+class RAMModeTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        RAMMode::nameMode = saved.nameMode;
+        RAMMode::nameLevel = saved.nameLevel;
+        RAMMode::nameUI = saved.nameUI;
+        RAMMode::keyModeNext = saved.keyModeNext;
+        RAMMode::maxlevel = saved.maxlevel;
+        RAMMode::replay = saved.replay;
+        RAMMode::replayLevel = saved.replayLevel;
+        RAMMode::MODEINFOS = saved.infos;
+        RAMMode::CURMODEINFO = saved.current;
+    }
+    struct {
+        std::string nameMode = RAMMode::nameMode, nameLevel = RAMMode::nameLevel, nameUI = RAMMode::nameUI,
+                    keyModeNext = RAMMode::keyModeNext;
+        int maxlevel = RAMMode::maxlevel;
+        bool replay = RAMMode::replay, replayLevel = RAMMode::replayLevel;
+        std::vector<MODEINFO> infos = RAMMode::MODEINFOS;
+        std::optional<MODEINFO> current = RAMMode::CURMODEINFO;
+    } saved;
+};
+
+MODEINFO mode(std::string key, int index, std::string nameUI = "") {
+    MODEINFO info;
+    info.keyMode = std::move(key);
+    info.nameUI = std::move(nameUI);
+    info.indexMode = index;
+    return info;
+}
+
+}  // namespace
+
+// A fight scene opened without the menu plays level "1" of "Classic" as a replay.
+TEST_F(RAMModeTest, StartsOnLevelOneOfClassic) {
+    EXPECT_EQ(RAMMode::nameMode, "Classic");
+    EXPECT_EQ(RAMMode::nameLevel, "1");
+    EXPECT_EQ(RAMMode::nameUI, "Classic");
+    EXPECT_EQ(RAMMode::keyModeNext, "");
+    EXPECT_EQ(RAMMode::maxlevel, 0);
+    EXPECT_TRUE(RAMMode::replay);
+    EXPECT_FALSE(RAMMode::replayLevel);
+    EXPECT_TRUE(RAMMode::MODEINFOS.empty());
+    EXPECT_FALSE(RAMMode::CURMODEINFO.has_value());
+}
+
+TEST_F(RAMModeTest, LookupFindsTheFirstExactMatchAndRemembersIt) {
+    EXPECT_FALSE(RAMMode::_MODEINFO("Classic").has_value()) << "nothing before the mode list hands over";
+    RAMMode::CreateClould({mode("Classic", 0), mode("Hard", 1, "first"), mode("Hard", 2, "second")});
+    EXPECT_FALSE(RAMMode::_MODEINFO("classic").has_value()) << "keys are case-sensitive";
+
+    auto hard = RAMMode::_MODEINFO("Hard");
+    ASSERT_TRUE(hard.has_value());
+    EXPECT_EQ(hard->nameUI, "first");
+    EXPECT_EQ(RAMMode::CURMODEINFO->indexMode, 1);
+
+    auto unknown = RAMMode::_MODEINFO("Missing");
+    ASSERT_TRUE(unknown.has_value()) << "an unknown key gives the previous result";
+    EXPECT_EQ(unknown->keyMode, "Hard");
+    EXPECT_EQ(RAMMode::_MODEINFO("Classic")->indexMode, 0);
+}

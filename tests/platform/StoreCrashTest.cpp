@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/KeyValueStore.h"
+#include "tests/support/TempFolder.h"
+
+using engine::KeyValueStore;
+using engine::StoreJournal;
+using testing_support::TempFolder;
+
+namespace {
+
+constexpr int kRounds = 30;
+constexpr int kKeysPerGroup = 12;
+
+std::string groupKey(int group, int k) { return "group " + std::to_string(group) + " key " + std::to_string(k); }
+
+// Each group writes all three types, and overwrites "last group", a key every group shares.
+void writeGroup(KeyValueStore& store, int group) {
+    for (int k = 0; k < kKeysPerGroup; ++k) {
+        switch (k % 3) {
+            case 0: store.setInt(groupKey(group, k), group * 100 + k); break;
+            case 1: store.setFloat(groupKey(group, k), static_cast<float>(group) + 0.5f); break;
+            default: store.setString(groupKey(group, k), std::string(300, static_cast<char>('a' + group % 26))); break;
+        }
+    }
+    store.setInt("last group", group);
+}
+
+// How many of the group's keys hold exactly what writeGroup wrote.
+int keysPresent(const KeyValueStore& store, int group) {
+    int present = 0;
+    for (int k = 0; k < kKeysPerGroup; ++k) {
+        const std::string key = groupKey(group, k);
+        if (!store.hasKey(key)) continue;
+        switch (k % 3) {
+            case 0: present += store.getInt(key) == group * 100 + k; break;
+            case 1: present += store.getFloat(key) == static_cast<float>(group) + 0.5f; break;
+            default: present += store.getString(key) == std::string(300, static_cast<char>('a' + group % 26)); break;
+        }
+    }
+    return present;
+}
+
+// Saves group after group until killed, reporting each group whose save returned.
+[[noreturn]] void saveGroupsUntilKilled(const std::filesystem::path& folder, StoreJournal journal, int firstGroup,
+                                        int report) {
+    engine::Log::setEcho(false);
+    KeyValueStore store(folder, {.journal = journal});
+    for (int group = firstGroup;; ++group) {
+        writeGroup(store, group);
+        if (store.save()) (void)!write(report, &group, sizeof group);
+    }
+}
+
+struct Round {
+    std::vector<int> reported;  // groups whose save returned, in order
+};
+
+Round runAndKill(const std::filesystem::path& folder, StoreJournal journal, int firstGroup,
+                 std::chrono::microseconds delay) {
+    Round round;
+    int report[2];
+    if (pipe(report) != 0) return round;
+    pid_t child = fork();
+    if (child == 0) {
+        close(report[0]);
+        saveGroupsUntilKilled(folder, journal, firstGroup, report[1]);
+    }
+    close(report[1]);
+    std::this_thread::sleep_for(delay);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    int group;
+    while (read(report[0], &group, sizeof group) == sizeof group) round.reported.push_back(group);
+    close(report[0]);
+    return round;
+}
+
+class StoreCrashTest : public ::testing::TestWithParam<StoreJournal> {
+protected:
+    void SetUp() override { engine::Log::setEcho(false); }
+    void TearDown() override { engine::Log::setEcho(true); }
+};
+
+}  // namespace
+
+// After every kill the groups present are a whole prefix of those written: each group
+// entirely there or entirely missing, every group whose save returned among them.
+TEST_P(StoreCrashTest, KilledWriterLeavesOnlyWholeGroups) {
+    TempFolder folder;
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayUs(0, 30000);
+    int groupsSaved = 0;  // groups 0 .. groupsSaved-1 are in the file
+    int roundsWithSaves = 0;
+
+    for (int r = 0; r < kRounds; ++r) {
+        SCOPED_TRACE("round " + std::to_string(r));
+        Round round = runAndKill(folder.path(), GetParam(), groupsSaved, std::chrono::microseconds(delayUs(random)));
+        roundsWithSaves += !round.reported.empty();
+
+        KeyValueStore store(folder.path());
+        int present = groupsSaved;
+        while (keysPresent(store, present) == kKeysPerGroup) ++present;
+        ASSERT_EQ(keysPresent(store, present), 0) << "group " << present << " is partly saved";
+        for (int later = present + 1; later < present + 3; ++later) {
+            ASSERT_EQ(keysPresent(store, later), 0) << "group " << later << " saved after a missing one";
+        }
+        for (int group : round.reported) ASSERT_LT(group, present) << "group " << group << " was lost after its save";
+        if (present > 0) {
+            ASSERT_EQ(store.getInt("last group"), present - 1);
+        }
+        groupsSaved = present;
+    }
+    EXPECT_GT(roundsWithSaves, 0) << "no round lived long enough to save";
+}
+
+INSTANTIATE_TEST_SUITE_P(Journals, StoreCrashTest, ::testing::Values(StoreJournal::Wal, StoreJournal::Rollback),
+                         [](const ::testing::TestParamInfo<StoreJournal>& info) {
+                             return info.param == StoreJournal::Wal ? "WriteAheadLog" : "RollbackJournal";
+                         });

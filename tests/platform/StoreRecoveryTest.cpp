@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Sqlite.h"
+#include "tests/support/TempFolder.h"
+
+using engine::KeyValueStore;
+using testing_support::TempFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// A saved store of several pages, so that damage can land inside its table.
+std::string validStoreBytes(const fs::path& folder) {
+    {
+        KeyValueStore store(folder);
+        for (int i = 0; i < 300; ++i) store.setString("key " + std::to_string(i), std::string(100, 'a' + i % 26));
+        store.save();
+    }
+    return readBytes(folder / KeyValueStore::kFileName);
+}
+
+std::string overwritten(std::string bytes, std::size_t offset, std::size_t length) {
+    for (std::size_t i = offset; i < offset + length && i < bytes.size(); ++i) bytes[i] = static_cast<char>(0xA5);
+    return bytes;
+}
+
+struct BadFile {
+    const char* name;
+    std::function<std::string(const fs::path& scratch)> bytes;
+};
+
+std::vector<fs::path> filesAside(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0) found.push_back(entry.path());
+    }
+    return found;
+}
+
+class StoreRecoveryTest : public ::testing::TestWithParam<BadFile> {
+protected:
+    void SetUp() override {
+        engine::Log::setEcho(false);
+        engine::Log::clear();
+    }
+    void TearDown() override { engine::Log::setEcho(true); }
+};
+
+}  // namespace
+
+// The bad file is kept aside byte for byte under a timestamped name, one log line names
+// both files, and a fresh store works and persists. A second bad file in the same second
+// gets its own name.
+TEST_P(StoreRecoveryTest, BadFileIsMovedAsideAndAFreshStoreStarts) {
+    TempFolder scratch, folder;
+    const std::string bad = GetParam().bytes(scratch.path());
+    const fs::path file = folder / KeyValueStore::kFileName;
+
+    for (std::size_t round = 1; round <= 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        writeBytes(file, bad);
+        engine::Log::clear();
+        {
+            KeyValueStore store(folder.path());
+            EXPECT_TRUE(store.entries().empty());
+            store.setInt("COIN", 300);
+            EXPECT_TRUE(store.save());
+        }
+        auto aside = filesAside(folder.path());
+        ASSERT_EQ(aside.size(), round);
+        auto newest = std::find_if(aside.begin(), aside.end(), [&](const fs::path& p) {
+            return engine::Log::contains(p.string());
+        });
+        ASSERT_NE(newest, aside.end()) << "no log line names the file moved aside";
+        EXPECT_TRUE(readBytes(*newest) == bad) << "the file moved aside is not the one found";
+        ASSERT_EQ(engine::Log::lines().size(), 1u);
+        EXPECT_NE(engine::Log::lines()[0].text.find(file.string()), std::string::npos);
+        EXPECT_EQ(KeyValueStore(folder.path()).getInt("COIN"), 300);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, StoreRecoveryTest,
+    ::testing::Values(
+        BadFile{"TextFile", [](const fs::path&) { return std::string("COIN=300\nMUSIC=1\n"); }},
+        BadFile{"RandomBytes", [](const fs::path&) {
+                    std::string bytes(8192, '\0');
+                    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 131 + 7);
+                    return bytes;
+                }},
+        BadFile{"DamagedHeader", [](const fs::path& scratch) { return overwritten(validStoreBytes(scratch), 16, 8); }},
+        BadFile{"DamagedTablePage",
+                [](const fs::path& scratch) { return overwritten(validStoreBytes(scratch), 4096 * 2, 2000); }},
+        BadFile{"Truncated", [](const fs::path& scratch) {
+                    std::string bytes = validStoreBytes(scratch);
+                    return bytes.substr(0, bytes.size() / 2);
+                }},
+        BadFile{"TableOfAnotherShape", [](const fs::path& scratch) {
+                    const fs::path file = scratch / "other.db";
+                    engine::SqliteDatabase other;
+                    other.open(file.string(), true);
+                    other.exec("CREATE TABLE settings(name TEXT, number INTEGER); INSERT INTO settings VALUES('a', 1)");
+                    other.close();
+                    return readBytes(file);
+                }}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+// An empty file is a valid empty database, not damage: nothing is moved.
+TEST(StoreRecovery, EmptyFileIsAFreshStore) {
+    engine::Log::setEcho(false);
+    engine::Log::clear();
+    TempFolder folder;
+    writeBytes(folder / KeyValueStore::kFileName, "");
+    KeyValueStore store(folder.path());
+    store.setInt("COIN", 1);
+    EXPECT_TRUE(store.save());
+    EXPECT_TRUE(filesAside(folder.path()).empty());
+    EXPECT_TRUE(engine::Log::lines().empty());
+    engine::Log::setEcho(true);
+}
+
+// A log of commits not yet copied into a damaged file belongs to it: it moves aside with
+// it instead of being replayed into the fresh store.
+TEST(StoreRecovery, LeftoverLogMovesAsideWithTheBadFile) {
+    engine::Log::setEcho(false);
+    TempFolder folder;
+    const fs::path file = folder / KeyValueStore::kFileName;
+    const std::string bytes = validStoreBytes(folder.path());
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto* store = new KeyValueStore(folder.path());  // never closed: its log stays behind
+        store->setString("key 299", "changed");
+        _exit(store->save() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(fs::file_size(fs::path(file.string() + "-wal")), 0u);
+    const std::string damaged = overwritten(bytes, 4096, bytes.size() / 2);
+    writeBytes(file, damaged);
+
+    KeyValueStore store(folder.path());
+    EXPECT_TRUE(store.entries().empty());
+    auto aside = filesAside(folder.path());
+    EXPECT_EQ(aside.size(), 2u);  // the file and its log
+    for (const auto& path : aside) {
+        if (!path.string().ends_with("-wal")) {
+            EXPECT_TRUE(readBytes(path) == damaged) << "the file moved aside is not the one found";
+        }
+    }
+    engine::Log::setEcho(true);
+}
+
+// A file damaged while the game runs is found when a save has to open it again; the
+// fresh file then gets every value the game holds, not only the latest writes.
+TEST(StoreRecovery, FileDamagedWhileRunningIsReplacedWithEverythingInMemory) {
+    engine::Log::setEcho(false);
+    TempFolder folder;
+    KeyValueStore store(folder.path(), {.busyTimeoutMs = 10});
+    for (int i = 0; i < 300; ++i) store.setInt("key " + std::to_string(i), i);
+    ASSERT_TRUE(store.save());
+    {
+        engine::SqliteDatabase other;  // a failed save makes the store reopen the file
+        other.open(store.filePath().string(), false);
+        other.exec("BEGIN IMMEDIATE");
+        store.setInt("COIN", 300);
+        ASSERT_FALSE(store.save());
+    }
+    writeBytes(store.filePath(), overwritten(readBytes(store.filePath()), 4096, 8192));
+    engine::Log::clear();
+    EXPECT_TRUE(store.save());
+    EXPECT_TRUE(engine::Log::contains("moved it to"));
+
+    KeyValueStore reopened(folder.path());
+    EXPECT_EQ(reopened.entries().size(), 301u);
+    EXPECT_EQ(reopened.getInt("key 150"), 150);
+    EXPECT_EQ(reopened.getInt("COIN"), 300);
+    engine::Log::setEcho(true);
+}

@@ -1,0 +1,187 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/platform/KeyValueStore.h"
+#include "tests/support/TempFolder.h"
+
+using engine::KeyValueStore;
+using testing_support::TempFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool canCreateFileIn(const fs::path& folder) {
+    fs::path probe = folder / "probe";
+    int fd = ::open(probe.c_str(), O_CREAT | O_WRONLY, 0644);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+bool setImmutable(const fs::path& folder, bool on) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Makes a folder read-only for this process. Permission bits do not stop root, so the
+// immutable attribute is tried next; `how` says which one worked, or why none did.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
+        if (::chmod(folder_.c_str(), 0555) == 0 && !canCreateFileIn(folder_)) {
+            how_ = "permission bits";
+            return;
+        }
+        ::chmod(folder_.c_str(), 0755);
+        if (setImmutable(folder_, true)) {
+            immutable_ = true;
+            if (!canCreateFileIn(folder_)) {
+                how_ = "immutable attribute";
+                return;
+            }
+        }
+        release();
+    }
+    ~ReadOnlyFolder() { release(); }
+
+    bool active() const { return !how_.empty(); }
+    const std::string& how() const { return how_; }
+    void release() {
+        if (immutable_) setImmutable(folder_, false);
+        immutable_ = false;
+        ::chmod(folder_.c_str(), 0755);
+        how_.clear();
+    }
+
+private:
+    fs::path folder_;
+    bool immutable_ = false;
+    std::string how_;
+};
+
+// Lowers this process's file size limit; writes past it fail as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lowered = old_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() { lift(); }
+    void lift() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+class StoreUnwritableTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::setEcho(false);
+        engine::Log::clear();
+    }
+    void TearDown() override { engine::Log::setEcho(true); }
+    bool loggedError(const fs::path& path) {
+        for (const auto& line : engine::Log::lines()) {
+            if (line.level == engine::LogLevel::Error && line.text.find(path.string()) != std::string::npos) return true;
+        }
+        return false;
+    }
+    TempFolder temp;
+};
+
+}  // namespace
+
+// The saved values still show, new writes wait in memory, and the first save after the
+// folder becomes writable again stores them.
+TEST_F(StoreUnwritableTest, ReadOnlyFolderKeepsWritesUntilASaveSucceeds) {
+    {
+        KeyValueStore store(temp.path());
+        store.setInt("COIN", 300);
+        ASSERT_TRUE(store.save());
+    }
+    ReadOnlyFolder readOnly(temp.path());
+    if (!readOnly.active()) GTEST_SKIP() << "no way to make a folder read-only for this user";
+    SCOPED_TRACE("read-only by " + readOnly.how());
+    {
+        KeyValueStore store(temp.path());
+        EXPECT_EQ(store.getInt("COIN"), 300);
+        store.setInt("COIN", 350);
+        engine::Log::clear();
+        EXPECT_FALSE(store.save());
+        EXPECT_TRUE(loggedError(store.filePath()));
+        EXPECT_EQ(store.getInt("COIN"), 350);
+        EXPECT_FALSE(store.save());
+        readOnly.release();
+        EXPECT_TRUE(store.save());
+    }
+    EXPECT_EQ(KeyValueStore(temp.path()).getInt("COIN"), 350);
+}
+
+TEST_F(StoreUnwritableTest, FolderThatCannotBeCreatedKeepsWritesUntilASaveSucceeds) {
+    const fs::path blocker = temp / "not-a-folder";
+    std::ofstream(blocker) << "a file where the data folder should be";
+    const fs::path folder = blocker / "data";
+    {
+        KeyValueStore store(folder);
+        EXPECT_TRUE(loggedError(store.filePath()));
+        store.setInt("COIN", 300);
+        store.setString("MODE_CONTINUE", "Classic");
+        engine::Log::clear();
+        EXPECT_FALSE(store.save());
+        EXPECT_TRUE(loggedError(store.filePath()));
+        EXPECT_EQ(store.getInt("COIN"), 300);
+        fs::remove(blocker);
+        EXPECT_TRUE(store.save());
+    }
+    KeyValueStore reopened(folder);
+    EXPECT_EQ(reopened.getInt("COIN"), 300);
+    EXPECT_EQ(reopened.getString("MODE_CONTINUE"), "Classic");
+}
+
+// A write that runs out of room fails as a whole; the earlier saves stay and the writes
+// are stored once there is room again.
+TEST_F(StoreUnwritableTest, WriteFailureFromFullDiskIsRetriedAtTheNextSave) {
+    KeyValueStore store(temp.path());
+    store.setInt("COIN", 300);
+    ASSERT_TRUE(store.save());
+    const std::string big(1 << 20, 'x');
+    {
+        FileSizeLimit limit(256 * 1024);
+        store.setString("big", big);
+        store.setInt("COIN", 350);
+        engine::Log::clear();
+        EXPECT_FALSE(store.save());
+        EXPECT_TRUE(loggedError(store.filePath()));
+        EXPECT_EQ(store.getInt("COIN"), 350);
+        EXPECT_EQ(KeyValueStore(temp.path()).getInt("COIN"), 300);
+        limit.lift();
+        EXPECT_TRUE(store.save());
+    }
+    KeyValueStore reopened(temp.path());
+    EXPECT_EQ(reopened.getInt("COIN"), 350);
+    EXPECT_EQ(reopened.getString("big"), big);
+}
