@@ -1,5 +1,6 @@
 #include "app/RunReport.h"
 
+#include "combat/HealthScript.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/MovementScript.h"
@@ -24,6 +25,19 @@ json flagsJson() {
             {"speedVelocity", BadLogic::speedVelocity}};
 }
 
+json hitsJson(const HitLog& log) {
+    json hits = json::array();
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        const HitEntry& e = log[i];
+        hits.push_back({{"frame", e.frame},
+                        {"rule", std::string(1, e.rule)},
+                        {"part", e.partName()},
+                        {"other", e.otherName()},
+                        {"damage", e.damage}});
+    }
+    return hits;
+}
+
 json fighterJson(SetupScript& setup) {
     engine::GameObject& root = setup.gameObject();
     json fighter{{"name", root.name()}, {"tag", root.tag()}, {"side", setup.nameLayer_body}};
@@ -35,6 +49,12 @@ json fighterJson(SetupScript& setup) {
         if (auto* body = child->getComponent<engine::Rigidbody2D>()) parts.push_back(bodyJson(*body));
     }
     fighter["parts"] = parts;
+    if (auto* health = root.getComponent<HealthScript>()) {
+        fighter["health"] = health->health;
+        fighter["dame"] = health->dame;
+        fighter["deathed"] = health->deathed;
+        fighter["hits"] = hitsJson(health->hits);
+    }
     return fighter;
 }
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "content/Arena.h"
 #include "content/ArenaScenes.h"
+#include "content/CombatTemplates.h"
 #include "content/FighterTemplate.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -19,6 +20,7 @@ constexpr double kStep = 0.02;  // one physics step per frame
 
 void buildFighters(engine::Engine& e, int count) {
     registerVocabulary(e);
+    registerCombatTemplates(e);
     e.beginConstruction();
     buildArena(e);
     for (int i = 0; i < count; ++i) {

@@ -71,7 +71,7 @@ RoutineScheduler::~RoutineScheduler() { killAll(); }
 RoutineHandle RoutineScheduler::start(Component& owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return {};
-    auto state = std::make_shared<RoutineState>();
+    auto state = std::allocate_shared<RoutineState>(RoutinePoolAllocator<RoutineState>());
     state->handle = h;
     state->scheduler = this;
     state->owner = Ref<Component>(&owner);
