@@ -8,6 +8,9 @@
 #include "content/Game.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/PlayerPrefs.h"
 
 namespace {
 bool writeText(const std::string& path, const std::string& text) {
@@ -34,6 +37,12 @@ int runHeadless(const Options& options) {
             return 2;
         }
     }
+
+    std::unique_ptr<engine::KeyValueStore> store = engine::openPlayerStore(options.dataDir);
+    engine::PlayerPrefs::Install(store.get());
+    struct Uninstall {
+        ~Uninstall() { engine::PlayerPrefs::Install(nullptr); }
+    } uninstall;
 
     engine::EngineOptions engineOptions;
     engineOptions.virtualClock = true;

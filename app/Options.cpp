@@ -23,6 +23,9 @@ int parseOptions(int argc, char** argv, Options& options) {
             Screenshot shot;
             if (!parseScreenshot(value, shot)) throw CLI::ValidationError("--screenshot", "expects FRAME:FILE");
         });
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder of the saved progress and settings (default: $SPLITFALL_DATA_DIR, else the "
+                   "player's data folder).");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -15,6 +15,7 @@ struct Options {
     std::string reportFile;
     std::string traceFile;
     std::vector<std::string> screenshots;  // FRAME:FILE
+    std::string dataDir;  // empty: SPLITFALL_DATA_DIR, else the player's data folder
 };
 
 struct Screenshot {

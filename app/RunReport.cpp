@@ -1,7 +1,10 @@
 #include "app/RunReport.h"
 
+#include <variant>
+
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
 #include "frame/SetupScript.h"
@@ -22,6 +25,15 @@ json flagsJson() {
             {"powerOfStick", BadLogic::powerOfStick},
             {"isVibration", BadLogic::isVibration},
             {"speedVelocity", BadLogic::speedVelocity}};
+}
+
+// Every stored key with its value, as the game would read it back.
+json storeJson() {
+    json store = json::object();
+    for (const auto& [key, value] : engine::PlayerPrefs::Store().entries()) {
+        std::visit([&](const auto& v) { store[key] = v; }, value);
+    }
+    return store;
 }
 
 json fighterJson(SetupScript& setup) {
@@ -62,7 +74,8 @@ json buildReport(engine::Engine& engine, int frames) {
             {"timeScale", time.timeScale()},
             {"fixedDeltaTime", time.fixedDeltaTime()},
             {"flags", flagsJson()},
-            {"fighters", fightersJson(engine)}};
+            {"fighters", fightersJson(engine)},
+            {"store", storeJson()}};
 }
 
 json traceLine(engine::Engine& engine) {
