@@ -111,8 +111,19 @@ const FontLibrary::Face* FontLibrary::faceOf(TTF_Font* font) const {
 int FontLibrary::setLineHeight(TTF_Font* face, int pixels) {
     const Face* known = faceOf(face);
     if (!known) return 0;
-    int points = std::max(1, static_cast<int>(std::lround(pixels / known->heightPerPoint)));
-    TTF_SetFontSize(face, points);
+    // Line heights round per point size; of the sizes around the estimate take the closest.
+    int estimate = std::max(1, static_cast<int>(std::lround(pixels / known->heightPerPoint)));
+    int best = estimate;
+    int bestError = -1;
+    for (int points = std::max(1, estimate - 1); points <= estimate + 1; ++points) {
+        TTF_SetFontSize(face, points);
+        int error = std::abs(TTF_FontHeight(face) - pixels);
+        if (bestError < 0 || error < bestError) {
+            best = points;
+            bestError = error;
+        }
+    }
+    TTF_SetFontSize(face, best);
     return TTF_FontHeight(face);
 }
 

@@ -40,7 +40,8 @@ void SdlPainter::paint(const DrawList& list, const CameraView& view, OutputSize 
     SDL_Color bg = toSdl(view.background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    batchBlend_ = SDL_BLENDMODE_NONE;
+    SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
     Projection projection{view, output, view.pixelsPerUnit(output)};
     for (const DrawStep& step : drawOrder(list)) {
         if (step.kind == DrawStep::Kind::Shape) {
@@ -58,14 +59,44 @@ void SdlPainter::paintShape(const ShapeItem& item, const Projection& projection)
     float radius = 0.5f * item.size.length() * scale;
     if (item.color.a <= 0.0f || offScreen(center, radius, projection.output)) return;
     if (item.kind != ShapeKind::Texture) {
-        addFan(item, projection, toSdl(item.color));
+        SDL_Color color = toSdl(item.color);
+        // SDL's software renderer blends a triangle through a scratch surface the size of its
+        // bounds, so only translucent shapes pay for blending.
+        useBlend(color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (!fillAlignedBox(item, projection, color)) addFan(item, projection, color);
         return;
     }
     if (SDL_Texture* texture = textures_.find(item.texture)) {
         paintTextured(item, projection, texture);
     } else {
+        useBlend(SDL_BLENDMODE_NONE);
         addFan(item, projection, kMissingTexture);
     }
+}
+
+bool SdlPainter::fillAlignedBox(const ShapeItem& item, const Projection& projection, SDL_Color color) {
+    bool boxLike = item.kind == ShapeKind::Box || (item.kind == ShapeKind::RoundedBox && item.cornerRadius <= 0.0f);
+    if (!boxLike) return false;
+    float turns = item.rotation / 90.0f;
+    float nearest = std::round(turns);
+    if (std::fabs(turns - nearest) > 1e-4f) return false;
+    bool sideways = static_cast<long>(nearest) % 2 != 0;
+    float scale = projection.scale(item.space);
+    float w = std::fabs(sideways ? item.size.y : item.size.x) * scale;
+    float h = std::fabs(sideways ? item.size.x : item.size.y) * scale;
+    Vec2 center = projection.toPixels(item.center, item.space);
+    flush();
+    SDL_FRect rect{center.x - w * 0.5f, center.y - h * 0.5f, w, h};
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+    return true;
+}
+
+void SdlPainter::useBlend(SDL_BlendMode mode) {
+    if (mode == batchBlend_) return;
+    flush();
+    batchBlend_ = mode;
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
 }
 
 void SdlPainter::addFan(const ShapeItem& item, const Projection& projection, SDL_Color color) {
@@ -119,12 +150,15 @@ void SdlPainter::paintText(const TextItem& item, const Projection& projection) {
     const TextTexture& text = texts_.get(item.text, rasterHeight);
     if (!text.texture || text.lineHeight <= 0) return;
     flush();
+    // Within half a pixel of the raster's size the text is copied unscaled: crisper, and the
+    // software renderer's plain copy is much cheaper than a scaled one.
     float k = pixels / static_cast<float>(text.lineHeight);
+    if (std::fabs(pixels - static_cast<float>(text.lineHeight)) < 0.5f) k = 1.0f;
     float w = text.width * k;
     float h = text.height * k;
     Vec2 anchor = projection.toPixels(item.position, item.space);
     float left = item.align == TextAlign::Left ? anchor.x : item.align == TextAlign::Center ? anchor.x - w * 0.5f : anchor.x - w;
-    SDL_FRect dest{left, anchor.y - h * 0.5f, w, h};
+    SDL_FRect dest{std::round(left), std::round(anchor.y - h * 0.5f), w, h};
     SDL_Color tint = toSdl(item.color);
     SDL_SetTextureColorMod(text.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(text.texture, tint.a);

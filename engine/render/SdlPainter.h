@@ -43,6 +43,10 @@ private:
     void paintText(const TextItem& item, const Projection& projection);
     // Appends the item's outline as a coloured fan to the batch.
     void addFan(const ShapeItem& item, const Projection& projection, SDL_Color color);
+    // Axis-aligned boxes are filled as rectangles, the cheapest path in every renderer.
+    bool fillAlignedBox(const ShapeItem& item, const Projection& projection, SDL_Color color);
+    // Opaque shapes are drawn without blending; switching flushes the batch.
+    void useBlend(SDL_BlendMode mode);
     void paintTextured(const ShapeItem& item, const Projection& projection, SDL_Texture* texture);
     void flush();
 
@@ -53,6 +57,7 @@ private:
     std::vector<Vec2> outline_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_NONE;
 };
 
 }  // namespace engine

@@ -15,11 +15,18 @@ void addBox(Vec2 half, std::vector<Vec2>& out) {
     out.push_back({half.x, -half.y});
 }
 
+// Adds a point unless it repeats the previous one (arcs of a capsule or circle meet), as a
+// repeated point would make an empty triangle.
+void addPoint(Vec2 p, std::vector<Vec2>& out) {
+    if (!out.empty() && (out.back() - p).sqrLength() < 1e-12f) return;
+    out.push_back(p);
+}
+
 // A quarter arc around `center` starting at angle `start` (radians), anticlockwise.
 void addArc(Vec2 center, float radius, float start, int segments, std::vector<Vec2>& out) {
     for (int i = 0; i <= segments; ++i) {
         float a = start + kHalfPi * static_cast<float>(i) / static_cast<float>(segments);
-        out.push_back({center.x + radius * std::cos(a), center.y + radius * std::sin(a)});
+        addPoint({center.x + radius * std::cos(a), center.y + radius * std::sin(a)}, out);
     }
 }
 
@@ -32,6 +39,7 @@ void addRounded(Vec2 half, float radius, float pixelsPerUnit, std::vector<Vec2>&
     addArc({-inner.x, inner.y}, radius, kHalfPi, segments, out);
     addArc({-inner.x, -inner.y}, radius, 2.0f * kHalfPi, segments, out);
     addArc({inner.x, -inner.y}, radius, 3.0f * kHalfPi, segments, out);
+    if (out.size() > 1 && (out.back() - out.front()).sqrLength() < 1e-12f) out.pop_back();
 }
 
 }  // namespace

@@ -205,6 +205,50 @@ TEST(SceneRender, LaterDrawnItemsCoverEarlierOnes) {
     }
 }
 
+TEST(SceneRender, TranslucentShapesBlendOnceOverWhatIsBehind) {
+    struct Case {
+        const char* name;
+        ShapeKind kind;
+        float rotation;
+        float alpha;
+        Rgba8 expected;
+    };
+    // Half blue over the background (20, 40, 60) is about (10, 20, 157).
+    const Rgba8 halfBlue{10, 20, 157, 255};
+    const Case cases[] = {
+        {"aligned box", ShapeKind::Box, 0.0f, 0.5f, halfBlue},
+        {"turned box", ShapeKind::Box, 30.0f, 0.5f, halfBlue},
+        {"circle", ShapeKind::Circle, 0.0f, 0.5f, halfBlue},
+        {"turned capsule", ShapeKind::Capsule, 33.0f, 0.5f, halfBlue},
+        {"opaque circle", ShapeKind::Circle, 0.0f, 1.0f, kBlue},
+        {"invisible box", ShapeKind::Box, 0.0f, 0.0f, kBackground},
+    };
+    auto near = [](Rgba8 a, Rgba8 b) {
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderScene scene;
+        auto* s = scene.sprite("glass", {0.0f, 0.0f}, {6.0f, 2.0f}, kBlue, c.kind);
+        s->setColor({0.0f, 0.0f, 1.0f, c.alpha});
+        s->transform().setRotation(c.rotation);
+        scene.engine.frame();
+        EXPECT_TRUE(near(scene.at({0.3f, 0.2f}), c.expected)) << scene.at({0.3f, 0.2f});
+        // Every covered pixel is blended exactly once: no seams where triangles meet.
+        int covered = 0;
+        int off = 0;
+        for (int y = 0; y < 180; ++y) {
+            for (int x = 0; x < 320; ++x) {
+                Rgba8 p = scene.backend.pixel(x, y);
+                if (p == kBackground) continue;
+                ++covered;
+                off += !near(p, c.expected);
+            }
+        }
+        EXPECT_EQ(off, 0) << "of " << covered << " covered pixels";
+    }
+}
+
 TEST(SceneRender, SpriteOrderAndRecolouringShowNextFrame) {
     RenderScene scene;
     auto* back = scene.sprite("back", {0.0f, 0.0f}, {3.0f, 3.0f}, kRed);
