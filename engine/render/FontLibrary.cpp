@@ -40,14 +40,23 @@ FontLibrary::~FontLibrary() {
     if (ttfReady_) TTF_Quit();
 }
 
+// Lookups load their own fontconfig configuration and free it afterwards rather than using
+// fontconfig's process-wide one, which is never freed (and shows as a leak under sanitizers).
 std::optional<FontFile> FontLibrary::find(const char* pattern, char32_t sample) {
-    if (!FcInit()) return std::nullopt;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return std::nullopt;
+    std::optional<FontFile> out = find(config, pattern, sample);
+    FcConfigDestroy(config);
+    return out;
+}
+
+std::optional<FontFile> FontLibrary::find(FcConfig* config, const char* pattern, char32_t sample) {
     FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
     if (!query) return std::nullopt;
-    FcConfigSubstitute(nullptr, query, FcMatchPattern);
+    FcConfigSubstitute(config, query, FcMatchPattern);
     FcDefaultSubstitute(query);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, query, &result);
+    FcPattern* match = FcFontMatch(config, query, &result);
     FcPatternDestroy(query);
     if (!match) return std::nullopt;
     std::optional<FontFile> out;
@@ -78,11 +87,17 @@ bool FontLibrary::openFace(const FontFile& file, Face& face) {
 void FontLibrary::open() {
     opened_ = true;
     if (!ttfReady_) return;
-    if (auto file = find("DejaVu Sans", U'A')) openFace(*file, latin_);
-    if (!latin_.font) {
-        if (auto file = find("sans-serif", U'A')) openFace(*file, latin_);
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) {
+        Log::error("Text disabled: fontconfig could not load its configuration.");
+        return;
     }
-    if (auto file = find("sans-serif:lang=zh-cn", U'\u5F00')) openFace(*file, cjk_);
+    if (auto file = find(config, "DejaVu Sans", U'A')) openFace(*file, latin_);
+    if (!latin_.font) {
+        if (auto file = find(config, "sans-serif", U'A')) openFace(*file, latin_);
+    }
+    if (auto file = find(config, "sans-serif:lang=zh-cn", U'\u5F00')) openFace(*file, cjk_);
+    FcConfigDestroy(config);
     if (!cjk_.font) Log::warning("No Chinese-capable font found; install fonts-wqy-microhei to show Chinese text.");
     if (!latin_.font && !cjk_.font) Log::error("Text disabled: fontconfig found no usable font.");
 }

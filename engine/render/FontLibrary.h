@@ -8,6 +8,8 @@
 
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
+struct _FcConfig;
+typedef struct _FcConfig FcConfig;
 
 namespace engine {
 
@@ -31,6 +33,8 @@ public:
 
     // The best font file for a fontconfig pattern, if that font has the `sample` character.
     static std::optional<FontFile> find(const char* pattern, char32_t sample);
+    // The same with a fontconfig configuration already loaded.
+    static std::optional<FontFile> find(FcConfig* config, const char* pattern, char32_t sample);
 
 private:
     struct Face {

@@ -3,6 +3,7 @@
 // (software when there is none). F11 toggles fullscreen; focus is tracked so the app can
 // pause the game while the player is elsewhere. The app owns the loop and hands every SDL
 // event on through pollEvents, so input can read keys, mouse, touch and gamepads.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
