@@ -104,4 +104,18 @@ TEST_F(InputFixture, TwoFingersDriveTwoSticksEachFollowingItsOwnFinger) {
     EXPECT_FALSE(left->held());
 }
 
+// Where two sticks overlap, a press goes to the first free one, never to both.
+TEST_F(InputFixture, OverlappingSticksTakeOnePointerEach) {
+    OnScreenJoystick* first = addStick({0.5f, 0.5f}, "Horizontal", "");
+    OnScreenJoystick* second = addStick({0.52f, 0.5f}, "Horizontal2", "");
+    Vec2 overlap = at(*first, {0.1f, 0.0f});
+    input.pointerDown(1, overlap);
+    engine.frame();
+    EXPECT_TRUE(first->held());
+    EXPECT_FALSE(second->held());
+    input.pointerDown(2, overlap);
+    engine.frame();
+    EXPECT_TRUE(second->held());
+}
+
 }  // namespace
