@@ -31,9 +31,10 @@ GameSession::GameSession(const Options& options, bool virtualClock, std::unique_
         sink.key = [this](const std::string& key) { input_->pressKey(key); };
         sink.pointer = [this](const std::string& phase, float x, float y, int id) {
             engine::Vec2 at{x, y};
-            if (phase == "down") input_->pointerDown(id, at);
-            if (phase == "move") input_->pointerMove(id, at);
-            if (phase == "up") input_->pointerUp(id, at);
+            engine::PointerId pointer = id == InputEvent::kMouse ? engine::kMousePointer : id;
+            if (phase == "down") input_->pointerDown(pointer, at);
+            if (phase == "move") input_->pointerMove(pointer, at);
+            if (phase == "up") input_->pointerUp(pointer, at);
         };
         script_.apply(engine_->time().frameCount(), sink);
     });

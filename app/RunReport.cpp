@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
 #include "frame/SetupScript.h"
@@ -34,6 +35,12 @@ json storeJson() {
         std::visit([&](const auto& v) { store[key] = v; }, value);
     }
     return store;
+}
+
+json cameraJson(engine::Engine& engine) {
+    engine::Camera* camera = engine::Camera::findMain(engine);
+    if (!camera) return nullptr;
+    return {{"position", vec(camera->transform().position().xy())}, {"size", camera->orthographicSize()}};
 }
 
 json fighterJson(SetupScript& setup) {
@@ -74,6 +81,7 @@ json buildReport(engine::Engine& engine, int frames) {
             {"timeScale", time.timeScale()},
             {"fixedDeltaTime", time.fixedDeltaTime()},
             {"flags", flagsJson()},
+            {"camera", cameraJson(engine)},
             {"fighters", fightersJson(engine)},
             {"store", storeJson()}};
 }
