@@ -48,7 +48,7 @@ bool readEvent(const json& entry, InputEvent& out, std::string& why) {
         out.name = phase;
         out.x = entry["x"].get<float>();
         out.y = entry["y"].get<float>();
-        out.id = entry.value("id", 0);
+        out.id = entry.value("id", InputEvent::kMouse);
         return true;
     }
     why = "has none of \"axis\", \"key\" or \"pointer\"";

@@ -3,7 +3,8 @@
 // frame. {"frame": 30, "axis": "Horizontal", "value": -1} holds that axis value until a later
 // event changes it; {"frame": 40, "key": "L"} presses a key for that frame;
 // {"frame": 50, "pointer": "down" | "move" | "up", "x": 640, "y": 360, "id": 0} drives a finger
-// or the mouse in screen pixels. Frames count from 1.
+// or the mouse in screen pixels ("id" 0 and up is a finger; without "id" it is the mouse).
+// Frames count from 1.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,7 +18,8 @@ struct InputEvent {
     float value = 0.0f;
     float x = 0.0f;
     float y = 0.0f;
-    int id = 0;
+    int id = kMouse;
+    static constexpr int kMouse = -1;
 };
 
 // Where scripted events go (the input system, or a test's recorder).

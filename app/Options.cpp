@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/render/ScreenshotSchedule.h"
+
 int parseOptions(int argc, char** argv, Options& options) {
     CLI::App app{"Splitfall: a ragdoll fighting game whose arena is split at y = 0."};
     app.add_flag("--headless", options.headless,
@@ -19,10 +21,16 @@ int parseOptions(int argc, char** argv, Options& options) {
     app.add_option("--report", options.reportFile, "Write a JSON report of the run's end state to this file.");
     app.add_option("--trace", options.traceFile, "Write one JSON line per frame (times, fighters' main bodies).");
     app.add_option("--screenshot", options.screenshots, "FRAME:FILE, repeatable: save that frame as a PNG file.")
-        ->each([](const std::string& value) {
-            Screenshot shot;
-            if (!parseScreenshot(value, shot)) throw CLI::ValidationError("--screenshot", "expects FRAME:FILE");
+        ->check([](const std::string& value) {
+            std::string error;
+            return engine::parseScreenshotRequest(value, error) ? std::string() : error;
         });
+    app.add_option("--renderer", options.renderer,
+                   "Headless drawing: auto (offscreen when --screenshot is given, else none), null or offscreen.")
+        ->check(CLI::IsMember({"auto", "null", "offscreen"}));
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder of the saved progress and settings (default: $SPLITFALL_DATA_DIR, else the "
+                   "player's data folder).");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -31,12 +39,3 @@ int parseOptions(int argc, char** argv, Options& options) {
     return -1;
 }
 
-bool parseScreenshot(const std::string& text, Screenshot& out) {
-    auto colon = text.find(':');
-    if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size()) return false;
-    std::string frame = text.substr(0, colon);
-    if (frame.find_first_not_of("0123456789") != std::string::npos) return false;
-    out.frame = std::stoull(frame);
-    out.file = text.substr(colon + 1);
-    return out.frame >= 1;
-}

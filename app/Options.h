@@ -15,15 +15,10 @@ struct Options {
     std::string reportFile;
     std::string traceFile;
     std::vector<std::string> screenshots;  // FRAME:FILE
+    std::string renderer = "auto";  // headless drawing: auto (offscreen when screenshots are asked for), null, offscreen
+    std::string dataDir;  // empty: SPLITFALL_DATA_DIR, else the player's data folder
 };
 
-struct Screenshot {
-    std::uint64_t frame = 0;
-    std::string file;
-};
-
-// Reads "FRAME:FILE"; false when the frame is not a whole number of 1 or more.
-bool parseScreenshot(const std::string& text, Screenshot& out);
 
 // Parses argv; returns an exit code to stop with (0 after --help), or -1 to go on.
 int parseOptions(int argc, char** argv, Options& options);

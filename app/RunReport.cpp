@@ -1,8 +1,12 @@
 #include "app/RunReport.h"
 
+#include <variant>
+
 #include "combat/HealthScript.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
 #include "frame/SetupScript.h"
@@ -36,6 +40,21 @@ json hitsJson(const HitLog& log) {
                         {"damage", e.damage}});
     }
     return hits;
+}
+
+// Every stored key with its value, as the game would read it back.
+json storeJson() {
+    json store = json::object();
+    for (const auto& [key, value] : engine::PlayerPrefs::Store().entries()) {
+        std::visit([&](const auto& v) { store[key] = v; }, value);
+    }
+    return store;
+}
+
+json cameraJson(engine::Engine& engine) {
+    engine::Camera* camera = engine::Camera::findMain(engine);
+    if (!camera) return nullptr;
+    return {{"position", vec(camera->transform().position().xy())}, {"size", camera->orthographicSize()}};
 }
 
 json fighterJson(SetupScript& setup) {
@@ -82,7 +101,9 @@ json buildReport(engine::Engine& engine, int frames) {
             {"timeScale", time.timeScale()},
             {"fixedDeltaTime", time.fixedDeltaTime()},
             {"flags", flagsJson()},
-            {"fighters", fightersJson(engine)}};
+            {"camera", cameraJson(engine)},
+            {"fighters", fightersJson(engine)},
+            {"store", storeJson()}};
 }
 
 json traceLine(engine::Engine& engine) {

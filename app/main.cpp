@@ -2,6 +2,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/WindowRunner.h"
 #include "content/Game.h"
 #include "engine/core/Engine.h"
 
@@ -19,6 +20,5 @@ int main(int argc, char** argv) {
     if (int code = parseOptions(argc, argv, options); code >= 0) return code;
     if (options.listScenes) return listScenes();
     if (options.headless) return runHeadless(options);
-    std::fprintf(stderr, "The window is not built yet; run the game headless: splitfall --headless --frames 600\n");
-    return 1;
+    return runWindow(options);
 }

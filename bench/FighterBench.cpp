@@ -12,16 +12,26 @@
 #include "content/FighterTemplate.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullBackend.h"
+#include "engine/render/OffscreenBackend.h"
+#include "engine/render/Renderer.h"
 #include "frame/Vocabulary.h"
 
 namespace {
 
 constexpr double kStep = 0.02;  // one physics step per frame
 
+void addCamera(engine::Engine& e) {
+    engine::GameObject* o = e.createObject("Main Camera");
+    o->addComponent<engine::Camera>()->setOrthographicSize(11.0f);
+}
+
 void buildFighters(engine::Engine& e, int count) {
     registerVocabulary(e);
     registerCombatTemplates(e);
     e.beginConstruction();
+    addCamera(e);
     buildArena(e);
     for (int i = 0; i < count; ++i) {
         float x = -9.0f + 18.0f * static_cast<float>(i % 6) / 5.0f;
@@ -120,3 +130,27 @@ void BM_ArenaFrameAgainstRawStep(benchmark::State& state) {
 BENCHMARK(BM_ArenaFrameAgainstRawStep)->Arg(2)->Arg(12)->Iterations(1500)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// Frames per second of the headless arena with drawing: the null path (collect and sort
+// only) and the offscreen 1280 x 720 picture.
+void BM_ArenaFrameDrawn(benchmark::State& state) {
+    int fighters = static_cast<int>(state.range(0));
+    bool offscreen = state.range(1) != 0;
+    engine::EngineOptions options;
+    options.realStep = 1.0 / 60.0;
+    engine::Engine e(options);
+    buildFighters(e, fighters);
+    std::unique_ptr<engine::RenderBackend> backend;
+    if (offscreen) {
+        backend = std::make_unique<engine::OffscreenBackend>(engine::OutputSize{1280, 720});
+    } else {
+        backend = std::make_unique<engine::NullBackend>(engine::OutputSize{1280, 720});
+    }
+    engine::Renderer renderer(e, *backend);
+    e.addDrawHook([&] { renderer.drawFrame(); });
+    e.runFrames(30);
+    for (auto _ : state) e.frame();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.SetLabel(offscreen ? "offscreen 1280x720" : "null");
+}
+BENCHMARK(BM_ArenaFrameDrawn)->Args({2, 0})->Args({2, 1})->Args({12, 0})->Args({12, 1})->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "frame/Vocabulary.h"
 
 namespace {
@@ -13,6 +14,21 @@ void addWall(engine::Engine& e, engine::GameObject* arena, const char* name, eng
     wall->setLayer(e.layers().nameToLayer(layers::LIMIT));
     wall->transform().setPosition(center);
     wall->addComponent<engine::BoxCollider2D>()->setSize(size);
+    auto* sprite = wall->addComponent<engine::SpriteRenderer>();
+    sprite->setSize(size);
+    sprite->setColor(engine::Color::rgba8(88, 92, 110));
+    sprite->setSortingOrder(-5);
+}
+
+// A flat shape with no collider: the halves of the arena and the line between them.
+void addBackdrop(engine::Engine& e, engine::GameObject* arena, const char* name, engine::Vec2 center, engine::Vec2 size,
+                 engine::Color color, int order) {
+    engine::GameObject* o = e.createObject(name, arena);
+    o->transform().setPosition(center);
+    auto* sprite = o->addComponent<engine::SpriteRenderer>();
+    sprite->setSize(size);
+    sprite->setColor(color);
+    sprite->setSortingOrder(order);
 }
 }  // namespace
 
@@ -21,6 +37,10 @@ engine::GameObject* buildArena(engine::Engine& e, const ArenaSize& size) {
     float w = size.halfWidth;
     float h = size.halfHeight;
     float t = kThickness;
+    // Above the line fighters fall upwards: the two halves are told apart by their tint.
+    addBackdrop(e, arena, "UpperHalf", {0.0f, h / 2}, {2 * w, h}, engine::Color::rgba8(44, 38, 70), -10);
+    addBackdrop(e, arena, "LowerHalf", {0.0f, -h / 2}, {2 * w, h}, engine::Color::rgba8(30, 52, 58), -10);
+    addBackdrop(e, arena, "GravityLine", {0.0f, 0.0f}, {2 * w, 0.08f}, engine::Color::rgba8(240, 210, 90), -9);
     addWall(e, arena, "Floor", {0.0f, -h - t / 2}, {2 * w + 2 * t, t});
     addWall(e, arena, "Ceiling", {0.0f, h + t / 2}, {2 * w + 2 * t, t});
     addWall(e, arena, "WallLeft", {-w - t / 2, 0.0f}, {t, 2 * h});

@@ -1,6 +1,9 @@
 #include "content/ArenaScenes.h"
 
 #include "content/Arena.h"
+#include "content/DevLaunchKey.h"
+#include "engine/input/OnScreenJoystick.h"
+#include "engine/render/Camera.h"
 #include "engine/core/Engine.h"
 #include "frame/Vocabulary.h"
 
@@ -23,14 +26,41 @@ FighterSpec opponentFighter(FighterControl control) {
     return spec;
 }
 
-void buildArenaScene(engine::Engine& engine) {
+namespace {
+void addCamera(engine::Engine& engine) {
+    engine::GameObject* o = engine.createObject("Main Camera");
+    o->setTag("MainCamera");
+    o->transform().setPosition(engine::Vec3(0.0f, 0.0f, -10.0f));
+    auto* camera = o->addComponent<engine::Camera>();
+    camera->setOrthographicSize(11.0f);
+    camera->setBackgroundColor(engine::Color::rgba8(16, 16, 22));
+    o->addComponent<DevLaunchKey>();
+}
+
+void addStick(engine::Engine& engine, const char* name, const char* horizontal, const char* vertical, engine::Vec2 anchor) {
+    auto* stick = engine.createObject(name)->addComponent<engine::OnScreenJoystick>();
+    stick->horizontalAxis = horizontal;
+    stick->verticalAxis = vertical;
+    stick->anchor = anchor;
+}
+
+}  // namespace
+
+void buildArenaStage(engine::Engine& engine, bool secondStick) {
+    addCamera(engine);
     buildArena(engine);
+    addStick(engine, "JoystickLeft", "Horizontal", "Vertical", {0.12f, 0.78f});
+    if (secondStick) addStick(engine, "JoystickRight", "Horizontal2", "Vertical2", {0.88f, 0.78f});
+}
+
+void buildArenaScene(engine::Engine& engine) {
+    buildArenaStage(engine, false);
     buildFighter(engine, playerFighter(), kPlayerStart);
     buildFighter(engine, opponentFighter(FighterControl::Idle), kOpponentStart);
 }
 
 void buildArena2PScene(engine::Engine& engine) {
-    buildArena(engine);
+    buildArenaStage(engine, true);
     buildFighter(engine, playerFighter(), kPlayerStart);
     buildFighter(engine, opponentFighter(FighterControl::SecondPlayer), kOpponentStart);
 }

@@ -9,8 +9,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "fighters/AutoCheckOut.h"
 #include "fighters/MovementScript.h"
+#include "fighters/PlayerMovement.h"
+#include "fighters/PlayerNumberTwoMovement.h"
 #include "frame/SetupScript.h"
 #include "frame/Vocabulary.h"
 
@@ -65,8 +68,17 @@ Vec2 mirrored(Vec2 v, bool facingLeft) { return facingLeft ? Vec2{-v.x, v.y} : v
 
 // A limb's object is scaled to half its length so that local y = 1 is its top end, which
 // is where the knee hinge's anchor (0, 0.9678) sits.
+// Limbs and trunk are capsules, the head a disc: read at a glance as a stick figure.
+void addSprite(engine::GameObject* part, const PartLayout& p, engine::Color color) {
+    auto* sprite = part->addComponent<engine::SpriteRenderer>();
+    sprite->setShape(p.round ? engine::ShapeKind::Circle : engine::ShapeKind::Capsule);
+    sprite->setSize({1.0f, 2.0f});
+    sprite->setColor(color);
+    sprite->setSortingOrder(p.order);
+}
+
 engine::GameObject* makePart(engine::Engine& e, engine::GameObject* root, const PartLayout& p, Vec2 hip,
-                             bool facingLeft) {
+                             bool facingLeft, engine::Color color) {
     engine::GameObject* part = e.createObject(p.name);
     part->transform().setPosition(hip + mirrored(p.center, facingLeft));
     part->transform().setRotation(facingLeft ? -p.rotation : p.rotation);
@@ -76,6 +88,7 @@ engine::GameObject* makePart(engine::Engine& e, engine::GameObject* root, const 
     body->setMass(p.mass);
     body->setAngularDrag(0.5f);
     part->addComponent<engine::BoxCollider2D>()->setSize({1.0f, 2.0f});
+    addSprite(part, p, color);
     return part;
 }
 
@@ -188,7 +201,7 @@ engine::GameObject* buildFighter(engine::Engine& e, const FighterSpec& spec, Vec
     mainBody->setAngularDrag(0.5f);
     root->addComponent<engine::BoxCollider2D>()->setSize({0.5f, 0.8f});
 
-    for (const PartLayout& p : fighterParts()) makePart(e, root, p, hip, spec.facingLeft);
+    for (const PartLayout& p : fighterParts()) makePart(e, root, p, hip, spec.facingLeft, spec.colorNormal);
     joinParts(root);
 
     addCombatParts(e, root, spec);
@@ -204,6 +217,10 @@ engine::GameObject* buildFighter(engine::Engine& e, const FighterSpec& spec, Vec
     movement->moveSpeed = spec.moveSpeed;
     movement->power = spec.power;
     movement->timeLockControl = spec.timeLockControl;
+    if (spec.control == FighterControl::FirstPlayer) root->addComponent<PlayerMovement>()->movement = movement;
+    if (spec.control == FighterControl::SecondPlayer) {
+        root->addComponent<PlayerNumberTwoMovement>()->movement = movement;
+    }
 
     // Last, so that it finds the knee hinges the parts make.
     auto* health = root->addComponent<HealthScript>();

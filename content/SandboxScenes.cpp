@@ -1,6 +1,5 @@
 #include "content/SandboxScenes.h"
 
-#include "content/Arena.h"
 #include "content/ArenaScenes.h"
 #include "content/FighterTemplate.h"
 #include "engine/core/Engine.h"
@@ -24,13 +23,13 @@ FighterSpec sandboxEnemy(FighterControl control, int slot) {
 }  // namespace
 
 void buildSandboxScene(engine::Engine& engine) {
-    buildArena(engine);
+    buildArenaStage(engine, true);
     buildFighter(engine, sandboxPlayer(), {-5.0f, -7.5f});
     buildFighter(engine, sandboxEnemy(FighterControl::SecondPlayer, 0), {5.0f, -7.5f});
 }
 
 void buildSandbox3Scene(engine::Engine& engine) {
-    buildArena(engine);
+    buildArenaStage(engine, false);
     buildFighter(engine, sandboxPlayer(), {-9.0f, -7.5f});
     const engine::Vec2 spots[] = {{0.0f, -7.5f}, {7.0f, -7.5f}, {4.0f, 6.0f}};
     for (int i = 0; i < 3; ++i) buildFighter(engine, sandboxEnemy(FighterControl::Idle, i), spots[i]);

@@ -5,7 +5,10 @@
 
 using engine::PlayerPrefs;
 
+// A win that achieved no mission leaves the level as it was: storing 0 would lock a level
+// the player has just won.
 int LevelStateAfterWin(int stored, int stars) {
+    if (stars <= 0) return stored;
     return (stored == LEVEL_REACHABLE || stored < stars) ? stars : stored;
 }
 

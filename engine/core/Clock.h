@@ -43,13 +43,28 @@ private:
 
 class SteadyClock : public RealClock {
 public:
-    SteadyClock() : start_(std::chrono::steady_clock::now()) {}
+    using Clock = std::chrono::steady_clock;
+    SteadyClock() : start_(Clock::now()) {}
     double now() override {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        Clock::time_point at = held_ ? heldAt_ : Clock::now();
+        return std::chrono::duration<double>(at - start_).count();
+    }
+    // While held, real time stands still (the window lost focus); released, it goes on from
+    // where it stopped, so the game does not jump ahead.
+    void hold(bool held) {
+        if (held == held_) return;
+        if (held) {
+            heldAt_ = Clock::now();
+        } else {
+            start_ += Clock::now() - heldAt_;
+        }
+        held_ = held;
     }
 
 private:
-    std::chrono::steady_clock::time_point start_;
+    Clock::time_point start_;
+    Clock::time_point heldAt_;
+    bool held_ = false;
 };
 
 }  // namespace engine

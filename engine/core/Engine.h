@@ -11,6 +11,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Clock.h"
@@ -53,6 +56,22 @@ public:
     SceneRegistry& scenes() { return scenes_; }
     RoutineScheduler& routines() { return routines_; }
     PhysicsWorld& physics() { return *physics_; }
+
+    // Per-engine services the app attaches (the input system, say), one per type; null
+    // when none is set. The engine does not own them; a service clears its slot when it goes.
+    template <class T>
+    T* service() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    template <class T>
+    void setService(T* service) {
+        if (service) {
+            services_[std::type_index(typeid(T))] = service;
+        } else {
+            services_.erase(std::type_index(typeid(T)));
+        }
+    }
 
     // Objects.
     GameObject* createObject(std::string name, GameObject* parent = nullptr);
@@ -148,6 +167,7 @@ private:
     SceneRegistry scenes_;
     RoutineScheduler routines_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unordered_map<std::type_index, void*> services_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;

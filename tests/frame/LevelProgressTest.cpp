@@ -18,6 +18,8 @@ TEST(LevelProgress, StateAfterWin) {
         {3, 1, 3},               // and never falls
         {2, 2, 2},
         {LEVEL_LOCKED, 2, 2},
+        {LEVEL_REACHABLE, 0, LEVEL_REACHABLE},  // no mission achieved: still playable, never locked
+        {2, 0, 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LevelStateAfterWin(c.stored, c.stars), c.expected) << c.stored << " won with " << c.stars;

@@ -1,0 +1,47 @@
+#pragma once
+// One run of the game, in a window or headless: the device store, the engine with the
+// game registered, input, drawing, scripted input, screenshots and the trace.
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/InputScript.h"
+#include "app/Options.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Renderer.h"
+
+class GameSession {
+public:
+    // `backend` may be null (no drawing). Check ok() before running.
+    GameSession(const Options& options, bool virtualClock, std::unique_ptr<engine::RenderBackend> backend);
+    ~GameSession();
+
+    bool ok() const { return ok_; }
+    engine::Engine& engine() { return *engine_; }
+    engine::InputSystem& input() { return *input_; }
+    engine::Renderer* renderer() { return renderer_.get(); }
+
+    // Runs one frame and writes its trace line.
+    void frame();
+    // Writes the report if one was asked for; false when it cannot be written.
+    bool finish(int frames);
+
+private:
+    bool loadInputScript();
+    bool openTrace();
+    void scheduleScreenshots();
+    bool startScene();
+
+    const Options& options_;
+    bool ok_ = false;
+    std::unique_ptr<engine::KeyValueStore> store_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::InputSystem> input_;
+    std::unique_ptr<engine::RenderBackend> backend_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    InputScript script_;
+    std::ofstream trace_;
+};

@@ -1,0 +1,42 @@
+#include "app/WindowRunner.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "app/GameSession.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Window.h"
+#include "engine/render/WindowBackend.h"
+
+int runWindow(const Options& options) {
+    std::string error;
+    std::unique_ptr<engine::Window> window = engine::Window::create({}, error);
+    if (!window) {
+        std::fprintf(stderr,
+                     "splitfall: no display to open a window on (%s); play headless instead: "
+                     "splitfall --headless --scene Arena --frames 600\n",
+                     error.c_str());
+        return 1;
+    }
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    Options windowOptions = options;
+    if (windowOptions.scene.empty()) windowOptions.scene = "Arena";
+    GameSession session(windowOptions, false, std::make_unique<engine::WindowBackend>(*window));
+    if (!session.ok()) return 2;
+    auto* clock = dynamic_cast<engine::SteadyClock*>(&session.engine().clock());
+    while (window->pollEvents([&](const SDL_Event& e) { session.input().handleEvent(e); })) {
+        // The game stands still while the window has lost focus.
+        if (clock) clock->hold(!window->hasFocus());
+        if (!window->hasFocus()) {
+            SDL_Delay(50);
+            continue;
+        }
+        engine::OutputSize size = window->outputSize();
+        session.input().setOutputSize(size.width, size.height);
+        session.frame();
+    }
+    session.finish(static_cast<int>(session.engine().time().frameCount()));
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    return 0;
+}

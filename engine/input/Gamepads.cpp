@@ -1,0 +1,71 @@
+#include "engine/input/Gamepads.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Gamepads::~Gamepads() {
+    for (Pad& pad : slots_) {
+        if (pad.handle) SDL_GameControllerClose(pad.handle);
+    }
+}
+
+void Gamepads::deviceAdded(int deviceIndex) {
+    SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (instance >= 0 && find(instance)) return;  // SDL also reports pads present at start-up
+    SDL_GameController* handle = SDL_GameControllerOpen(deviceIndex);
+    if (!handle) {
+        Log::warning(std::string("Gamepad ") + std::to_string(deviceIndex) + " couldn't be opened: " + SDL_GetError());
+        return;
+    }
+    connect(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(handle)), handle);
+}
+
+void Gamepads::deviceRemoved(SDL_JoystickID instance) {
+    Pad* pad = find(instance);
+    if (!pad) return;
+    if (pad->handle) SDL_GameControllerClose(pad->handle);
+    *pad = Pad{};
+}
+
+int Gamepads::connect(SDL_JoystickID instance, SDL_GameController* handle) {
+    if (Pad* existing = find(instance)) return static_cast<int>(existing - slots_.data());
+    auto free = std::find_if(slots_.begin(), slots_.end(), [](const Pad& p) { return p.instance < 0; });
+    if (free == slots_.end()) free = slots_.insert(slots_.end(), Pad{});
+    *free = Pad{instance, handle, {}};
+    return static_cast<int>(free - slots_.begin());
+}
+
+void Gamepads::axisMoved(SDL_JoystickID instance, SDL_GameControllerAxis axis, Sint16 raw) {
+    Pad* pad = find(instance);
+    if (!pad) return;
+    // SDL's stick y grows downwards; ours grows upwards.
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX) pad->leftStick.x = stickValue(raw);
+    if (axis == SDL_CONTROLLER_AXIS_LEFTY) pad->leftStick.y = -stickValue(raw);
+}
+
+Vec2 Gamepads::leftStick(int slot) const { return connected(slot) ? slots_[slot].leftStick : Vec2{}; }
+
+bool Gamepads::connected(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(slots_.size()) && slots_[slot].instance >= 0;
+}
+
+float Gamepads::stickValue(Sint16 raw) {
+    float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
+    float magnitude = std::fabs(v);
+    if (magnitude <= kDeadZone) return 0.0f;
+    // Rescaled past the dead zone so a full push still reads 1.
+    return std::copysign((magnitude - kDeadZone) / (1.0f - kDeadZone), v);
+}
+
+Gamepads::Pad* Gamepads::find(SDL_JoystickID instance) {
+    if (instance < 0) return nullptr;
+    auto it = std::find_if(slots_.begin(), slots_.end(), [instance](const Pad& p) { return p.instance == instance; });
+    return it == slots_.end() ? nullptr : &*it;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// Connected gamepads in player slots: the first connected takes slot 0, the next slot 1.
+// A pad that leaves frees its slot without moving the others, so the second player stays
+// the second player. Left-stick values arrive with SDL's axis events.
+#include <SDL_gamecontroller.h>
+#include <SDL_joystick.h>
+
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Gamepads {
+public:
+    Gamepads() = default;
+    ~Gamepads();
+    Gamepads(const Gamepads&) = delete;
+    Gamepads& operator=(const Gamepads&) = delete;
+
+    // SDL device events: opens the controller at a device index, closes it by instance id.
+    void deviceAdded(int deviceIndex);
+    void deviceRemoved(SDL_JoystickID instance);
+    // Puts an open pad (or, in tests, a stand-in with no handle) into the lowest free slot.
+    // Returns the slot; a pad already connected keeps its slot.
+    int connect(SDL_JoystickID instance, SDL_GameController* handle);
+    void axisMoved(SDL_JoystickID instance, SDL_GameControllerAxis axis, Sint16 raw);
+
+    // The left stick of a slot, x right and y up, each −1..1; zero for an empty slot.
+    Vec2 leftStick(int slot) const;
+    bool connected(int slot) const;
+
+    // Raw readings this close to the centre count as rest, so a worn stick does not hold
+    // an axis away from zero (and with it the on-screen stick).
+    static constexpr float kDeadZone = 0.15f;
+    static float stickValue(Sint16 raw);
+
+private:
+    struct Pad {
+        SDL_JoystickID instance = -1;  // -1: the slot is free
+        SDL_GameController* handle = nullptr;
+        Vec2 leftStick;
+    };
+    Pad* find(SDL_JoystickID instance);
+
+    std::vector<Pad> slots_;
+};
+
+}  // namespace engine

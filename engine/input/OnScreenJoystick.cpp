@@ -1,0 +1,96 @@
+#include "engine/input/OnScreenJoystick.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+
+namespace engine {
+
+bool OnScreenJoystick::boundTo(std::string_view axis) const {
+    return !axis.empty() && (axis == horizontalAxis || axis == verticalAxis);
+}
+
+float OnScreenJoystick::axisValue(std::string_view axis) const {
+    if (axis.empty()) return 0.0f;
+    if (axis == horizontalAxis) return value_.x;
+    if (axis == verticalAxis) return value_.y;
+    return 0.0f;
+}
+
+bool OnScreenJoystick::handlePointer(const PointerEvent& event, Vec2 outputSize) {
+    if (event.phase == PointerPhase::Down) {
+        if (pointer_) return false;
+        float r = radiusPixels(outputSize);
+        if (Vec2::distance(event.position, centerPixels(outputSize)) > r) return false;
+        pointer_ = event.id;
+        follow(event.position, outputSize);
+        return true;
+    }
+    if (pointer_ != event.id) return false;
+    if (event.phase == PointerPhase::Move) {
+        follow(event.position, outputSize);
+    } else {
+        release();
+    }
+    return true;
+}
+
+void OnScreenJoystick::release() {
+    pointer_.reset();
+    value_ = {};
+}
+
+Vec2 OnScreenJoystick::centerPixels(Vec2 outputSize) const {
+    return {anchor.x * outputSize.x, anchor.y * outputSize.y};
+}
+
+float OnScreenJoystick::radiusPixels(Vec2 outputSize) const { return radius * outputSize.y; }
+
+void OnScreenJoystick::follow(Vec2 position, Vec2 outputSize) {
+    float r = radiusPixels(outputSize);
+    if (r <= 0.0f) return;
+    Vec2 offset = (position - centerPixels(outputSize)) / r;
+    if (offset.sqrLength() > 1.0f) offset = offset.normalized();
+    // Screen y grows downwards; the axis grows upwards.
+    value_ = {offset.x, -offset.y};
+}
+
+void OnScreenJoystick::onEnable() {
+    InputSystem* input = engine().service<InputSystem>();
+    if (!input) {
+        Log::warning("The on-screen stick on '" + gameObject().name() +
+                     "' has no input system to feed; create the InputSystem before the scene.");
+        return;
+    }
+    input->sticks().add(*this);
+}
+
+void OnScreenJoystick::onDisable() {
+    release();
+    if (InputSystem* input = engine().service<InputSystem>()) input->sticks().remove(*this);
+}
+
+void OnScreenJoystick::draw(DrawList& list) {
+    Vec2 output{static_cast<float>(list.width), static_cast<float>(list.height)};
+    Vec2 center = centerPixels(output);
+    float r = radiusPixels(output);
+
+    ShapeItem base;
+    base.kind = ShapeKind::Circle;
+    base.space = DrawSpace::Screen;
+    base.center = center;
+    base.size = {2.0f * r, 2.0f * r};
+    base.color = baseColor;
+    base.sortingOrder = sortingOrder;
+    list.add(base);
+
+    ShapeItem knob = base;
+    knob.center = center + Vec2{value_.x, -value_.y} * r;
+    knob.size = base.size * knobScale;
+    knob.color = knobColor;
+    knob.sortingOrder = sortingOrder + 1;
+    list.add(knob);
+}
+
+}  // namespace engine

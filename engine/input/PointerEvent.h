@@ -1,0 +1,24 @@
+#pragma once
+// A press, drag or release of one pointer (the mouse or a finger) in output pixels, origin
+// top left, y down. Fingers keep the id SDL gives them; the mouse has an id of its own.
+#include <cstdint>
+#include <limits>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+using PointerId = std::int64_t;
+
+// Finger ids are SDL's; this one is out of their way.
+constexpr PointerId kMousePointer = std::numeric_limits<PointerId>::min();
+
+enum class PointerPhase { Down, Move, Up };
+
+struct PointerEvent {
+    PointerPhase phase = PointerPhase::Down;
+    PointerId id = kMousePointer;
+    Vec2 position;
+};
+
+}  // namespace engine

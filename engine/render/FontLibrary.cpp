@@ -1,0 +1,145 @@
+#include "engine/render/FontLibrary.h"
+
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Faces are opened at this size once to learn how tall a line is per point.
+constexpr int kProbePoints = 32;
+
+// Decodes one UTF-8 sequence at `i`, moving `i` past it; malformed bytes read as U+FFFD.
+char32_t nextCodepoint(std::string_view s, std::size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i++]);
+    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    if (c >= 0x80 && extra == 0) return 0xFFFD;
+    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 0; k < extra; ++k) {
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    }
+    return cp;
+}
+
+}  // namespace
+
+FontLibrary::FontLibrary() {
+    ttfReady_ = TTF_Init() == 0;  // SDL_ttf counts its users, so each library holds one
+    if (!ttfReady_) Log::error(std::string("Text disabled: SDL_ttf failed to start: ") + TTF_GetError());
+}
+
+FontLibrary::~FontLibrary() {
+    if (latin_.font) TTF_CloseFont(latin_.font);
+    if (cjk_.font) TTF_CloseFont(cjk_.font);
+    if (ttfReady_) TTF_Quit();
+}
+
+// Lookups load their own fontconfig configuration and free it afterwards rather than using
+// fontconfig's process-wide one, which is never freed (and shows as a leak under sanitizers).
+std::optional<FontFile> FontLibrary::find(const char* pattern, char32_t sample) {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return std::nullopt;
+    std::optional<FontFile> out = find(config, pattern, sample);
+    FcConfigDestroy(config);
+    return out;
+}
+
+std::optional<FontFile> FontLibrary::find(FcConfig* config, const char* pattern, char32_t sample) {
+    FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
+    if (!query) return std::nullopt;
+    FcConfigSubstitute(config, query, FcMatchPattern);
+    FcDefaultSubstitute(query);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, query, &result);
+    FcPatternDestroy(query);
+    if (!match) return std::nullopt;
+    std::optional<FontFile> out;
+    FcChar8* file = nullptr;
+    FcCharSet* charset = nullptr;
+    // fontconfig always answers with something; only keep it if it has the wanted glyphs.
+    bool hasSample = FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch &&
+                     FcCharSetHasChar(charset, static_cast<FcChar32>(sample));
+    if (hasSample && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        int index = 0;
+        FcPatternGetInteger(match, FC_INDEX, 0, &index);
+        out = FontFile{reinterpret_cast<const char*>(file), index};
+    }
+    FcPatternDestroy(match);
+    return out;
+}
+
+bool FontLibrary::openFace(const FontFile& file, Face& face) {
+    face.font = TTF_OpenFontIndex(file.path.c_str(), kProbePoints, file.index);
+    if (!face.font) {
+        Log::warning("Could not open font '" + file.path + "': " + TTF_GetError());
+        return false;
+    }
+    face.heightPerPoint = static_cast<float>(TTF_FontHeight(face.font)) / kProbePoints;
+    return true;
+}
+
+void FontLibrary::open() {
+    opened_ = true;
+    if (!ttfReady_) return;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) {
+        Log::error("Text disabled: fontconfig could not load its configuration.");
+        return;
+    }
+    if (auto file = find(config, "DejaVu Sans", U'A')) openFace(*file, latin_);
+    if (!latin_.font) {
+        if (auto file = find(config, "sans-serif", U'A')) openFace(*file, latin_);
+    }
+    if (auto file = find(config, "sans-serif:lang=zh-cn", U'\u5F00')) openFace(*file, cjk_);
+    FcConfigDestroy(config);
+    if (!cjk_.font) Log::warning("No Chinese-capable font found; install fonts-wqy-microhei to show Chinese text.");
+    if (!latin_.font && !cjk_.font) Log::error("Text disabled: fontconfig found no usable font.");
+}
+
+bool FontLibrary::covers(TTF_Font* face, std::string_view utf8) const {
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t cp = nextCodepoint(utf8, i);
+        if (cp < 0x20) continue;  // line breaks and controls need no glyph
+        if (!TTF_GlyphIsProvided32(face, static_cast<Uint32>(cp))) return false;
+    }
+    return true;
+}
+
+TTF_Font* FontLibrary::faceFor(std::string_view utf8) {
+    if (!opened_) open();
+    if (latin_.font && (!cjk_.font || covers(latin_.font, utf8))) return latin_.font;
+    return cjk_.font;
+}
+
+const FontLibrary::Face* FontLibrary::faceOf(TTF_Font* font) const {
+    if (font && font == latin_.font) return &latin_;
+    if (font && font == cjk_.font) return &cjk_;
+    return nullptr;
+}
+
+int FontLibrary::setLineHeight(TTF_Font* face, int pixels) {
+    const Face* known = faceOf(face);
+    if (!known) return 0;
+    // Line heights round per point size; of the sizes around the estimate take the closest.
+    int estimate = std::max(1, static_cast<int>(std::lround(pixels / known->heightPerPoint)));
+    int best = estimate;
+    int bestError = -1;
+    for (int points = std::max(1, estimate - 1); points <= estimate + 1; ++points) {
+        TTF_SetFontSize(face, points);
+        int error = std::abs(TTF_FontHeight(face) - pixels);
+        if (bestError < 0 || error < bestError) {
+            best = points;
+            bestError = error;
+        }
+    }
+    TTF_SetFontSize(face, best);
+    return TTF_FontHeight(face);
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#include "engine/render/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/FontLibrary.h"
+
+namespace engine {
+
+TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t capacity)
+    : renderer_(renderer), fonts_(fonts), capacity_(std::max<std::size_t>(capacity, 1)) {}
+
+TextCache::~TextCache() {
+    for (Entry& e : entries_) {
+        if (e.value.texture) SDL_DestroyTexture(e.value.texture);
+    }
+}
+
+int TextCache::rasterHeight(float pixels) {
+    if (!(pixels >= 1.0f)) return 0;
+    // Exact pixels for small text, where a pixel shows; steps of 8 above; bigger text than
+    // the top step is scaled up from it.
+    if (pixels <= 48.0f) return static_cast<int>(std::lround(pixels));
+    int stepped = static_cast<int>(std::lround(pixels / 8.0f)) * 8;
+    return std::min(stepped, 256);
+}
+
+const TextTexture& TextCache::get(std::string_view utf8, int lineHeight) {
+    std::string key;
+    key.reserve(utf8.size() + 8);
+    key.append(utf8).push_back('\x1f');
+    key.append(std::to_string(lineHeight));
+    if (auto it = index_.find(key); it != index_.end()) {
+        entries_.splice(entries_.begin(), entries_, it->second);
+        return it->second->value;
+    }
+    if (entries_.size() >= capacity_) evictOldest();
+    entries_.push_front({key, rasterise(utf8, lineHeight)});
+    index_.emplace(std::move(key), entries_.begin());
+    return entries_.front().value;
+}
+
+void TextCache::evictOldest() {
+    Entry& oldest = entries_.back();
+    if (oldest.value.texture) SDL_DestroyTexture(oldest.value.texture);
+    index_.erase(oldest.key);
+    entries_.pop_back();
+}
+
+TextTexture TextCache::rasterise(std::string_view utf8, int lineHeight) {
+    TextTexture out;
+    if (utf8.empty() || lineHeight <= 0) return out;
+    TTF_Font* face = fonts_.faceFor(utf8);
+    if (!face) return out;
+    ++rasterCount_;
+    out.lineHeight = fonts_.setLineHeight(face, lineHeight);
+    std::string text(utf8);
+    const SDL_Color white{255, 255, 255, 255};
+    // Wrapping at width 0 breaks only at the text's own line breaks.
+    SDL_Surface* surface = text.find('\n') == std::string::npos
+                               ? TTF_RenderUTF8_Blended(face, text.c_str(), white)
+                               : TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, 0);
+    if (!surface) return out;
+    out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    out.width = surface->w;
+    out.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    return out;
+}
+
+}  // namespace engine

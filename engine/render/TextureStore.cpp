@@ -1,0 +1,46 @@
+#include "engine/render/TextureStore.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+TextureStore::TextureStore(SDL_Renderer* renderer, std::filesystem::path folder)
+    : renderer_(renderer), folder_(std::move(folder)) {}
+
+TextureStore::~TextureStore() {
+    for (auto& [name, texture] : textures_) {
+        if (texture) SDL_DestroyTexture(texture);
+    }
+}
+
+SDL_Texture* TextureStore::find(const std::string& name) {
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    SDL_Texture* texture = load(name);
+    textures_.emplace(name, texture);
+    return texture;
+}
+
+SDL_Texture* TextureStore::load(const std::string& name) {
+    std::error_code ec;
+    for (const std::filesystem::path& candidate : {folder_ / (name + ".png"), folder_ / name}) {
+        if (!std::filesystem::is_regular_file(candidate, ec)) continue;
+        SDL_Surface* surface = IMG_Load(candidate.c_str());
+        if (!surface) {
+            Log::warning("Texture '" + name + "' could not be read from " + candidate.string() + ": " + IMG_GetError());
+            return nullptr;
+        }
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        return texture;
+    }
+    Log::warning("Texture '" + name + "' not found in " + folder_.string() + "; drawing it magenta.");
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// Sprite textures by resource name, loaded with SDL2_image from the content folder on first
+// use: "fighters/head" is found as <folder>/fighters/head.png (or the name as given).
+// A missing texture is logged once and reads as absent; the painter draws it magenta.
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class TextureStore {
+public:
+    TextureStore(SDL_Renderer* renderer, std::filesystem::path folder);
+    ~TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+
+    // Null when the texture cannot be loaded.
+    SDL_Texture* find(const std::string& name);
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    SDL_Texture* load(const std::string& name);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path folder_;
+    std::unordered_map<std::string, SDL_Texture*> textures_;  // null entries: known missing
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+// What both players' input components share: each frame, two named input axes become the
+// steering direction of the fighter's MovementScript, unchanged (no dead zone, scaling or
+// smoothing), also while the fight is frozen or paused.
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "fighters/MovementScript.h"
+
+class HumanSteering : public engine::Component {
+public:
+    engine::Ref<MovementScript> movement;
+
+    void update() override;
+
+protected:
+    HumanSteering(std::string_view horizontalAxis, std::string_view verticalAxis)
+        : horizontalAxis_(horizontalAxis), verticalAxis_(verticalAxis) {}
+
+private:
+    std::string_view horizontalAxis_;
+    std::string_view verticalAxis_;
+};

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/GameSession.h"
+#include "app/HeadlessRunner.h"
+#include "app/InputScript.h"
+#include "engine/input/OnScreenJoystick.h"
+#include "engine/render/Camera.h"
+#include "engine/render/OffscreenBackend.h"
+#include "fighters/MovementScript.h"
+#include "fighters/PlayerMovement.h"
+#include "fighters/PlayerNumberTwoMovement.h"
+#include "tests/engine/TestEngine.h"
+#include "tests/support/TempFolder.h"
+
+using nlohmann::json;
+
+namespace {
+
+struct HeadlessRun : ::testing::Test {
+    testing_support::QuietLog quiet;
+    testing_support::TempFolder folder;
+    Options options;
+    void SetUp() override { options.dataDir = folder.path().string(); }
+    std::string file(const char* name) const { return (folder.path() / name).string(); }
+    void writeInput(const std::string& text) {
+        options.inputFile = file("input.json");
+        std::ofstream(options.inputFile) << text;
+    }
+};
+
+TEST_F(HeadlessRun, ScriptedAxesSteerOnlyTheirOwnFighter) {
+    options.scene = "Arena2P";
+    writeInput(R"([{"frame": 5, "axis": "Horizontal2", "value": -1}, {"frame": 5, "axis": "Vertical2", "value": 1}])");
+    GameSession session(options, true, nullptr);
+    ASSERT_TRUE(session.ok());
+    for (int i = 0; i < 5; ++i) session.frame();
+    MovementScript* one = PlayerMovement::Instance->movement.get();
+    MovementScript* two = PlayerNumberTwoMovement::Instance->movement.get();
+    EXPECT_EQ(one->h, 0.0f);
+    EXPECT_EQ(one->v, 0.0f);
+    EXPECT_EQ(two->h, -1.0f);
+    EXPECT_EQ(two->v, 1.0f);
+}
+
+TEST_F(HeadlessRun, KeyboardAxisBeatsTheStickAndTheStickSteersWhenTheKeysRest) {
+    options.scene = "Arena";
+    GameSession session(options, true, nullptr);
+    ASSERT_TRUE(session.ok());
+    session.frame();
+    engine::InputSystem& input = session.input();
+    // Drag the on-screen stick fully right.
+    engine::GameObject* stickObject = session.engine().find("JoystickLeft");
+    ASSERT_NE(stickObject, nullptr);
+    auto* stick = stickObject->getComponent<engine::OnScreenJoystick>();
+    engine::Vec2 size = input.outputSize();
+    engine::Vec2 centre = stick->centerPixels(size);
+    input.pointerDown(7, centre);
+    input.pointerMove(7, centre + engine::Vec2{stick->radiusPixels(size), 0.0f});
+    session.frame();
+    MovementScript* movement = PlayerMovement::Instance->movement.get();
+    EXPECT_FLOAT_EQ(movement->h, 1.0f) << "the stick steers while the keys rest";
+    input.setAxisOverride("Horizontal", -1.0f);
+    session.frame();
+    EXPECT_FLOAT_EQ(movement->h, -1.0f) << "a non-zero engine axis takes precedence";
+    input.clearAxisOverride("Horizontal");
+    input.pointerUp(7, centre);
+    session.frame();
+    EXPECT_FLOAT_EQ(movement->h, 0.0f) << "released: zero in the same frame";
+}
+
+TEST_F(HeadlessRun, ReportAndTraceHoldTheRunsState) {
+    options.scene = "Arena";
+    options.frames = 30;
+    options.reportFile = file("report.json");
+    options.traceFile = file("trace.jsonl");
+    ASSERT_EQ(runHeadless(options), 0);
+    json report = json::parse(std::ifstream(options.reportFile));
+    for (const char* key : {"scene", "frames", "realTime", "gameTime", "timeScale", "fixedDeltaTime", "flags", "camera",
+                            "fighters", "store"}) {
+        EXPECT_TRUE(report.contains(key)) << key;
+    }
+    EXPECT_EQ(report["scene"], "Arena");
+    EXPECT_TRUE(report["flags"].contains("speedVelocity"));
+    ASSERT_EQ(report["fighters"].size(), 2u);
+    const json& player = report["fighters"][0];
+    EXPECT_EQ(player["side"], "Player");
+    EXPECT_EQ(player["parts"].size(), 12u);
+    for (const char* key : {"name", "position", "velocity", "rotation", "gravityScale"}) {
+        EXPECT_TRUE(player["main"].contains(key)) << key;
+    }
+    EXPECT_EQ(report["camera"]["size"], 11.0);
+    std::ifstream trace(options.traceFile);
+    int lines = 0;
+    for (std::string line; std::getline(trace, line); ++lines) {
+        json entry = json::parse(line);
+        EXPECT_EQ(entry["frame"], lines + 1);
+    }
+    EXPECT_EQ(lines, 30);
+}
+
+TEST_F(HeadlessRun, ArenaScreenshotShowsTheFighterInItsColour) {
+    options.scene = "Arena";
+    GameSession session(options, true, std::make_unique<engine::OffscreenBackend>(engine::OutputSize{640, 360}));
+    ASSERT_TRUE(session.ok());
+    session.frame();
+    auto& backend = static_cast<engine::OffscreenBackend&>(session.renderer()->backend());
+    engine::Camera* camera = engine::Camera::findMain(session.engine());
+    ASSERT_NE(camera, nullptr);
+    engine::GameObject* player = PlayerMovement::Instance->gameObject().findChild("2Quad_NECT (2)_1_top");
+    engine::Vec2 at = camera->worldToScreen(player->transform().position().xy(), {640, 360});
+    engine::Rgba8 pixel = backend.pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_EQ(pixel, (engine::Rgba8{40, 120, 230, 255}));
+    engine::Rgba8 empty = backend.pixel(320, 60);  // the upper half, far from anyone
+    EXPECT_NE(empty, pixel);
+}
+
+TEST(InputScriptFile, BadEntriesNameTheFileAndTheEvent) {
+    struct Case {
+        const char* text;
+        const char* fragment;
+    };
+    for (const Case& c : {Case{"{}", "not a JSON array"}, Case{"[{\"axis\": \"Horizontal\", \"value\": 1}]", "event 0"},
+                          Case{"[{\"frame\": 1, \"axis\": \"H\"}]", "\"value\""},
+                          Case{"[{\"frame\": 1, \"pointer\": \"tap\", \"x\": 1, \"y\": 2}]", "down, move or up"},
+                          Case{"[{\"frame\": 1}, {\"frame\": 2, \"jump\": true}]", "event 0"}}) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.parse(c.text, "moves.json", error)) << c.text;
+        EXPECT_NE(error.find("moves.json"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    }
+}
+
+}  // namespace
