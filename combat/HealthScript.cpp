@@ -8,6 +8,7 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "fighters/AutoCheckOut.h"
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
@@ -44,7 +45,11 @@ void HealthScript::start() {
     autoCheckOut = centerTrans ? centerTrans->getComponent<AutoCheckOut>() : nullptr;
     if (setup) colorDame = engine::Color32::from(setup->colorHit);
     colorDame.a = 0;
-    changeColorWithPerDame();
+    for (auto& sprite : SPR_S_C) {
+        if (!sprite) continue;
+        sprite->setColor(colorDame.toColor());
+        sprite->setSortingOrder(3);
+    }
     headTrans = gameObject().findChild(names::HeadPlayer);
 }
 
@@ -83,8 +88,11 @@ int HealthScript::perHealthLeft() const {
     return static_cast<int>(static_cast<float>(health - dame) / static_cast<float>(health) * 100.0f);
 }
 
-// The overlay sprites arrive with the sprite renderer; until then colorDame is the overlay.
-void HealthScript::changeColorWithPerDame() {}
+void HealthScript::changeColorWithPerDame() {
+    for (auto& sprite : SPR_S_C) {
+        if (sprite) sprite->setColor(colorDame.toColor());
+    }
+}
 
 void HealthScript::checkHealth() {
     if (dame >= health) death();

@@ -3,6 +3,7 @@
 // overlay with it, and at full damage runs the death: the body falls apart over six frames,
 // an enemy's parts are cut loose and destroyed, the player's stay under the root so that a
 // revival can put the body together again.
+#include <array>
 #include <vector>
 
 #include "combat/HitLog.h"
@@ -15,6 +16,7 @@ namespace engine {
 class FixedJoint2D;
 class GameObject;
 class HingeJoint2D;
+class SpriteRenderer;
 }  // namespace engine
 
 class AutoCheckOut;
@@ -29,6 +31,7 @@ public:
     engine::Ref<MovementScript> movement;
     bool deathed = false;
     engine::Ref<engine::GameObject> centerTrans;  // "FollowPoint" or "CenterPoint"
+    std::array<engine::Ref<engine::SpriteRenderer>, 2> SPR_S_C;  // the damage overlay sprites
     engine::Color32 colorDame;  // overlay colour: the hit colour, alpha growing with the damage
     bool endlessMode = false;
     engine::Ref<AutoCheckOut> autoCheckOut;

@@ -8,6 +8,7 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "fighters/FixLegContact.h"
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
@@ -26,6 +27,10 @@ void SwapColorOnHit::awake() {
     healthScript = getComponentInParent<HealthScript>();
     setup = getComponentInParent<SetupScript>();
     movement = getComponentInParent<MovementScript>();
+    spr.clear();
+    for (engine::SpriteRenderer* sprite : gameObject().getComponentsInChildren<engine::SpriteRenderer>(true)) {
+        spr.emplace_back(sprite);
+    }
     rg2d = getComponent<engine::Rigidbody2D>();
     fixedJoint2D = getComponent<engine::FixedJoint2D>();
     blockdame = false;
@@ -201,8 +206,14 @@ void SwapColorOnHit::start() {
     callStart = true;
 }
 
-// The part's sprites arrive with the sprite renderer; until then a part has nothing to paint.
-void SwapColorOnHit::paintSprites(engine::Color, int) {}
+void SwapColorOnHit::paintSprites(engine::Color color, int order) {
+    for (auto& ref : spr) {
+        engine::SpriteRenderer* sprite = ref.get();
+        if (!sprite || sprite->gameObject().compareTag(tags::BLOCKCOLOR)) continue;
+        sprite->setColor(color);
+        sprite->setSortingOrder(order);
+    }
+}
 
 // ---- damage, flash, windows ----
 

@@ -6,6 +6,7 @@
 // opponent's trigger zone. The death and revival steps of a part live here too.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -17,6 +18,7 @@ class BoxCollider2D;
 class FixedJoint2D;
 class GameObject;
 class Rigidbody2D;
+class SpriteRenderer;
 }  // namespace engine
 
 class HealthScript;
@@ -32,6 +34,7 @@ public:
 
     engine::Ref<engine::Rigidbody2D> rg2d;
     engine::Ref<MovementScript> movement;
+    std::vector<engine::Ref<engine::SpriteRenderer>> spr;  // the part's sprites and its children's
     engine::Color colorHit;
     engine::Color colorHitA;
     engine::Color colorNormal;

@@ -171,6 +171,18 @@ void addCombatParts(engine::Engine& e, engine::GameObject* root, const FighterSp
     addStrikeZone(e, trunk, spec, trunk->getComponent<SwapColorOnHit>());
 }
 
+// The damage overlay: a tint over the head and the upper trunk that the health component
+// fills in with the damage taken. Tagged so that the hit flash leaves it alone.
+engine::SpriteRenderer* addOverlay(engine::Engine& e, engine::GameObject* part, engine::ShapeKind shape) {
+    engine::GameObject* overlay = e.createObject("DameOverlay", part);
+    overlay->setTag(tags::BLOCKCOLOR);
+    auto* sprite = overlay->addComponent<engine::SpriteRenderer>();
+    sprite->setShape(shape);
+    sprite->setSize({1.0f, 2.0f});
+    sprite->setColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    return sprite;
+}
+
 }  // namespace
 
 const std::vector<PartLayout>& fighterParts() {
@@ -226,6 +238,8 @@ engine::GameObject* buildFighter(engine::Engine& e, const FighterSpec& spec, Vec
     auto* health = root->addComponent<HealthScript>();
     health->health = spec.health;
     health->endlessMode = spec.endlessMode;
+    health->SPR_S_C = {addOverlay(e, root->findChild(names::HeadPlayer), engine::ShapeKind::Circle),
+                       addOverlay(e, root->findChild(names::UpperTrunk), engine::ShapeKind::Capsule)};
     e.endConstruction();
     return root;
 }

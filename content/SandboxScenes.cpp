@@ -1,6 +1,7 @@
 #include "content/SandboxScenes.h"
 
 #include "content/ArenaScenes.h"
+#include "content/DevReviveKey.h"
 #include "content/FighterTemplate.h"
 #include "engine/core/Engine.h"
 #include "frame/Vocabulary.h"
@@ -20,16 +21,20 @@ FighterSpec sandboxEnemy(FighterControl control, int slot) {
     spec.layer = std::string(kLayers[slot % 3]);
     return spec;
 }
+
+void addReviveKey(engine::Engine& engine) { engine.createObject("DevKeys")->addComponent<DevReviveKey>(); }
 }  // namespace
 
 void buildSandboxScene(engine::Engine& engine) {
     buildArenaStage(engine, true);
+    addReviveKey(engine);
     buildFighter(engine, sandboxPlayer(), {-5.0f, -7.5f});
     buildFighter(engine, sandboxEnemy(FighterControl::SecondPlayer, 0), {5.0f, -7.5f});
 }
 
 void buildSandbox3Scene(engine::Engine& engine) {
     buildArenaStage(engine, false);
+    addReviveKey(engine);
     buildFighter(engine, sandboxPlayer(), {-9.0f, -7.5f});
     const engine::Vec2 spots[] = {{0.0f, -7.5f}, {7.0f, -7.5f}, {4.0f, 6.0f}};
     for (int i = 0; i < 3; ++i) buildFighter(engine, sandboxEnemy(FighterControl::Idle, i), spots[i]);
