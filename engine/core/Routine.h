@@ -172,6 +172,7 @@ private:
     double gameTime_ = 0.0;
     double realTime_ = 0.0;
     int passDepth_ = 0;
+    std::vector<std::shared_ptr<RoutineState>> endOfFrameDue_;
 };
 
 }  // namespace engine

@@ -162,9 +162,11 @@ TEST_F(Deaths, ARevivalPutsThePlayerTogetherAndTheBodyTakesHitsAgain) {
     std::vector<float> inertia;
     for (auto& part : health->swapColorOnHits) inertia.push_back(part->rg2d->inertia());
 
+    GameObject* zone = root->findChild(names::UpperTrunk)->getComponent<SwapColorOnHit>()->goTrigger.get();
     health->changeHealth(health->health);
     engine.runFrames(360);  // fallen apart and lying in the arena
     ASSERT_TRUE(BadLogic::lose);
+    EXPECT_FALSE(zone->activeSelf()) << "opposing limbs no longer strike at the dead";
     BadLogic::lose = false;
     int player1 = engine.layers().nameToLayer(layers::Player1);
 
@@ -187,6 +189,7 @@ TEST_F(Deaths, ARevivalPutsThePlayerTogetherAndTheBodyTakesHitsAgain) {
     EXPECT_FALSE(health->deathed);
     EXPECT_FALSE(engine.physics().getIgnoreLayerCollision(player1, player1));
     EXPECT_TRUE(movementOf(root)->enabled());
+    EXPECT_TRUE(zone->activeSelf()) << "and strike at the revived fighter again";
     std::vector<float> revived = weldLengths();
     for (std::size_t i = 0; i < revived.size(); ++i) {
         EXPECT_NEAR(revived[i], assembled[i], 0.1f) << health->fixedJoint2D[i]->gameObject().name();
