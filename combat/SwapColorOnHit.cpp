@@ -184,7 +184,8 @@ void SwapColorOnHit::start() {
     GameObject* guard = boxBoxCollider.get();
     auto* guardBox = guard ? guard->getComponent<engine::BoxCollider2D>() : nullptr;
     if (guardBox) {
-        if (engine::BoxCollider2D* sibling = siblingBox(nameboxBoxColl)) engine().physics().ignoreCollision(*guardBox, *sibling);
+        engine::BoxCollider2D* sibling = siblingBox(nameboxBoxColl);
+        if (sibling) engine().physics().ignoreCollision(*guardBox, *sibling);
     }
     SetupScript* s = setup.get();
     int headOrder;
@@ -316,7 +317,9 @@ void SwapColorOnHit::addForce_Attack(Vec2 direction) {
     if (!delayAddForce && attacking()) {
         engine::Rigidbody2D* body = rg2d.get();
         GameObject* point = trans_pointAT.get();
-        if (body && point) body->addForceAtPosition(direction * power * ratioPowerAttack, point->transform().position().xy());
+        if (body && point) {
+            body->addForceAtPosition(direction * power * ratioPowerAttack, point->transform().position().xy());
+        }
     }
     startCoroutine(delayAttack());
 }

@@ -17,7 +17,8 @@ void SwapColorOnHit::add_forceFix_Leg(Vec2 direction, float ratio) {
     engine::Rigidbody2D* body = rg2d.get();
     GameObject* point = trans_pointAT.get();
     if (!body || !point) return;
-    body->addForceAtPosition(direction * (BadLogic::ranger * ratio) * power * 0.3f, point->transform().position().xy());
+    Vec2 force = direction * (BadLogic::ranger * ratio) * power * 0.3f;
+    body->addForceAtPosition(force, point->transform().position().xy());
 }
 
 void SwapColorOnHit::add_froce_fixStay(Vec2 direction, float ratio) {

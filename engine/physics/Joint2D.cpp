@@ -79,7 +79,8 @@ b2Joint* FixedJoint2D::createJoint(b2Body* own, b2Body* other) {
         def.localAnchorB = {f->localAnchorB.x, f->localAnchorB.y};
         def.referenceAngle = f->referenceAngle;
     } else {
-        recordFrame({{def.localAnchorA.x, def.localAnchorA.y}, {def.localAnchorB.x, def.localAnchorB.y}, def.referenceAngle});
+        recordFrame({{def.localAnchorA.x, def.localAnchorA.y}, {def.localAnchorB.x, def.localAnchorB.y},
+                     def.referenceAngle});
     }
     def.collideConnected = enableCollision();
     if (frequency_ > 0.0f) b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, own, other);
@@ -117,7 +118,8 @@ b2Joint* HingeJoint2D::createJoint(b2Body* own, b2Body* other) {
         def.localAnchorB = {f->localAnchorB.x, f->localAnchorB.y};
         def.referenceAngle = f->referenceAngle;
     } else {
-        recordFrame({{def.localAnchorA.x, def.localAnchorA.y}, {def.localAnchorB.x, def.localAnchorB.y}, def.referenceAngle});
+        recordFrame({{def.localAnchorA.x, def.localAnchorA.y}, {def.localAnchorB.x, def.localAnchorB.y},
+                     def.referenceAngle});
     }
     def.collideConnected = enableCollision();
     def.enableLimit = useLimits_;

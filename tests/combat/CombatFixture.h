@@ -27,7 +27,7 @@ constexpr float kPartSize = 0.5f;
 // Parts placed this far apart overlap a little, so their contact begins at the next step.
 constexpr float kTouching = kPartSize - 0.04f;
 
-struct PartSpec {
+struct PartPlan {
     std::string name = "part";
     std::string nameTag;        // receiving: "HEAD", "BODY", "ARM", "LEG"
     std::string nameTagAttack;  // striking: "Attack"
@@ -74,16 +74,16 @@ struct CombatWorld {
         return root;
     }
 
-    SwapColorOnHit* addPart(engine::GameObject* root, const PartSpec& spec) {
-        engine::GameObject* part = engine.createObject(spec.name);
-        part->transform().setPosition(spec.position);
+    SwapColorOnHit* addPart(engine::GameObject* root, const PartPlan& plan) {
+        engine::GameObject* part = engine.createObject(plan.name);
+        part->transform().setPosition(plan.position);
         part->setParent(root, true);
-        part->addComponent<engine::Rigidbody2D>()->setMass(spec.mass);
+        part->addComponent<engine::Rigidbody2D>()->setMass(plan.mass);
         part->addComponent<engine::BoxCollider2D>()->setSize({kPartSize, kPartSize});
-        if (!spec.nameTagAttack.empty()) engine.createObject(std::string(names::PointForce), part);
+        if (!plan.nameTagAttack.empty()) engine.createObject(std::string(names::PointForce), part);
         auto* swap = part->addComponent<SwapColorOnHit>();
-        swap->nameTag = spec.nameTag;
-        swap->nameTagAttack = spec.nameTagAttack;
+        swap->nameTag = plan.nameTag;
+        swap->nameTagAttack = plan.nameTagAttack;
         return swap;
     }
 

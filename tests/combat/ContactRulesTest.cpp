@@ -7,7 +7,7 @@
 using namespace engine;
 using combat_test::CombatWorld;
 using combat_test::kTouching;
-using combat_test::PartSpec;
+using combat_test::PartPlan;
 
 namespace {
 
@@ -36,11 +36,11 @@ struct Duel : CombatWorld {
         std::vector<SwapColorOnHit*> made;
         int n = 0;
         for (const auto& [side, at] : parts) {
-            PartSpec spec{"part" + std::to_string(n++), side.nameTag, side.nameTagAttack, at};
+            PartPlan plan{"part" + std::to_string(n++), side.nameTag, side.nameTagAttack, at};
             switch (side.who) {
-                case Who::Player: made.push_back(addPart(player, spec)); break;
-                case Who::Enemy: made.push_back(addPart(enemy, spec)); break;
-                case Who::OtherEnemy: made.push_back(addPart(otherEnemy, spec)); break;
+                case Who::Player: made.push_back(addPart(player, plan)); break;
+                case Who::Enemy: made.push_back(addPart(enemy, plan)); break;
+                case Who::OtherEnemy: made.push_back(addPart(otherEnemy, plan)); break;
                 case Who::Spikes: taggedBox(tags::SPIKES, at); made.push_back(nullptr); break;
                 case Who::LooseWeapon: taggedBox(tags::Weapon_Stick, at); made.push_back(nullptr); break;
             }

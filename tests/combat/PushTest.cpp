@@ -6,7 +6,7 @@
 using namespace engine;
 using combat_test::CombatWorld;
 using combat_test::kFrame;
-using combat_test::PartSpec;
+using combat_test::PartPlan;
 
 namespace {
 
@@ -15,10 +15,10 @@ constexpr float kPower = 100.0f;
 struct PushWorld : CombatWorld {
     GameObject* root = nullptr;
 
-    SwapColorOnHit* lonePart(PartSpec spec) {
+    SwapColorOnHit* lonePart(PartPlan plan) {
         engine.beginConstruction();
         root = fighter("Player", "Player", layers::Player1, {0.0f, 0.0f}, kPower);
-        SwapColorOnHit* part = addPart(root, spec);
+        SwapColorOnHit* part = addPart(root, plan);
         finish(root);
         engine.endConstruction();
         engine.frame();

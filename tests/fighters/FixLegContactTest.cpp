@@ -24,7 +24,9 @@ struct Legs : CombatWorld {
         auto leg = [&](std::string_view name, const char* tag, const char* attack, Vec2 at) {
             SwapColorOnHit* part = addPart(root, {std::string(name), tag, attack, at});
             part->transform().setLocalScale({0.2f, 0.2f});
-            if (!part->gameObject().findChild(names::PointForce)) engine.createObject(std::string(names::PointForce), &part->gameObject());
+            if (!part->gameObject().findChild(names::PointForce)) {
+                engine.createObject(std::string(names::PointForce), &part->gameObject());
+            }
             return part;
         };
         left = leg(names::UpperLegLeft, "LEG", "", {0.0f, 0.0f});
