@@ -127,6 +127,13 @@ void BM_ResolveContact(benchmark::State& state) {
 }
 BENCHMARK(BM_ResolveContact)->Unit(benchmark::kNanosecond);
 
+// What BM_ResolveContact spends besides the hit: opening the parts again and ending routines.
+void BM_ReopenOnly(benchmark::State& state) {
+    Duel duel;
+    for (auto _ : state) duel.reopen();
+}
+BENCHMARK(BM_ReopenOnly)->Unit(benchmark::kNanosecond);
+
 // A whole frame whose physics step begins the contact of fist and head and resolves it.
 void BM_HitFrame(benchmark::State& state) {
     Duel duel;
