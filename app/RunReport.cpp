@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "combat/HealthScript.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -26,6 +27,19 @@ json flagsJson() {
             {"powerOfStick", BadLogic::powerOfStick},
             {"isVibration", BadLogic::isVibration},
             {"speedVelocity", BadLogic::speedVelocity}};
+}
+
+json hitsJson(const HitLog& log) {
+    json hits = json::array();
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        const HitEntry& e = log[i];
+        hits.push_back({{"frame", e.frame},
+                        {"rule", std::string(1, e.rule)},
+                        {"part", e.partName()},
+                        {"other", e.otherName()},
+                        {"damage", e.damage}});
+    }
+    return hits;
 }
 
 // Every stored key with its value, as the game would read it back.
@@ -54,6 +68,12 @@ json fighterJson(SetupScript& setup) {
         if (auto* body = child->getComponent<engine::Rigidbody2D>()) parts.push_back(bodyJson(*body));
     }
     fighter["parts"] = parts;
+    if (auto* health = root.getComponent<HealthScript>()) {
+        fighter["health"] = health->health;
+        fighter["dame"] = health->dame;
+        fighter["deathed"] = health->deathed;
+        fighter["hits"] = hitsJson(health->hits);
+    }
     return fighter;
 }
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "content/Arena.h"
 #include "content/ArenaScenes.h"
+#include "content/CombatTemplates.h"
 #include "content/FighterTemplate.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -28,6 +29,7 @@ void addCamera(engine::Engine& e) {
 
 void buildFighters(engine::Engine& e, int count) {
     registerVocabulary(e);
+    registerCombatTemplates(e);
     e.beginConstruction();
     addCamera(e);
     buildArena(e);

@@ -44,22 +44,23 @@ void addStick(engine::Engine& engine, const char* name, const char* horizontal, 
     stick->anchor = anchor;
 }
 
-void buildCommon(engine::Engine& engine) {
+}  // namespace
+
+void buildArenaStage(engine::Engine& engine, bool secondStick) {
     addCamera(engine);
     buildArena(engine);
     addStick(engine, "JoystickLeft", "Horizontal", "Vertical", {0.12f, 0.78f});
+    if (secondStick) addStick(engine, "JoystickRight", "Horizontal2", "Vertical2", {0.88f, 0.78f});
 }
-}  // namespace
 
 void buildArenaScene(engine::Engine& engine) {
-    buildCommon(engine);
+    buildArenaStage(engine, false);
     buildFighter(engine, playerFighter(), kPlayerStart);
     buildFighter(engine, opponentFighter(FighterControl::Idle), kOpponentStart);
 }
 
 void buildArena2PScene(engine::Engine& engine) {
-    buildCommon(engine);
-    addStick(engine, "JoystickRight", "Horizontal2", "Vertical2", {0.88f, 0.78f});
+    buildArenaStage(engine, true);
     buildFighter(engine, playerFighter(), kPlayerStart);
     buildFighter(engine, opponentFighter(FighterControl::SecondPlayer), kOpponentStart);
 }

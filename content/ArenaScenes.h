@@ -8,6 +8,9 @@ class Engine;
 }
 
 FighterSpec playerFighter();
+// The camera (with the developer's launch key), the arena and the first player's stick; with
+// `secondStick`, the second player's stick too.
+void buildArenaStage(engine::Engine& engine, bool secondStick);
 FighterSpec opponentFighter(FighterControl control);
 void buildArenaScene(engine::Engine& engine);
 void buildArena2PScene(engine::Engine& engine);

@@ -3,14 +3,17 @@
 #include <cmath>
 #include <cstring>
 
+#include "combat/HealthScript.h"
+#include "combat/SwapColorOnHit.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "fighters/AutoCheckOut.h"
+#include "fighters/MovementScript.h"
 #include "fighters/PlayerMovement.h"
 #include "fighters/PlayerNumberTwoMovement.h"
-#include "fighters/MovementScript.h"
 #include "frame/SetupScript.h"
 #include "frame/Vocabulary.h"
 
@@ -98,22 +101,86 @@ void joinParts(engine::GameObject* root) {
         joint->setFrequency(p.frequency);
         joint->setDampingRatio(1.0f);
     }
-    // Knees: the lower legs also hinge on the upper legs.
-    struct Knee {
-        const char* lower;
-        const char* upper;
-        float min;
-        float max;
-    };
-    for (const Knee& k : {Knee{"3Quad_Leg_Left (1)", "3Quad_Leg_Left", -10.0f, 43.0f},
-                          Knee{"3Quad_Leg_Right (1)", "3Quad_Leg_Right", -43.0f, 10.0f}}) {
-        engine::GameObject* lower = root->findChild(k.lower);
-        auto* hinge = lower->addComponent<engine::HingeJoint2D>();
-        hinge->setAnchor({0.0f, 0.9678017f});
-        hinge->setLimits(k.min, k.max);
-        hinge->setUseLimits(true);
-        hinge->setConnectedBody(root->findChild(k.upper)->getComponent<engine::Rigidbody2D>());
+}
+
+// What each part does in a fight: receiving parts name their kind, striking parts (fists and
+// feet) their attack suffix; the upper segment of a limb forwards pushes to the lower one.
+struct PartRole {
+    const char* name;
+    const char* nameTag;
+    const char* nameTagAttack;
+    const char* legLess;
+};
+constexpr PartRole kRoles[] = {
+    {"HeadPlayer", "HEAD", "", ""},
+    {"1Quad_Nect ", "BODY", "", ""},
+    {"2Quad_NECT (2)_1_top", "BODY", "", ""},
+    {"1Quad_Nect (1)_2_bot", "BODY", "", ""},
+    {"2Quad_Hand_Left", "ARM", "", "2Quad_Hand_Left (1)"},
+    {"2Quad_Hand_Left (1)", "", "Attack", ""},
+    {"2Quad_Hand_Right", "ARM", "", "2Quad_Hand_Right(1)"},
+    {"2Quad_Hand_Right(1)", "", "Attack", ""},
+    {"3Quad_Leg_Left", "LEG", "", "3Quad_Leg_Left (1)"},
+    {"3Quad_Leg_Left (1)", "", "Attack", ""},
+    {"3Quad_Leg_Right", "LEG", "", "3Quad_Leg_Right (1)"},
+    {"3Quad_Leg_Right (1)", "", "Attack", ""},
+};
+
+// Strike points sit near the far end of a segment (local y = -1 is its bottom end).
+constexpr engine::Vec3 kPointForceLocal{0.0f, -0.85f, 0.0f};
+// The zone around the upper trunk whose touch makes an opponent's fists and feet lunge.
+constexpr float kStrikeZoneRadius = 1.5f;
+
+void addStrikeZone(engine::Engine& e, engine::GameObject* trunk, const FighterSpec& spec, SwapColorOnHit* trunkPart) {
+    engine::GameObject* zone = e.createObject("StrikeZone");
+    zone->setTag(spec.sideName == tags::Player ? tags::SLOW_PLAYER : tags::SLOWTRIGGER);
+    zone->setLayer(e.layers().nameToLayer(spec.layer));
+    zone->transform().setPosition(trunk->transform().position().xy());
+    zone->setParent(trunk, true);  // keeps a world scale of 1, so the circle stays round
+    auto* circle = zone->addComponent<engine::CircleCollider2D>();
+    circle->setTrigger(true);
+    circle->setRadius(kStrikeZoneRadius);
+    trunkPart->goTrigger = zone;
+}
+
+void addCombatParts(engine::Engine& e, engine::GameObject* root, const FighterSpec& spec) {
+    for (const PartRole& role : kRoles) {
+        engine::GameObject* part = root->findChild(role.name);
+        bool striking = std::strlen(role.nameTagAttack) > 0;
+        if (striking || std::strcmp(role.nameTag, "LEG") == 0) {
+            engine::GameObject* point = e.createObject(std::string(names::PointForce), part);
+            point->transform().setLocalPosition(kPointForceLocal);
+        }
     }
+    for (const PartRole& role : kRoles) {
+        engine::GameObject* part = root->findChild(role.name);
+        auto* swap = part->addComponent<SwapColorOnHit>();
+        swap->nameTag = role.nameTag;
+        swap->nameTagAttack = role.nameTagAttack;
+        swap->isLeg = std::strlen(role.legLess) > 0;
+    }
+    for (const PartRole& role : kRoles) {
+        if (std::strlen(role.legLess) == 0) continue;
+        root->findChild(role.name)->getComponent<SwapColorOnHit>()->LegLess =
+            root->findChild(role.legLess)->getComponent<SwapColorOnHit>();
+    }
+    // The knee hinges the lower legs make at creation.
+    root->findChild(names::LowerLegLeft)->getComponent<SwapColorOnHit>()->limit = {-10.0f, 43.0f};
+    root->findChild(names::LowerLegRight)->getComponent<SwapColorOnHit>()->limit = {-43.0f, 10.0f};
+    engine::GameObject* trunk = root->findChild(names::UpperTrunk);
+    addStrikeZone(e, trunk, spec, trunk->getComponent<SwapColorOnHit>());
+}
+
+// The damage overlay: a tint over the head and the upper trunk that the health component
+// fills in with the damage taken. Tagged so that the hit flash leaves it alone.
+engine::SpriteRenderer* addOverlay(engine::Engine& e, engine::GameObject* part, engine::ShapeKind shape) {
+    engine::GameObject* overlay = e.createObject("DameOverlay", part);
+    overlay->setTag(tags::BLOCKCOLOR);
+    auto* sprite = overlay->addComponent<engine::SpriteRenderer>();
+    sprite->setShape(shape);
+    sprite->setSize({1.0f, 2.0f});
+    sprite->setColor(engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+    return sprite;
 }
 
 }  // namespace
@@ -149,9 +216,13 @@ engine::GameObject* buildFighter(engine::Engine& e, const FighterSpec& spec, Vec
     for (const PartLayout& p : fighterParts()) makePart(e, root, p, hip, spec.facingLeft, spec.colorNormal);
     joinParts(root);
 
-    engine::GameObject* centre =
-        e.createObject(std::string(spec.control == FighterControl::Idle ? names::CenterPoint : names::FollowPoint), root);
+    addCombatParts(e, root, spec);
+
+    // The centre point: "FollowPoint" on the player's fighter, "CenterPoint" on any other.
+    bool player = spec.sideName == tags::Player;
+    engine::GameObject* centre = e.createObject(std::string(player ? names::FollowPoint : names::CenterPoint), root);
     centre->transform().setLocalPosition({0.0f, kCentreLocalY, 0.0f});
+    centre->addComponent<AutoCheckOut>();
 
     auto* movement = root->addComponent<MovementScript>();
     movement->rigi2d = mainBody;
@@ -162,6 +233,13 @@ engine::GameObject* buildFighter(engine::Engine& e, const FighterSpec& spec, Vec
     if (spec.control == FighterControl::SecondPlayer) {
         root->addComponent<PlayerNumberTwoMovement>()->movement = movement;
     }
+
+    // Last, so that it finds the knee hinges the parts make.
+    auto* health = root->addComponent<HealthScript>();
+    health->health = spec.health;
+    health->endlessMode = spec.endlessMode;
+    health->SPR_S_C = {addOverlay(e, root->findChild(names::HeadPlayer), engine::ShapeKind::Circle),
+                       addOverlay(e, root->findChild(names::UpperTrunk), engine::ShapeKind::Capsule)};
     e.endConstruction();
     return root;
 }

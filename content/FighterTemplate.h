@@ -1,7 +1,8 @@
 #pragma once
 // The ragdoll fighter: a root that carries the main body and the fighter's components, and
 // twelve body parts (head, neck, two trunk pieces, two segments per arm and per leg) joined
-// by soft welds, with hinges at the knees.
+// by soft welds, with hinges at the knees. Every part carries a SwapColorOnHit; the upper
+// trunk carries the zone at which opposing fists and feet lunge.
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct FighterSpec {
     float power = 1400.0f;
     float timeLockControl = 0.6f;
     bool facingLeft = false;
+    // Combat.
+    int health = 10;
+    bool endlessMode = false;
 };
 
 // The part layout, shared by the template and the tests: centres and sizes in world units

@@ -1,9 +1,11 @@
 #include "content/Game.h"
 
+#include "content/CombatTemplates.h"
 #include "content/Scenes.h"
 #include "frame/Vocabulary.h"
 
 void registerGame(engine::Engine& engine) {
     registerVocabulary(engine);
+    registerCombatTemplates(engine);
     registerScenes(engine);
 }

@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/ArenaScenes.h"
+#include "content/SandboxScenes.h"
 #include "engine/core/Engine.h"
 #include "frame/Vocabulary.h"
 
@@ -14,4 +15,6 @@ void registerScenes(engine::Engine& engine) {
     engine.scenes().add(std::string(sceneNames::MainMenu), buildMainMenu);
     engine.scenes().add("Arena", buildArenaScene);
     engine.scenes().add("Arena2P", buildArena2PScene);
+    engine.scenes().add("Sandbox", buildSandboxScene);
+    engine.scenes().add("Sandbox3", buildSandbox3Scene);
 }

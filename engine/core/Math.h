@@ -1,6 +1,8 @@
 #pragma once
 // Small value types shared by the platform layer: 2D/3D vectors and colours.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
@@ -60,6 +62,22 @@ struct Color {
     static constexpr Color rgba8(int r, int g, int b, int a = 255) {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
+};
+
+// A colour of four 8-bit channels.
+struct Color32 {
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+    std::uint8_t a = 255;
+    constexpr bool operator==(const Color32&) const = default;
+
+    // Each channel clamped to 0..1 and rounded to the nearest step.
+    static Color32 from(Color c) {
+        auto channel = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+        return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+    }
+    Color toColor() const { return Color::rgba8(r, g, b, a); }
 };
 
 // Wraps an angle in degrees to (-180, 180].

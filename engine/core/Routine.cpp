@@ -71,7 +71,7 @@ RoutineScheduler::~RoutineScheduler() { killAll(); }
 RoutineHandle RoutineScheduler::start(Component& owner, Routine routine) {
     Routine::Handle h = routine.release();
     if (!h) return {};
-    auto state = std::make_shared<RoutineState>();
+    auto state = std::allocate_shared<RoutineState>(RoutinePoolAllocator<RoutineState>());
     state->handle = h;
     state->scheduler = this;
     state->owner = Ref<Component>(&owner);
@@ -155,13 +155,17 @@ void RoutineScheduler::runTimed(std::uint64_t frame, double gameTime, double rea
 }
 
 void RoutineScheduler::runEndOfFrame() {
-    std::vector<std::shared_ptr<RoutineState>> due;
+    // The list of due routines keeps its storage from frame to frame.
+    std::vector<std::shared_ptr<RoutineState>> due = std::move(endOfFrameDue_);
+    due.clear();
     for (const auto& state : routines_) {
         if (!state->done && !state->killed && state->wait == WaitKind::EndOfFrame) due.push_back(state);
     }
     for (const auto& state : due) {
         if (state->wait == WaitKind::EndOfFrame) resume(state);
     }
+    due.clear();
+    endOfFrameDue_ = std::move(due);
     sweep();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/Object.h"
+#include "engine/core/RoutinePool.h"
 
 namespace engine {
 
@@ -37,6 +38,10 @@ class Routine {
 public:
     struct promise_type {
         RoutineState* state = nullptr;
+        // Frames come from the routine pool, so starting a routine does not allocate once
+        // the pool holds enough blocks.
+        static void* operator new(std::size_t size) { return RoutinePool::allocate(size); }
+        static void operator delete(void* frame, std::size_t size) { RoutinePool::release(frame, size); }
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
@@ -167,6 +172,7 @@ private:
     double gameTime_ = 0.0;
     double realTime_ = 0.0;
     int passDepth_ = 0;
+    std::vector<std::shared_ptr<RoutineState>> endOfFrameDue_;
 };
 
 }  // namespace engine

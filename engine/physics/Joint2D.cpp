@@ -12,6 +12,7 @@ Rigidbody2D* Joint2D::attachedRigidbody() const { return getComponent<Rigidbody2
 
 void Joint2D::setConnectedBody(Rigidbody2D* body) {
     connectedBody_ = body;
+    forgetFrame();
     rebuild();
 }
 
@@ -73,6 +74,13 @@ void FixedJoint2D::beforeStep() {
 b2Joint* FixedJoint2D::createJoint(b2Body* own, b2Body* other) {
     b2WeldJointDef def;
     def.Initialize(own, other, own->GetPosition());
+    if (const Frame* f = frame()) {
+        def.localAnchorA = {f->localAnchorA.x, f->localAnchorA.y};
+        def.localAnchorB = {f->localAnchorB.x, f->localAnchorB.y};
+        def.referenceAngle = f->referenceAngle;
+    } else {
+        recordFrame({{def.localAnchorA.x, def.localAnchorA.y}, {def.localAnchorB.x, def.localAnchorB.y}, def.referenceAngle});
+    }
     def.collideConnected = enableCollision();
     if (frequency_ > 0.0f) b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, own, other);
     return engine().physics().world().CreateJoint(&def);
@@ -80,6 +88,7 @@ b2Joint* FixedJoint2D::createJoint(b2Body* own, b2Body* other) {
 
 void HingeJoint2D::setAnchor(Vec2 anchor) {
     anchor_ = anchor;
+    forgetFrame();
     if (joint()) rebuild();
 }
 
@@ -103,6 +112,13 @@ b2Joint* HingeJoint2D::createJoint(b2Body* own, b2Body* other) {
     Vec2 world = transform().transformPoint(anchor_);
     b2RevoluteJointDef def;
     def.Initialize(own, other, {world.x, world.y});
+    if (const Frame* f = frame()) {
+        def.localAnchorA = {f->localAnchorA.x, f->localAnchorA.y};
+        def.localAnchorB = {f->localAnchorB.x, f->localAnchorB.y};
+        def.referenceAngle = f->referenceAngle;
+    } else {
+        recordFrame({{def.localAnchorA.x, def.localAnchorA.y}, {def.localAnchorB.x, def.localAnchorB.y}, def.referenceAngle});
+    }
     def.collideConnected = enableCollision();
     def.enableLimit = useLimits_;
     def.lowerAngle = lower_ * kDegToRad;

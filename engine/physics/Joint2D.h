@@ -2,6 +2,8 @@
 // Joints between the body on this object and a connected body (or the world when none).
 // A joint whose reaction force passes its break force is removed after the step: its Box2D
 // joint goes at once, the component at the end of the frame, and `broken()` reads true.
+// A joint keeps the frames (anchors, reference angle) it was first made with, so disabling
+// and enabling it again pulls its bodies back into the pose they had then.
 #include <limits>
 
 #include "engine/core/Component.h"
@@ -40,9 +42,26 @@ public:
 protected:
     virtual b2Joint* createJoint(b2Body* own, b2Body* other) = 0;
 
+    // Where the joint sits on each body and their relative angle, in Box2D's terms.
+    struct Frame {
+        Vec2 localAnchorA;
+        Vec2 localAnchorB;
+        float referenceAngle = 0.0f;  // radians
+    };
+    // The frame recorded when the joint was first made; cleared when its bodies or anchor change.
+    const Frame* frame() const { return hasFrame_ ? &frame_ : nullptr; }
+    void recordFrame(const Frame& frame) {
+        frame_ = frame;
+        hasFrame_ = true;
+    }
+    void forgetFrame() { hasFrame_ = false; }
+
 private:
     friend class PhysicsWorld;
     void destroyJoint();
+
+    Frame frame_;
+    bool hasFrame_ = false;
 
     b2Joint* joint_ = nullptr;
     Ref<Rigidbody2D> connectedBody_;

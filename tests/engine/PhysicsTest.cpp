@@ -167,6 +167,40 @@ TEST_F(PhysicsFixture, HingeLimitsHoldTheAngle) {
     EXPECT_NEAR(lower->transform().rotation(), -30.0f, 2.0f);
 }
 
+TEST_F(PhysicsFixture, AJointEnabledAgainPullsItsBodiesBackIntoTheirFirstPose) {
+    engine.physics().setGravity({0, 0});
+    for (bool hinge : {false, true}) {
+        SCOPED_TRACE(hinge ? "hinge" : "weld");
+        float y = hinge ? -5.0f : 5.0f;
+        GameObject* a = box("a", {0, y});
+        GameObject* b = box("b", {1, y});
+        Joint2D* joint = nullptr;
+        if (hinge) {
+            auto* h = b->addComponent<HingeJoint2D>();
+            h->setAnchor({-0.5f, 0});
+            joint = h;
+        } else {
+            auto* w = b->addComponent<FixedJoint2D>();
+            w->setFrequency(0);
+            joint = w;
+        }
+        joint->setConnectedBody(a->getComponent<Rigidbody2D>());
+        engine.frame();
+        joint->setEnabled(false);
+        b->getComponent<Rigidbody2D>()->setPosition({4, y + 3});
+        engine.frame();
+        joint->setEnabled(true);
+        engine.runFrames(120);
+        // b's left edge meets a's right edge again; a weld also restores the side by side pose.
+        Vec2 edgeOfB = b->transform().transformPoint({-0.5f, 0});
+        Vec2 edgeOfA = a->transform().transformPoint({0.5f, 0});
+        EXPECT_NEAR(Vec2::distance(edgeOfA, edgeOfB), 0.0f, 0.05f);
+        if (!hinge) {
+            EXPECT_NEAR(b->transform().rotation() - a->transform().rotation(), 0.0f, 1.0f);
+        }
+    }
+}
+
 TEST_F(PhysicsFixture, ContactsNeverReachADestroyedObject) {
     GameObject* floor = box("floor", {0, 0}, BodyType::Static);
     floor->getComponent<BoxCollider2D>()->setSize({10, 1});

@@ -106,4 +106,17 @@ TEST_F(RoutineFixture, RoutineEndsWhenDeactivatedAndDoesNotComeBack) {
     EXPECT_TRUE(recorder->events.empty());
 }
 
+TEST_F(RoutineFixture, RoutinesStartedOverAndOverReuseTheirMemory) {
+    engine.frame();
+    auto burst = [&] {
+        for (int i = 0; i < 20; ++i) recorder->startCoroutine(recorder->realWait(0.05));
+        engine.runFrames(5);
+    };
+    burst();
+    std::size_t made = RoutinePool::blocksMade();
+    for (int i = 0; i < 10; ++i) burst();
+    EXPECT_EQ(RoutinePool::blocksMade(), made);
+    EXPECT_EQ(recorder->events.size(), 220u);
+}
+
 }  // namespace

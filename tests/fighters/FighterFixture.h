@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Arena.h"
+#include "content/CombatTemplates.h"
 #include "content/FighterTemplate.h"
 #include "engine/core/Engine.h"
 #include "fighters/MovementScript.h"
@@ -12,7 +13,10 @@
 struct FighterFixture : ::testing::Test {
     testing_support::QuietLog quiet;
     engine::Engine engine;
-    FighterFixture() { registerVocabulary(engine); }
+    FighterFixture() {
+        registerVocabulary(engine);
+        registerCombatTemplates(engine);
+    }
 
     engine::GameObject* spawn(FighterSpec spec, engine::Vec2 hip) { return buildFighter(engine, spec, hip); }
     static MovementScript* movementOf(engine::GameObject* fighter) { return fighter->getComponent<MovementScript>(); }

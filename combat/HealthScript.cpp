@@ -1,0 +1,203 @@
+#include "combat/HealthScript.h"
+
+#include <algorithm>
+
+#include "combat/SwapColorOnHit.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "fighters/AutoCheckOut.h"
+#include "fighters/MovementScript.h"
+#include "frame/BadLogic.h"
+#include "frame/SetupScript.h"
+#include "frame/Vocabulary.h"
+
+using engine::GameObject;
+
+namespace {
+template <class T>
+std::vector<engine::Ref<T>> refsBelow(const GameObject& root) {
+    std::vector<engine::Ref<T>> out;
+    for (T* c : root.getComponentsInChildren<T>(true)) out.emplace_back(c);
+    return out;
+}
+}  // namespace
+
+// The fighter's joints and parts are taken here, so the health component must be made
+// after the parts' own set-up (which adds the knee hinges).
+void HealthScript::awake() {
+    deathed = false;
+    fixedJoint2D = refsBelow<engine::FixedJoint2D>(gameObject());
+    hingeJoint2D = refsBelow<engine::HingeJoint2D>(gameObject());
+    swapColorOnHits = refsBelow<SwapColorOnHit>(gameObject());
+    movement = getComponent<MovementScript>();
+    if (SetupScript* setup = getComponent<SetupScript>()) colorDame = engine::Color32::from(setup->colorHit);
+    if (GameObject* head = gameObject().findChild(names::HeadPlayer)) headRestLocal = head->transform().localPosition();
+}
+
+void HealthScript::start() {
+    SetupScript* setup = getComponent<SetupScript>();
+    isPlayer = setup && setup->isPlayer();
+    centerTrans = gameObject().findChild(isPlayer ? names::FollowPoint : names::CenterPoint);
+    autoCheckOut = centerTrans ? centerTrans->getComponent<AutoCheckOut>() : nullptr;
+    if (setup) colorDame = engine::Color32::from(setup->colorHit);
+    colorDame.a = 0;
+    for (auto& sprite : SPR_S_C) {
+        if (!sprite) continue;
+        sprite->setColor(colorDame.toColor());
+        sprite->setSortingOrder(3);
+    }
+    headTrans = gameObject().findChild(names::HeadPlayer);
+}
+
+void HealthScript::update() {
+    if (inRevive) holdInPlace();
+}
+
+// Outside the assembled figure's pose the head would be pulled through the trunk, so it is
+// held where it sits in the figure (the root's origin in a figure built around the head).
+void HealthScript::holdInPlace() {
+    transform().setPosition(posHead);
+    if (GameObject* head = headTrans.get()) head->transform().setLocalPosition(headRestLocal);
+}
+
+void HealthScript::changeHealth(int value) {
+    dame += value;
+    setOverlayAlpha(perCurDame());
+    changeColorWithPerDame();
+    if (dame < health) return;
+    death();
+}
+
+void HealthScript::setOverlayAlpha(int percent) {
+    float share = static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f;
+    colorDame.a = static_cast<std::uint8_t>(share * 255.0f);
+}
+
+// A fighter without health counts as fully damaged.
+int HealthScript::perCurDame() const {
+    if (health <= 0) return 100;
+    return static_cast<int>(static_cast<float>(dame) / static_cast<float>(health) * 100.0f);
+}
+
+int HealthScript::perHealthLeft() const {
+    if (health <= 0) return 0;
+    return static_cast<int>(static_cast<float>(health - dame) / static_cast<float>(health) * 100.0f);
+}
+
+void HealthScript::changeColorWithPerDame() {
+    for (auto& sprite : SPR_S_C) {
+        if (sprite) sprite->setColor(colorDame.toColor());
+    }
+}
+
+void HealthScript::checkHealth() {
+    if (dame >= health) death();
+}
+
+void HealthScript::death() {
+    if (deathed) return;
+    if (MovementScript* m = movement.get()) m->setEnabled(false);
+    if (!isPlayer) {
+        if (!endlessMode) {
+            engine().destroy(&gameObject(), 4.0f);
+        } else {
+            startCoroutine(delay_getEnemy());
+            engine().destroy(&gameObject(), 2.0f);
+        }
+    } else if (!BadLogic::win) {
+        BadLogic::lose = true;
+        startCoroutine(delayGameover());
+    }
+    startCoroutine(_delay());
+    deathed = true;
+}
+
+void HealthScript::resetDame() {
+    dame = 0;
+    colorDame.a = 0;
+    changeColorWithPerDame();
+    checkHealth();
+}
+
+void HealthScript::RevivePlayer() { startCoroutine(delay_revivePlayer()); }
+
+engine::Routine HealthScript::delay_getEnemy() {
+    co_await engine::WaitForSecondsRealtime{1.0};
+}
+
+engine::Routine HealthScript::delayGameover() {
+    co_await engine::WaitForSecondsRealtime{5.0};
+}
+
+// The falling apart, one step per frame.
+engine::Routine HealthScript::_delay() {
+    if (AutoCheckOut* centre = autoCheckOut.get()) centre->_findParentHead();
+    co_await engine::WaitForEndOfFrame{};
+    co_await engine::WaitForEndOfFrame{};
+    co_await engine::WaitForEndOfFrame{};
+    for (auto& joint : fixedJoint2D) {
+        if (joint) joint->setEnabled(false);
+    }
+    co_await engine::WaitForEndOfFrame{};
+    for (auto& joint : hingeJoint2D) {
+        if (joint) joint->setEnabled(false);
+    }
+    co_await engine::WaitForEndOfFrame{};
+    float t = endlessMode ? 3.0f : 4.0f;
+    for (auto& ref : swapColorOnHits) {
+        SwapColorOnHit* part = ref.get();
+        if (!part) continue;
+        part->add_froceOnDeath();
+        if (!isPlayer) part->gameObject().setParent(nullptr);
+        part->setEnabled(false);
+        part->BlockDame_Death();
+        if (!isPlayer) part->Destroythisgo(t);
+    }
+}
+
+engine::Routine HealthScript::delay_revivePlayer() {
+    co_await engine::WaitForSecondsRealtime{0.5};
+    inRevive = true;
+    posHead = {0.0f, 0.0f, 0.0f};
+    holdInPlace();
+    if (AutoCheckOut* centre = autoCheckOut.get()) centre->findParentPlayer();
+    engine::PhysicsWorld& physics = engine().physics();
+    int layer = engine().layers().nameToLayer(layers::Player1);
+    physics.ignoreLayerCollision(layer, layer, true);
+    resetDame();
+    for (auto& joint : hingeJoint2D) {
+        if (joint) joint->setEnabled(true);
+    }
+    for (auto& joint : fixedJoint2D) {
+        if (joint) joint->setEnabled(true);
+    }
+    valueInertia.assign(swapColorOnHits.size(), 0.0f);
+    for (std::size_t i = 0; i < swapColorOnHits.size(); ++i) {
+        SwapColorOnHit* part = swapColorOnHits[i].get();
+        engine::Rigidbody2D* body = part ? part->rg2d.get() : nullptr;
+        if (!body) continue;
+        body->setVelocity({0.0f, 0.0f});
+        valueInertia[i] = body->inertia();
+        body->setInertia(1.0f);
+    }
+    co_await engine::WaitForSecondsRealtime{0.25};
+    co_await engine::WaitForSecondsRealtime{6.0};
+    physics.ignoreLayerCollision(layer, layer, false);
+    deathed = false;
+    for (std::size_t i = 0; i < swapColorOnHits.size(); ++i) {
+        SwapColorOnHit* part = swapColorOnHits[i].get();
+        if (!part) continue;
+        part->setEnabled(true);
+        part->revivePlayer();
+        if (engine::Rigidbody2D* body = part->rg2d.get()) body->setInertia(valueInertia[i]);
+    }
+    inRevive = false;
+    if (MovementScript* m = movement.get()) {
+        m->revivePlayer();
+        m->setEnabled(true);
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+// A fighter's health, on its root: counts the damage its body parts report, tints the damage
+// overlay with it, and at full damage runs the death: the body falls apart over six frames,
+// an enemy's parts are cut loose and destroyed, the player's stay under the root so that a
+// revival can put the body together again.
+#include <array>
+#include <vector>
+
+#include "combat/HitLog.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class FixedJoint2D;
+class GameObject;
+class HingeJoint2D;
+class SpriteRenderer;
+}  // namespace engine
+
+class AutoCheckOut;
+class MovementScript;
+class SwapColorOnHit;
+
+class HealthScript : public engine::Component {
+public:
+    int health = 0;  // the damage at which the fighter dies
+    int dame = 0;    // damage taken so far
+    bool isPlayer = false;
+    engine::Ref<MovementScript> movement;
+    bool deathed = false;
+    engine::Ref<engine::GameObject> centerTrans;  // "FollowPoint" or "CenterPoint"
+    std::array<engine::Ref<engine::SpriteRenderer>, 2> SPR_S_C;  // the damage overlay sprites
+    engine::Color32 colorDame;  // overlay colour: the hit colour, alpha growing with the damage
+    bool endlessMode = false;
+    engine::Ref<AutoCheckOut> autoCheckOut;
+    engine::Ref<engine::GameObject> headTrans;  // "HeadPlayer"
+    std::vector<engine::Ref<engine::FixedJoint2D>> fixedJoint2D;
+    std::vector<engine::Ref<engine::HingeJoint2D>> hingeJoint2D;
+    std::vector<engine::Ref<SwapColorOnHit>> swapColorOnHits;
+    bool inRevive = false;
+    engine::Vec3 posHead;  // where the root is held during a revival
+    std::vector<float> valueInertia;
+    // Where the head sits under the root in the assembled figure; a revival holds it there.
+    engine::Vec3 headRestLocal;
+    // The resolved contacts on this fighter's parts (read by the headless report).
+    HitLog hits;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    void changeHealth(int value);
+    int perCurDame() const;
+    int perHealthLeft() const;
+    void changeColorWithPerDame();
+    void checkHealth();
+    void death();
+    void resetDame();
+    void RevivePlayer();
+    engine::Routine delay_revivePlayer();
+
+private:
+    engine::Routine delay_getEnemy();
+    engine::Routine delayGameover();
+    engine::Routine _delay();
+    void holdInPlace();
+    void setOverlayAlpha(int percent);
+};

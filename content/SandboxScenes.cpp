@@ -1,0 +1,41 @@
+#include "content/SandboxScenes.h"
+
+#include "content/ArenaScenes.h"
+#include "content/DevReviveKey.h"
+#include "content/FighterTemplate.h"
+#include "engine/core/Engine.h"
+#include "frame/Vocabulary.h"
+
+namespace {
+// The player in blue, enemies in red; both flash white, then pale red, when hit.
+FighterSpec sandboxPlayer() {
+    FighterSpec spec = playerFighter();
+    spec.health = 20;
+    return spec;
+}
+
+FighterSpec sandboxEnemy(FighterControl control, int slot) {
+    static constexpr std::string_view kLayers[] = {layers::Enemy1, layers::Enemy2, layers::Enemy3};
+    FighterSpec spec = opponentFighter(control);
+    spec.name = "Enemy" + std::to_string(slot + 1);
+    spec.layer = std::string(kLayers[slot % 3]);
+    return spec;
+}
+
+void addReviveKey(engine::Engine& engine) { engine.createObject("DevKeys")->addComponent<DevReviveKey>(); }
+}  // namespace
+
+void buildSandboxScene(engine::Engine& engine) {
+    buildArenaStage(engine, true);
+    addReviveKey(engine);
+    buildFighter(engine, sandboxPlayer(), {-5.0f, -7.5f});
+    buildFighter(engine, sandboxEnemy(FighterControl::SecondPlayer, 0), {5.0f, -7.5f});
+}
+
+void buildSandbox3Scene(engine::Engine& engine) {
+    buildArenaStage(engine, false);
+    addReviveKey(engine);
+    buildFighter(engine, sandboxPlayer(), {-9.0f, -7.5f});
+    const engine::Vec2 spots[] = {{0.0f, -7.5f}, {7.0f, -7.5f}, {4.0f, 6.0f}};
+    for (int i = 0; i < 3; ++i) buildFighter(engine, sandboxEnemy(FighterControl::Idle, i), spots[i]);
+}
