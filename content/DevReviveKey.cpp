@@ -11,5 +11,5 @@ void DevReviveKey::update() {
     PlayerMovement* player = PlayerMovement::Instance.get();
     HealthScript* health = player ? player->getComponent<HealthScript>() : nullptr;
     if (!health || !health->deathed || health->inRevive) return;
-    health->RevivePlayer();
+    player->revivePlayer();
 }

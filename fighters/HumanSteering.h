@@ -8,17 +8,28 @@
 #include "engine/core/Object.h"
 #include "fighters/MovementScript.h"
 
+class HealthScript;
+
 class HumanSteering : public engine::Component {
 public:
     engine::Ref<MovementScript> movement;
 
+    void start() override;
     void update() override;
+
+    // The share of health left, in percent.
+    int perHealthLeft() const;
+    // Clears the damage taken (the health booster).
+    void resetDameHealth();
+    // Puts the dead fighter together again (continuing after a death).
+    void revivePlayer();
 
 protected:
     HumanSteering(std::string_view horizontalAxis, std::string_view verticalAxis)
         : horizontalAxis_(horizontalAxis), verticalAxis_(verticalAxis) {}
 
 private:
+    engine::Ref<HealthScript> healthPlayer;
     std::string_view horizontalAxis_;
     std::string_view verticalAxis_;
 };

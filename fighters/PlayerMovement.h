@@ -8,5 +8,8 @@ public:
     static inline engine::Ref<PlayerMovement> Instance;
 
     PlayerMovement() : HumanSteering("Horizontal", "Vertical") {}
-    void start() override { Instance = this; }
+    void start() override {
+        Instance = this;
+        HumanSteering::start();
+    }
 };

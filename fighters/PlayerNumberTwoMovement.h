@@ -7,5 +7,8 @@ public:
     static inline engine::Ref<PlayerNumberTwoMovement> Instance;
 
     PlayerNumberTwoMovement() : HumanSteering("Horizontal2", "Vertical2") {}
-    void start() override { Instance = this; }
+    void start() override {
+        Instance = this;
+        HumanSteering::start();
+    }
 };

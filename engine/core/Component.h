@@ -29,6 +29,9 @@ public:
     // Enabled and on an object that is active in the hierarchy.
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
+    // False for the engine's own parts (bodies, colliders, sprites...), which never handle
+    // contacts: physics calls skip them.
+    bool receivesContacts() const { return receivesContacts_; }
     bool awoken() const { return awoken_; }
 
     // Starts a routine owned by this component; refused (logged) on an inactive object.
@@ -58,6 +61,10 @@ public:
     virtual void onTriggerExit(Collider2D&) {}
     virtual void onJointBreak(Joint2D&) {}
 
+protected:
+    // For engine components that handle no collision or trigger calls.
+    void ignoreContacts() { receivesContacts_ = false; }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -68,6 +75,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
     bool destroying_ = false;
+    bool receivesContacts_ = true;
     std::size_t listIndex_ = 0;  // position in the engine's component list
 };
 

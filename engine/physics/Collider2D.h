@@ -15,6 +15,7 @@ class Rigidbody2D;
 
 class Collider2D : public Component {
 public:
+    Collider2D() { ignoreContacts(); }
     bool isTrigger() const { return isTrigger_; }
     void setTrigger(bool trigger);
     Vec2 offset() const { return offset_; }

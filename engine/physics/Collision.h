@@ -22,9 +22,11 @@ struct Collision2D {
     Collider2D* otherCollider = nullptr;  // this object's collider
     Rigidbody2D* rigidbody = nullptr;     // the other collider's body, if any
     Rigidbody2D* otherRigidbody = nullptr;
-    Vec2 relativeVelocity;                // other body's velocity minus this one's
     int contactCount = 0;
     std::array<ContactPoint2D, 2> contacts{};
+
+    // The other body's velocity minus this one's, read when asked for.
+    Vec2 relativeVelocity() const;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ class Rigidbody2D;
 
 class Joint2D : public Component {
 public:
+    Joint2D() { ignoreContacts(); }
     Rigidbody2D* connectedBody() const { return connectedBody_.get(); }
     void setConnectedBody(Rigidbody2D* body);
     float breakForce() const { return breakForce_; }

@@ -256,36 +256,44 @@ void PhysicsWorld::deliver() {
 
 namespace {
 // The objects a collider's calls go to: its own object, and its body's object if different.
-template <class Fn>
-void forEachReceiver(Collider2D& collider, Fn&& fn) {
-    GameObject& own = collider.gameObject();
-    fn(own);
-    Rigidbody2D* body = collider.attachedRigidbody();
-    if (body && &body->gameObject() != &own) fn(body->gameObject());
+struct Receivers {
+    GameObject* own;
+    GameObject* body;  // null when the same as `own` or when there is no body
+};
+
+Receivers receiversOf(Collider2D& collider, Rigidbody2D* body) {
+    GameObject* own = &collider.gameObject();
+    GameObject* bodyObject = body ? &body->gameObject() : nullptr;
+    return {own, bodyObject == own ? nullptr : bodyObject};
+}
+
+bool wantsContacts(const GameObject* object) {
+    if (!object || !object->activeInHierarchy() || object->destroyPending()) return false;
+    for (const auto& c : object->components()) {
+        if (c->receivesContacts()) return true;
+    }
+    return false;
 }
 
 template <class Fn>
-void callComponents(GameObject& object, Fn&& fn) {
-    if (!object.activeInHierarchy() || object.destroyPending()) return;
+void callComponents(GameObject* object, Fn&& fn) {
+    if (!wantsContacts(object)) return;
     // Index walk: a call may add components to the object.
-    const auto& list = object.components();
+    const auto& list = object->components();
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i].get();
-        if (c->awoken()) fn(*c);
-        if (i >= list.size()) break;
+        if (c->receivesContacts() && c->awoken()) fn(*c);
     }
 }
 
-Collision2D makeCollision(Collider2D& self, Collider2D& other, const PhysicsWorld::ContactEvent& e, bool selfIsA) {
+Collision2D makeCollision(Collider2D& self, Rigidbody2D* selfBody, Collider2D& other, Rigidbody2D* otherBody,
+                          const PhysicsWorld::ContactEvent& e, bool selfIsA) {
     Collision2D col;
     col.gameObject = &other.gameObject();
     col.collider = &other;
     col.otherCollider = &self;
-    col.rigidbody = other.attachedRigidbody();
-    col.otherRigidbody = self.attachedRigidbody();
-    Vec2 vOther = col.rigidbody ? col.rigidbody->velocity() : Vec2{};
-    Vec2 vSelf = col.otherRigidbody ? col.otherRigidbody->velocity() : Vec2{};
-    col.relativeVelocity = vOther - vSelf;
+    col.rigidbody = otherBody;
+    col.otherRigidbody = selfBody;
     col.contactCount = e.pointCount;
     Vec2 normal = selfIsA ? e.normal : -e.normal;
     for (int i = 0; i < e.pointCount; ++i) col.contacts[static_cast<std::size_t>(i)] = {e.points[static_cast<std::size_t>(i)], normal};
@@ -293,33 +301,42 @@ Collision2D makeCollision(Collider2D& self, Collider2D& other, const PhysicsWorl
 }
 }  // namespace
 
+Vec2 Collision2D::relativeVelocity() const {
+    Vec2 other = rigidbody ? rigidbody->velocity() : Vec2{};
+    Vec2 self = otherRigidbody ? otherRigidbody->velocity() : Vec2{};
+    return other - self;
+}
+
 void PhysicsWorld::deliverOne(const ContactEvent& e) {
     using Kind = ContactEvent::Kind;
     for (int side = 0; side < 2; ++side) {
         Collider2D* self = side == 0 ? e.a.get() : e.b.get();
         Collider2D* other = side == 0 ? e.b.get() : e.a.get();
         if (!self || !other) return;  // a contact never reaches a destroyed object
+        Rigidbody2D* selfBody = self->attachedRigidbody();
+        Receivers receivers = receiversOf(*self, selfBody);
+        if (!wantsContacts(receivers.own) && !wantsContacts(receivers.body)) continue;
         Ref<Collider2D> otherRef(other);
         if (e.trigger) {
-            forEachReceiver(*self, [&](GameObject& receiver) {
-                callComponents(receiver, [&](Component& c) {
-                    Collider2D* o = otherRef.get();
-                    if (!o) return;
-                    if (e.kind == Kind::Begin) c.onTriggerEnter(*o);
-                    else if (e.kind == Kind::Stay) c.onTriggerStay(*o);
-                    else c.onTriggerExit(*o);
-                });
-            });
+            auto call = [&](Component& c) {
+                Collider2D* o = otherRef.get();
+                if (!o) return;
+                if (e.kind == Kind::Begin) c.onTriggerEnter(*o);
+                else if (e.kind == Kind::Stay) c.onTriggerStay(*o);
+                else c.onTriggerExit(*o);
+            };
+            callComponents(receivers.own, call);
+            callComponents(receivers.body, call);
         } else {
-            Collision2D col = makeCollision(*self, *other, e, side == 0);
-            forEachReceiver(*self, [&](GameObject& receiver) {
-                callComponents(receiver, [&](Component& c) {
-                    if (!otherRef) return;
-                    if (e.kind == Kind::Begin) c.onCollisionEnter(col);
-                    else if (e.kind == Kind::Stay) c.onCollisionStay(col);
-                    else c.onCollisionExit(col);
-                });
-            });
+            Collision2D col = makeCollision(*self, selfBody, *other, other->attachedRigidbody(), e, side == 0);
+            auto call = [&](Component& c) {
+                if (!otherRef) return;
+                if (e.kind == Kind::Begin) c.onCollisionEnter(col);
+                else if (e.kind == Kind::Stay) c.onCollisionStay(col);
+                else c.onCollisionExit(col);
+            };
+            callComponents(receivers.own, call);
+            callComponents(receivers.body, call);
         }
     }
 }

@@ -15,6 +15,7 @@ enum class ForceMode { Force, Impulse };
 
 class Rigidbody2D : public Component {
 public:
+    Rigidbody2D() { ignoreContacts(); }
     BodyType bodyType() const { return bodyType_; }
     void setBodyType(BodyType type);
 

@@ -8,6 +8,7 @@ namespace engine {
 
 class Camera : public Component {
 public:
+    Camera() { ignoreContacts(); }
     float orthographicSize() const { return orthographicSize_; }
     void setOrthographicSize(float size) { orthographicSize_ = size; }
     Color backgroundColor() const { return background_; }

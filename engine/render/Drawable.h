@@ -8,6 +8,7 @@ namespace engine {
 
 class Drawable : public Component {
 public:
+    Drawable() { ignoreContacts(); }
     virtual void draw(DrawList& list) = 0;
 };
 
