@@ -36,9 +36,9 @@ void buildFighters(engine::Engine& e, int count) {
     for (int i = 0; i < count; ++i) {
         float x = -9.0f + 18.0f * static_cast<float>(i % 6) / 5.0f;
         float y = i < 6 ? -4.0f : 3.8f;
-        FighterSpec spec = i == 0 ? playerFighter() : opponentFighter(FighterControl::Idle);
-        spec.name += std::to_string(i);
-        buildFighter(e, spec, {x, y});
+        FighterSettings settings = i == 0 ? playerFighter() : opponentFighter(FighterControl::Idle);
+        settings.name += std::to_string(i);
+        buildFighter(e, settings, {x, y});
     }
     e.endConstruction();
     e.physics().world().SetAllowSleeping(false);

@@ -12,18 +12,18 @@ constexpr engine::Vec2 kPlayerStart{-7.0f, -7.5f};
 constexpr engine::Vec2 kOpponentStart{7.0f, 7.5f};
 }  // namespace
 
-FighterSpec playerFighter() { return FighterSpec{}; }
+FighterSettings playerFighter() { return FighterSettings{}; }
 
-FighterSpec opponentFighter(FighterControl control) {
-    FighterSpec spec;
-    spec.name = control == FighterControl::SecondPlayer ? "Player2" : "Enemy";
-    spec.control = control;
-    spec.sideName = "Enemy";
-    spec.rootTag = std::string(tags::Enemy);
-    spec.layer = std::string(control == FighterControl::SecondPlayer ? layers::Player2 : layers::Enemy1);
-    spec.colorNormal = engine::Color::rgba8(225, 60, 50);
-    spec.facingLeft = true;
-    return spec;
+FighterSettings opponentFighter(FighterControl control) {
+    FighterSettings settings;
+    settings.name = control == FighterControl::SecondPlayer ? "Player2" : "Enemy";
+    settings.control = control;
+    settings.sideName = "Enemy";
+    settings.rootTag = std::string(tags::Enemy);
+    settings.layer = std::string(control == FighterControl::SecondPlayer ? layers::Player2 : layers::Enemy1);
+    settings.colorNormal = engine::Color::rgba8(225, 60, 50);
+    settings.facingLeft = true;
+    return settings;
 }
 
 namespace {

@@ -7,10 +7,10 @@ namespace engine {
 class Engine;
 }
 
-FighterSpec playerFighter();
+FighterSettings playerFighter();
 // The camera (with the developer's launch key), the arena and the first player's stick; with
 // `secondStick`, the second player's stick too.
 void buildArenaStage(engine::Engine& engine, bool secondStick);
-FighterSpec opponentFighter(FighterControl control);
+FighterSettings opponentFighter(FighterControl control);
 void buildArenaScene(engine::Engine& engine);
 void buildArena2PScene(engine::Engine& engine);

@@ -131,10 +131,10 @@ constexpr engine::Vec3 kPointForceLocal{0.0f, -0.85f, 0.0f};
 // The zone around the upper trunk whose touch makes an opponent's fists and feet lunge.
 constexpr float kStrikeZoneRadius = 1.5f;
 
-void addStrikeZone(engine::Engine& e, engine::GameObject* trunk, const FighterSpec& spec, SwapColorOnHit* trunkPart) {
+void addStrikeZone(engine::Engine& e, engine::GameObject* trunk, const FighterSettings& settings, SwapColorOnHit* trunkPart) {
     engine::GameObject* zone = e.createObject("StrikeZone");
-    zone->setTag(spec.sideName == tags::Player ? tags::SLOW_PLAYER : tags::SLOWTRIGGER);
-    zone->setLayer(e.layers().nameToLayer(spec.layer));
+    zone->setTag(settings.sideName == tags::Player ? tags::SLOW_PLAYER : tags::SLOWTRIGGER);
+    zone->setLayer(e.layers().nameToLayer(settings.layer));
     zone->transform().setPosition(trunk->transform().position().xy());
     zone->setParent(trunk, true);  // keeps a world scale of 1, so the circle stays round
     auto* circle = zone->addComponent<engine::CircleCollider2D>();
@@ -143,7 +143,7 @@ void addStrikeZone(engine::Engine& e, engine::GameObject* trunk, const FighterSp
     trunkPart->goTrigger = zone;
 }
 
-void addCombatParts(engine::Engine& e, engine::GameObject* root, const FighterSpec& spec) {
+void addCombatParts(engine::Engine& e, engine::GameObject* root, const FighterSettings& settings) {
     for (const PartRole& role : kRoles) {
         engine::GameObject* part = root->findChild(role.name);
         bool striking = std::strlen(role.nameTagAttack) > 0;
@@ -168,7 +168,7 @@ void addCombatParts(engine::Engine& e, engine::GameObject* root, const FighterSp
     root->findChild(names::LowerLegLeft)->getComponent<SwapColorOnHit>()->limit = {-10.0f, 43.0f};
     root->findChild(names::LowerLegRight)->getComponent<SwapColorOnHit>()->limit = {-43.0f, 10.0f};
     engine::GameObject* trunk = root->findChild(names::UpperTrunk);
-    addStrikeZone(e, trunk, spec, trunk->getComponent<SwapColorOnHit>());
+    addStrikeZone(e, trunk, settings, trunk->getComponent<SwapColorOnHit>());
 }
 
 // The damage overlay: a tint over the head and the upper trunk that the health component
@@ -190,22 +190,22 @@ const std::vector<PartLayout>& fighterParts() {
     return parts;
 }
 
-engine::GameObject* buildFighter(engine::Engine& e, const FighterSpec& spec, Vec2 hip) {
+engine::GameObject* buildFighter(engine::Engine& e, const FighterSettings& settings, Vec2 hip) {
     e.beginConstruction();
-    engine::GameObject* root = e.createObject(spec.name);
-    root->setTag(spec.rootTag);
+    engine::GameObject* root = e.createObject(settings.name);
+    root->setTag(settings.rootTag);
     root->transform().setPosition(hip + kRootOffset);
     root->transform().setLocalScale({kRootScale, kRootScale});
 
     auto* setup = root->addComponent<SetupScript>();
-    setup->colorNormal = spec.colorNormal;
-    setup->colorHit = spec.colorHit;
-    setup->coloHitA = spec.coloHitA;
-    setup->nameLayer_body = spec.sideName;
-    setup->timedelay = spec.timedelay;
-    setup->fix_nameOfLayer = spec.layer;
-    setup->autoAttack = spec.autoAttack;
-    setup->ratioAttack = spec.ratioAttack;
+    setup->colorNormal = settings.colorNormal;
+    setup->colorHit = settings.colorHit;
+    setup->coloHitA = settings.coloHitA;
+    setup->nameLayer_body = settings.sideName;
+    setup->timedelay = settings.timedelay;
+    setup->fix_nameOfLayer = settings.layer;
+    setup->autoAttack = settings.autoAttack;
+    setup->ratioAttack = settings.ratioAttack;
 
     // The main body: a small core inside the upper trunk that steering turns and pushes.
     auto* mainBody = root->addComponent<engine::Rigidbody2D>();
@@ -213,37 +213,37 @@ engine::GameObject* buildFighter(engine::Engine& e, const FighterSpec& spec, Vec
     mainBody->setAngularDrag(0.5f);
     root->addComponent<engine::BoxCollider2D>()->setSize({0.5f, 0.8f});
 
-    for (const PartLayout& p : fighterParts()) makePart(e, root, p, hip, spec.facingLeft, spec.colorNormal);
+    for (const PartLayout& p : fighterParts()) makePart(e, root, p, hip, settings.facingLeft, settings.colorNormal);
     joinParts(root);
 
-    addCombatParts(e, root, spec);
+    addCombatParts(e, root, settings);
 
     // The centre point: "FollowPoint" on the player's fighter, "CenterPoint" on any other.
-    bool player = spec.sideName == tags::Player;
+    bool player = settings.sideName == tags::Player;
     engine::GameObject* centre = e.createObject(std::string(player ? names::FollowPoint : names::CenterPoint), root);
     centre->transform().setLocalPosition({0.0f, kCentreLocalY, 0.0f});
     centre->addComponent<AutoCheckOut>();
 
     auto* movement = root->addComponent<MovementScript>();
     movement->rigi2d = mainBody;
-    movement->moveSpeed = spec.moveSpeed;
-    movement->power = spec.power;
-    movement->timeLockControl = spec.timeLockControl;
-    if (spec.control == FighterControl::FirstPlayer) root->addComponent<PlayerMovement>()->movement = movement;
-    if (spec.control == FighterControl::SecondPlayer) {
+    movement->moveSpeed = settings.moveSpeed;
+    movement->power = settings.power;
+    movement->timeLockControl = settings.timeLockControl;
+    if (settings.control == FighterControl::FirstPlayer) root->addComponent<PlayerMovement>()->movement = movement;
+    if (settings.control == FighterControl::SecondPlayer) {
         root->addComponent<PlayerNumberTwoMovement>()->movement = movement;
     }
 
     // Last, so that it finds the knee hinges the parts make.
     auto* health = root->addComponent<HealthScript>();
-    health->health = spec.health;
-    health->endlessMode = spec.endlessMode;
+    health->health = settings.health;
+    health->endlessMode = settings.endlessMode;
     health->SPR_S_C = {addOverlay(e, root->findChild(names::HeadPlayer), engine::ShapeKind::Circle),
                        addOverlay(e, root->findChild(names::UpperTrunk), engine::ShapeKind::Capsule)};
     e.endConstruction();
     return root;
 }
 
-engine::Template fighterTemplate(FighterSpec spec) {
-    return {spec.name, [spec](engine::Engine& e) { return buildFighter(e, spec, {0.0f, 0.0f}); }};
+engine::Template fighterTemplate(FighterSettings settings) {
+    return {settings.name, [settings](engine::Engine& e) { return buildFighter(e, settings, {0.0f, 0.0f}); }};
 }

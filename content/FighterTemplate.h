@@ -16,7 +16,7 @@ class GameObject;
 
 enum class FighterControl { FirstPlayer, SecondPlayer, Idle };
 
-struct FighterSpec {
+struct FighterSettings {
     std::string name = "Player";
     FighterControl control = FighterControl::FirstPlayer;
     std::string sideName = "Player";  // "Player" for the player's fighter
@@ -57,5 +57,5 @@ const std::vector<PartLayout>& fighterParts();
 
 // Builds a fighter with its hip at `hip` (root and parts in the scene, creation calls pending
 // until the enclosing construction ends).
-engine::GameObject* buildFighter(engine::Engine& engine, const FighterSpec& spec, engine::Vec2 hip);
-engine::Template fighterTemplate(FighterSpec spec);
+engine::GameObject* buildFighter(engine::Engine& engine, const FighterSettings& settings, engine::Vec2 hip);
+engine::Template fighterTemplate(FighterSettings settings);

@@ -8,18 +8,18 @@
 
 namespace {
 // The player in blue, enemies in red; both flash white, then pale red, when hit.
-FighterSpec sandboxPlayer() {
-    FighterSpec spec = playerFighter();
-    spec.health = 20;
-    return spec;
+FighterSettings sandboxPlayer() {
+    FighterSettings settings = playerFighter();
+    settings.health = 20;
+    return settings;
 }
 
-FighterSpec sandboxEnemy(FighterControl control, int slot) {
+FighterSettings sandboxEnemy(FighterControl control, int slot) {
     static constexpr std::string_view kLayers[] = {layers::Enemy1, layers::Enemy2, layers::Enemy3};
-    FighterSpec spec = opponentFighter(control);
-    spec.name = "Enemy" + std::to_string(slot + 1);
-    spec.layer = std::string(kLayers[slot % 3]);
-    return spec;
+    FighterSettings settings = opponentFighter(control);
+    settings.name = "Enemy" + std::to_string(slot + 1);
+    settings.layer = std::string(kLayers[slot % 3]);
+    return settings;
 }
 
 void addReviveKey(engine::Engine& engine) { engine.createObject("DevKeys")->addComponent<DevReviveKey>(); }

@@ -78,9 +78,9 @@ class DeathOf : public Deaths, public ::testing::WithParamInterface<DeathCase> {
 TEST_P(DeathOf, EndsAsTheSideAndModeSay) {
     const DeathCase& c = GetParam();
     BadLogic::win = c.won;
-    FighterSpec spec = c.player ? playerFighter() : opponentFighter(FighterControl::Idle);
-    spec.endlessMode = c.endless;
-    GameObject* root = spawn(spec, {0.0f, -4.0f});
+    FighterSettings settings = c.player ? playerFighter() : opponentFighter(FighterControl::Idle);
+    settings.endlessMode = c.endless;
+    GameObject* root = spawn(settings, {0.0f, -4.0f});
     engine.runFrames(2);
     Ref<GameObject> rootRef(root);
     auto parts = partsOf(root);

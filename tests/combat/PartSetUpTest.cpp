@@ -40,10 +40,10 @@ constexpr PartCase kParts[] = {
 TEST_F(FighterFixture, EveryPartIsSetUpForItsSideAndPlace) {
     for (bool player : {true, false}) {
         SCOPED_TRACE(player ? "player" : "enemy");
-        FighterSpec spec = player ? playerFighter() : opponentFighter(FighterControl::Idle);
-        GameObject* root = spawn(spec, {player ? -6.0f : 6.0f, -4.0f});
+        FighterSettings settings = player ? playerFighter() : opponentFighter(FighterControl::Idle);
+        GameObject* root = spawn(settings, {player ? -6.0f : 6.0f, -4.0f});
         engine.frame();
-        int layer = engine.layers().nameToLayer(spec.layer);
+        int layer = engine.layers().nameToLayer(settings.layer);
         std::string side = player ? "Player" : "Enemy";
         for (const PartCase& c : kParts) {
             SCOPED_TRACE(c.name);
@@ -62,7 +62,7 @@ TEST_F(FighterFixture, EveryPartIsSetUpForItsSideAndPlace) {
             EXPECT_FLOAT_EQ(part->ratioAddForceHit, c.ratioHit);
             EXPECT_FLOAT_EQ(part->ratioAddForceDame, c.ratioDame);
             EXPECT_FLOAT_EQ(part->ratioPowerAttack, 0.26f);
-            EXPECT_FLOAT_EQ(part->power, spec.power);
+            EXPECT_FLOAT_EQ(part->power, settings.power);
             EXPECT_FLOAT_EQ(part->rg2d->inertia(), 0.31f);
             EXPECT_EQ(static_cast<bool>(part->trans_pointAT), striking);
             if (*c.guardIgnores) {

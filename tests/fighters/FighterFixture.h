@@ -18,6 +18,6 @@ struct FighterFixture : ::testing::Test {
         registerCombatTemplates(engine);
     }
 
-    engine::GameObject* spawn(FighterSpec spec, engine::Vec2 hip) { return buildFighter(engine, spec, hip); }
+    engine::GameObject* spawn(FighterSettings settings, engine::Vec2 hip) { return buildFighter(engine, settings, hip); }
     static MovementScript* movementOf(engine::GameObject* fighter) { return fighter->getComponent<MovementScript>(); }
 };

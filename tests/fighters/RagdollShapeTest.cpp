@@ -8,7 +8,7 @@ namespace {
 
 TEST_F(FighterFixture, RagdollHoldsTogetherWhileSteeredAround) {
     buildArena(engine);
-    GameObject* fighter = spawn(FighterSpec{}, {0.0f, -7.0f});
+    GameObject* fighter = spawn(FighterSettings{}, {0.0f, -7.0f});
     MovementScript* movement = movementOf(fighter);
     engine.frame();
     ASSERT_EQ(movement->rigi2dAll.size(), fighterParts().size() + 1);
