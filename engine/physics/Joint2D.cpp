@@ -74,14 +74,7 @@ void FixedJoint2D::beforeStep() {
 b2Joint* FixedJoint2D::createJoint(b2Body* own, b2Body* other) {
     b2WeldJointDef def;
     def.Initialize(own, other, own->GetPosition());
-    if (const Frame* f = frame()) {
-        def.localAnchorA = {f->localAnchorA.x, f->localAnchorA.y};
-        def.localAnchorB = {f->localAnchorB.x, f->localAnchorB.y};
-        def.referenceAngle = f->referenceAngle;
-    } else {
-        recordFrame({{def.localAnchorA.x, def.localAnchorA.y}, {def.localAnchorB.x, def.localAnchorB.y},
-                     def.referenceAngle});
-    }
+    useFrame(def);
     def.collideConnected = enableCollision();
     if (frequency_ > 0.0f) b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, own, other);
     return engine().physics().world().CreateJoint(&def);
@@ -113,14 +106,7 @@ b2Joint* HingeJoint2D::createJoint(b2Body* own, b2Body* other) {
     Vec2 world = transform().transformPoint(anchor_);
     b2RevoluteJointDef def;
     def.Initialize(own, other, {world.x, world.y});
-    if (const Frame* f = frame()) {
-        def.localAnchorA = {f->localAnchorA.x, f->localAnchorA.y};
-        def.localAnchorB = {f->localAnchorB.x, f->localAnchorB.y};
-        def.referenceAngle = f->referenceAngle;
-    } else {
-        recordFrame({{def.localAnchorA.x, def.localAnchorA.y}, {def.localAnchorB.x, def.localAnchorB.y},
-                     def.referenceAngle});
-    }
+    useFrame(def);
     def.collideConnected = enableCollision();
     def.enableLimit = useLimits_;
     def.lowerAngle = lower_ * kDegToRad;

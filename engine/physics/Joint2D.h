@@ -55,6 +55,19 @@ protected:
         hasFrame_ = true;
     }
     void forgetFrame() { hasFrame_ = false; }
+    // Gives a Box2D joint definition the frame recorded when the joint was first made, or
+    // records the definition's own frame when there is none yet.
+    template <class Def>
+    void useFrame(Def& def) {
+        if (const Frame* f = frame()) {
+            def.localAnchorA = {f->localAnchorA.x, f->localAnchorA.y};
+            def.localAnchorB = {f->localAnchorB.x, f->localAnchorB.y};
+            def.referenceAngle = f->referenceAngle;
+            return;
+        }
+        recordFrame({{def.localAnchorA.x, def.localAnchorA.y}, {def.localAnchorB.x, def.localAnchorB.y},
+                     def.referenceAngle});
+    }
 
 private:
     friend class PhysicsWorld;
