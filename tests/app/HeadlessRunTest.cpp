@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "app/GameSession.h"
@@ -117,6 +118,22 @@ TEST_F(HeadlessRun, ArenaScreenshotShowsTheFighterInItsColour) {
     EXPECT_EQ(pixel, (engine::Rgba8{40, 120, 230, 255}));
     engine::Rgba8 empty = backend.pixel(320, 60);  // the upper half, far from anyone
     EXPECT_NE(empty, pixel);
+}
+
+TEST_F(HeadlessRun, SameSeedAndInputRepeatTheRunExactly) {
+    options.scene = "Sandbox";
+    options.frames = 240;
+    writeInput(R"([{"frame": 1, "axis": "Horizontal", "value": 1}, {"frame": 1, "axis": "Horizontal2", "value": -1},
+                   {"frame": 90, "axis": "Vertical", "value": 1}])");
+    auto traceOf = [&](const char* name) {
+        options.traceFile = file(name);
+        EXPECT_EQ(runHeadless(options), 0);
+        std::ifstream in(options.traceFile);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::string first = traceOf("a.jsonl");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, traceOf("b.jsonl"));
 }
 
 TEST(InputScriptFile, BadEntriesNameTheFileAndTheEvent) {
