@@ -131,6 +131,9 @@ public:
     // Runs one frame, or several.
     void frame();
     void runFrames(int count);
+    // Counts layer changes of any object, so physics refilters colliders only after one.
+    void noteLayerChange() { ++layerChanges_; }
+    std::uint64_t layerChanges() const { return layerChanges_; }
     // Physics steps taken since the engine started.
     std::uint64_t physicsSteps() const { return physicsSteps_; }
     // True while the engine is calling into components for a phase of the frame.
@@ -190,6 +193,7 @@ private:
     std::vector<std::function<void()>> drawHooks_;
     double physicsAccumulator_ = 0.0;
     std::uint64_t physicsSteps_ = 0;
+    std::uint64_t layerChanges_ = 0;
     bool inFrame_ = false;
 };
 

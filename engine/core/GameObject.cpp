@@ -26,6 +26,7 @@ bool GameObject::setLayer(int layer) {
         Log::error("A layer must be in 0..31; '" + name_ + "' keeps layer " + std::to_string(layer_) + ".");
         return false;
     }
+    if (layer_ != layer) engine_.noteLayerChange();
     layer_ = layer;
     return true;
 }

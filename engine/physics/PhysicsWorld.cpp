@@ -163,6 +163,8 @@ void PhysicsWorld::syncBeforeStep() {
         }
     }
     // A collider whose object changed layer is filtered again.
+    if (engine_.layerChanges() == seenLayerChanges_) return;
+    seenLayerChanges_ = engine_.layerChanges();
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
             Collider2D* c = colliderOf(f);

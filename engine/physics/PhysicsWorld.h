@@ -103,6 +103,7 @@ private:
     std::vector<ContactEvent> events_;
     std::vector<b2Contact*> begunThisStep_;
     bool stepping_ = false;
+    std::uint64_t seenLayerChanges_ = 0;
     void sortBodiesByDepth();
 };
 
