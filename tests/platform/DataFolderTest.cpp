@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "tests/engine/TestEngine.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -54,9 +55,8 @@ TEST(DataFolder, CommandLineBeatsEnvironmentBeatsPreferencePath) {
 }
 
 TEST(DataFolder, PlayerStoreLivesInTheChosenFolder) {
-    engine::Log::setEcho(false);
+    testing_support::QuietLog quiet;
     testing_support::TempFolder folder;
     auto store = engine::openPlayerStore(folder.path().string());
     EXPECT_EQ(store->filePath(), folder.path() / engine::KeyValueStore::kFileName);
-    engine::Log::setEcho(true);
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Sqlite.h"
+#include "tests/engine/TestEngine.h"
 #include "tests/support/TempFolder.h"
 
 using engine::KeyValueStore;
@@ -82,11 +83,7 @@ void expectReadsBack(const KeyValueStore& store, const Entry& entry) {
 
 class KeyValueStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::setEcho(false);
-        engine::Log::clear();
-    }
-    void TearDown() override { engine::Log::setEcho(true); }
+    testing_support::QuietLog quiet;
     TempFolder folder;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Sqlite.h"
+#include "tests/engine/TestEngine.h"
 #include "tests/support/TempFolder.h"
 
 using engine::KeyValueStore;
@@ -36,11 +37,7 @@ constexpr int kSavesPerProcess = 60;
 
 class StoreConcurrencyTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::setEcho(false);
-        engine::Log::clear();
-    }
-    void TearDown() override { engine::Log::setEcho(true); }
+    testing_support::QuietLog quiet;
     TempFolder folder;
 };
 

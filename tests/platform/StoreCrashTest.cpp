@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
+#include "tests/engine/TestEngine.h"
 #include "tests/support/TempFolder.h"
 
 using engine::KeyValueStore;
@@ -90,8 +91,7 @@ Round runAndKill(const std::filesystem::path& folder, StoreJournal journal, int 
 
 class StoreCrashTest : public ::testing::TestWithParam<StoreJournal> {
 protected:
-    void SetUp() override { engine::Log::setEcho(false); }
-    void TearDown() override { engine::Log::setEcho(true); }
+    testing_support::QuietLog quiet;
 };
 
 }  // namespace

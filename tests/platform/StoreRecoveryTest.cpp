@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Sqlite.h"
+#include "tests/engine/TestEngine.h"
 #include "tests/support/TempFolder.h"
 
 using engine::KeyValueStore;
@@ -59,11 +60,7 @@ std::vector<fs::path> filesAside(const fs::path& folder) {
 
 class StoreRecoveryTest : public ::testing::TestWithParam<BadFile> {
 protected:
-    void SetUp() override {
-        engine::Log::setEcho(false);
-        engine::Log::clear();
-    }
-    void TearDown() override { engine::Log::setEcho(true); }
+    testing_support::QuietLog quiet;
 };
 
 }  // namespace
@@ -127,8 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An empty file is a valid empty database, not damage: nothing is moved.
 TEST(StoreRecovery, EmptyFileIsAFreshStore) {
-    engine::Log::setEcho(false);
-    engine::Log::clear();
+    testing_support::QuietLog quiet;
     TempFolder folder;
     writeBytes(folder / KeyValueStore::kFileName, "");
     KeyValueStore store(folder.path());
@@ -136,13 +132,12 @@ TEST(StoreRecovery, EmptyFileIsAFreshStore) {
     EXPECT_TRUE(store.save());
     EXPECT_TRUE(filesAside(folder.path()).empty());
     EXPECT_TRUE(engine::Log::lines().empty());
-    engine::Log::setEcho(true);
 }
 
 // A log of commits not yet copied into a damaged file belongs to it: it moves aside with
 // it instead of being replayed into the fresh store.
 TEST(StoreRecovery, LeftoverLogMovesAsideWithTheBadFile) {
-    engine::Log::setEcho(false);
+    testing_support::QuietLog quiet;
     TempFolder folder;
     const fs::path file = folder / KeyValueStore::kFileName;
     const std::string bytes = validStoreBytes(folder.path());
@@ -169,13 +164,12 @@ TEST(StoreRecovery, LeftoverLogMovesAsideWithTheBadFile) {
             EXPECT_TRUE(readBytes(path) == damaged) << "the file moved aside is not the one found";
         }
     }
-    engine::Log::setEcho(true);
 }
 
 // A file damaged while the game runs is found when a save has to open it again; the
 // fresh file then gets every value the game holds, not only the latest writes.
 TEST(StoreRecovery, FileDamagedWhileRunningIsReplacedWithEverythingInMemory) {
-    engine::Log::setEcho(false);
+    testing_support::QuietLog quiet;
     TempFolder folder;
     KeyValueStore store(folder.path(), {.busyTimeoutMs = 10});
     for (int i = 0; i < 300; ++i) store.setInt("key " + std::to_string(i), i);
@@ -196,5 +190,4 @@ TEST(StoreRecovery, FileDamagedWhileRunningIsReplacedWithEverythingInMemory) {
     EXPECT_EQ(reopened.entries().size(), 301u);
     EXPECT_EQ(reopened.getInt("key 150"), 150);
     EXPECT_EQ(reopened.getInt("COIN"), 300);
-    engine::Log::setEcho(true);
 }

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
+#include "tests/engine/TestEngine.h"
 #include "tests/support/TempFolder.h"
 
 using engine::KeyValueStore;
@@ -99,11 +100,7 @@ private:
 
 class StoreUnwritableTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::setEcho(false);
-        engine::Log::clear();
-    }
-    void TearDown() override { engine::Log::setEcho(true); }
+    testing_support::QuietLog quiet;
     bool loggedError(const fs::path& path) {
         for (const auto& line : engine::Log::lines()) {
             if (line.level == engine::LogLevel::Error && line.text.find(path.string()) != std::string::npos) return true;
