@@ -7,12 +7,12 @@ cd "$root"
 bash scripts/install-deps.sh
 jobs="${JOBS:-$(nproc)}"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPLITFALL_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
 ./build/splitfall --headless --frames 600
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSPLITFALL_SANITIZE=ON -DSPLITFALL_BENCH=OFF >/dev/null
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSPLITFALL_SANITIZE=ON -DSPLITFALL_BENCH=OFF -DSPLITFALL_WERROR=ON >/dev/null
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure -j "$jobs")

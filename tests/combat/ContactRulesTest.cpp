@@ -3,6 +3,7 @@
 #include <set>
 
 #include "tests/combat/CombatFixture.h"
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 using combat_test::CombatWorld;
@@ -117,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"SpikesOnEnemyHead", kSpikes, kEnemyHead, 'A', 0, 2},
                       RuleCase{"SpikesOnPlayerArm", kSpikes, kPlayerArm, 'A', 1, 0},
                       RuleCase{"LooseWeaponDoesNothing", kLooseWeapon, kPlayerHead, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName{});
 
 struct Duels : ::testing::Test, Duel {};
 
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoutingCase{"EnemyBodyWithBooster", kPlayerFist, kEnemyBody, true, 2},
                       RoutingCase{"SpikesOnEnemyHeadAreNotDoubled", kSpikes, kEnemyHead, true, 2},
                       RoutingCase{"HeadClashOnEnemyWithBooster", kPlayerHead, kEnemyHead, true, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName{});
 
 struct BlockedCase {
     const char* name;
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Others, BlockedPart,
                                            // No weapon is held without a weapon script, so even an
                                            // open part only collides with it.
                                            BlockedCase{"Weapon", kLooseWeapon, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName{});
 
 TEST_F(Duels, SeveralContactsOnOnePartInOneFrameDealDamageOnce) {
     struct Case {
@@ -261,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, Clash,
                                            ClashCase{"BoxerMode", true, false, false, false},
                                            ClashCase{"PlayerFistFixed", false, true, false, false},
                                            ClashCase{"EnemyFistFixed", false, false, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName{});
 
 TEST_F(Duels, StruckPartAndStrikerArePushedApartAndTheHitIsRecorded) {
     auto parts = build({{kPlayerBody, {0.0f, 0.0f}}, {kEnemyFist, {kTouching, 0.0f}}});

@@ -11,6 +11,7 @@
 #include "frame/BadLogic.h"
 #include "tests/combat/CombatFixture.h"
 #include "tests/fighters/FighterFixture.h"
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 using combat_test::CombatFixture;
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DeathCase{"EndlessEnemy", false, true, false, false, 120, 5 + 180},
                       DeathCase{"Player", true, false, false, true, 0, 0},
                       DeathCase{"PlayerAfterTheWin", true, false, true, false, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName{});
 
 TEST_F(Deaths, TheBodyFallsApartOneStepAFrame) {
     GameObject* root = spawn(opponentFighter(FighterControl::Idle), {0.0f, -4.0f});

@@ -2,6 +2,7 @@
 // of 1 kg at rest: the push lock, the forward to a limb's lower segment, the death push and
 // the lunges of striking parts.
 #include "tests/combat/CombatFixture.h"
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 using combat_test::CombatWorld;
@@ -60,13 +61,13 @@ TEST_F(Pushes, ALimbForwardsItsPushToItsLowerSegmentAtTheStrikePoint) {
         SCOPED_TRACE(c.kind);
         PushWorld world;
         world.engine.beginConstruction();
-        GameObject* root = world.fighter("Player", "Player", layers::Player1, {0.0f, 0.0f}, kPower);
-        SwapColorOnHit* upper = world.addPart(root, {"upper", c.kind, "", {0.0f, 3.0f}});
-        SwapColorOnHit* lower = world.addPart(root, {"lower", "", "Attack", {0.0f, 1.0f}});
+        GameObject* fighter = world.fighter("Player", "Player", layers::Player1, {0.0f, 0.0f}, kPower);
+        SwapColorOnHit* upper = world.addPart(fighter, {"upper", c.kind, "", {0.0f, 3.0f}});
+        SwapColorOnHit* lower = world.addPart(fighter, {"lower", "", "Attack", {0.0f, 1.0f}});
         lower->gameObject().findChild(names::PointForce)->transform().setLocalPosition({0.0f, -0.2f, 0.0f});
         upper->isLeg = true;
         upper->LegLess = lower;
-        world.finish(root);
+        world.finish(fighter);
         world.engine.endConstruction();
         world.engine.frame();
 
@@ -161,7 +162,7 @@ void PrintTo(const LungeCase& c, std::ostream* os) { *os << c.name; }
 INSTANTIATE_TEST_SUITE_P(Ratios, Lunges,
                          ::testing::Values(LungeCase{"Always", 100.0f, false, true},
                                            LungeCase{"Never", 1.0f, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName{});
 
 TEST_F(Pushes, AttackingHappensAboutAsOftenAsTheRatioSays) {
     SwapColorOnHit* fist = lonePart({"fist", "", "Attack", {0.0f, 0.0f}});

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "tests/engine/TestEngine.h"
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 
@@ -77,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WaitCase{"game_scale1", 1.0f, false, 0.5, 30}, WaitCase{"game_scale005", 0.05f, false, 0.5, 600},
                       WaitCase{"game_scale0", 0.0f, false, 0.5, -1}, WaitCase{"real_scale1", 1.0f, true, 0.5, 30},
                       WaitCase{"real_scale005", 0.05f, true, 0.5, 30}, WaitCase{"real_scale0", 0.0f, true, 0.5, 30}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName{});
 
 TEST_F(RoutineFixture, EndOfFrameResumesInTheSameFrame) {
     engine.frame();

@@ -9,6 +9,7 @@
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
 #include "tests/engine/TestEngine.h"
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 
@@ -74,7 +75,7 @@ void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 INSTANTIATE_TEST_SUITE_P(Stick, TurningRates,
                          ::testing::Values(TurnCase{"right", 1, 0, 0.0f}, TurnCase{"up", 0, 1, 90.0f},
                                            TurnCase{"left", -1, 0, 180.0f}, TurnCase{"down", 0, -1, -90.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName{});
 
 TEST_F(LoneBody, GravityTurnsRoundAtTheLineAndNotOnIt) {
     struct Case {

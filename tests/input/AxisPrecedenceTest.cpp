@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/input/InputFixture.h"
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 using input_testing::InputFixture;
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrecedenceCase{"first_stick_wins", 0.0f, {{"Horizontal", 0.5f}, {"Horizontal", -1.0f}}, 0.5f},
         PrecedenceCase{"held_stick_at_rest_is_skipped", 0.0f, {{"Horizontal", 0.0f}, {"Horizontal", -0.5f}}, -0.5f},
         PrecedenceCase{"all_sticks_at_rest", 0.0f, {{"Horizontal", 0.0f}, {"Horizontal", 0.0f}}, 0.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName{});
 
 TEST_F(InputFixture, DisabledOrDestroyedSticksStopFeedingTheAxis) {
     OnScreenJoystick* first = addStick({0.2f, 0.5f}, "Horizontal", "");

@@ -22,6 +22,19 @@ using testing_support::TempFolder;
 
 namespace {
 
+std::string journalName(StoreJournal journal) {
+    return journal == StoreJournal::Wal ? "WriteAheadLog" : "RollbackJournal";
+}
+
+}  // namespace
+
+// ctest lists the parameter by its journal's name.
+namespace engine {
+void PrintTo(StoreJournal journal, std::ostream* out) { *out << journalName(journal); }
+}  // namespace engine
+
+namespace {
+
 constexpr int kRounds = 30;
 constexpr int kKeysPerGroup = 12;
 
@@ -129,6 +142,4 @@ TEST_P(StoreCrashTest, KilledWriterLeavesOnlyWholeGroups) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journals, StoreCrashTest, ::testing::Values(StoreJournal::Wal, StoreJournal::Rollback),
-                         [](const ::testing::TestParamInfo<StoreJournal>& info) {
-                             return info.param == StoreJournal::Wal ? "WriteAheadLog" : "RollbackJournal";
-                         });
+                         [](const ::testing::TestParamInfo<StoreJournal>& row) { return journalName(row.param); });

@@ -12,6 +12,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Sqlite.h"
 #include "tests/engine/TestEngine.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/TempFolder.h"
 
 using engine::KeyValueStore;
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     other.close();
                     return readBytes(file);
                 }}),
-    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+    testing_support::CaseName{});
 
 // An empty file is a valid empty database, not damage: nothing is moved.
 TEST(StoreRecovery, EmptyFileIsAFreshStore) {
