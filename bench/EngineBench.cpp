@@ -104,21 +104,22 @@ void BM_Box2DStepThroughAdapter(benchmark::State& state) {
 }
 BENCHMARK(BM_Box2DStepThroughAdapter)->Unit(benchmark::kMicrosecond);
 
-// Both worlds stepped in alternating rounds; the counter `ratio` is adapter time / raw time.
+// The adapter's step against a bare Box2D step of the same world, in alternating rounds, so
+// both see the same bodies and contacts in the same state. The bare step has no listener of
+// ours and skips the syncs and calls. The counter `ratio` is adapter time / bare time.
 void BM_AdapterOverRawRatio(benchmark::State& state) {
-    b2World world({0, -9.81f});
-    buildRaw(world);
     Engine e;
     buildAdapter(e);
-    for (int i = 0; i < 100; ++i) {
-        world.Step(kStep, 8, 3);
-        e.physics().step(kStep);
-    }
+    for (int i = 0; i < 100; ++i) e.physics().step(kStep);
+    b2World& world = e.physics().world();
+    b2ContactListener* listener = world.GetContactManager().m_contactListener;
     using Clock = std::chrono::steady_clock;
     Clock::duration raw{}, adapter{};
     for (auto _ : state) {
         auto t0 = Clock::now();
+        world.SetContactListener(nullptr);
         world.Step(kStep, 8, 3);
+        world.SetContactListener(listener);
         auto t1 = Clock::now();
         e.physics().step(kStep);
         auto t2 = Clock::now();

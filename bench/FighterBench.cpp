@@ -1,10 +1,12 @@
 // The headless arena with 2 and 12 fighters: a whole frame (one physics step each, no
-// drawing) against stepping a copy of the same bodies, shapes and joints with Box2D alone.
+// drawing) against one bare Box2D step of the same world, taken right after the frame, so
+// both see the same bodies, joints and contacts in the same state. The bare step keeps our
+// contact filter (it decides which contacts exist) but not our listener, and nothing is
+// delivered or synced: the ratio is the frame's whole cost over Box2D's own.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <chrono>
-#include <map>
 
 #include "content/Arena.h"
 #include "content/ArenaScenes.h"
@@ -44,62 +46,6 @@ void buildFighters(engine::Engine& e, int count) {
     e.physics().world().SetAllowSleeping(false);
 }
 
-// Copies every body, fixture, weld and hinge of `from` into `to`, which has no filter or
-// listener of ours.
-void cloneWorld(b2World& from, b2World& to) {
-    std::map<b2Body*, b2Body*> map;
-    to.SetAllowSleeping(false);
-    for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
-        b2BodyDef def;
-        def.type = b->GetType();
-        def.position = b->GetPosition();
-        def.angle = b->GetAngle();
-        def.gravityScale = b->GetGravityScale();
-        def.linearDamping = b->GetLinearDamping();
-        def.angularDamping = b->GetAngularDamping();
-        def.bullet = b->IsBullet();
-        b2Body* copy = to.CreateBody(&def);
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fd;
-            fd.shape = f->GetShape();
-            fd.density = f->GetDensity();
-            fd.friction = f->GetFriction();
-            fd.isSensor = f->IsSensor();
-            copy->CreateFixture(&fd);
-        }
-        b2MassData mass;
-        b->GetMassData(&mass);
-        copy->SetMassData(&mass);
-        map[b] = copy;
-    }
-    for (b2Joint* j = from.GetJointList(); j; j = j->GetNext()) {
-        if (j->GetType() == e_weldJoint) {
-            auto* w = static_cast<b2WeldJoint*>(j);
-            b2WeldJointDef def;
-            def.bodyA = map[w->GetBodyA()];
-            def.bodyB = map[w->GetBodyB()];
-            def.localAnchorA = w->GetLocalAnchorA();
-            def.localAnchorB = w->GetLocalAnchorB();
-            def.referenceAngle = w->GetReferenceAngle();
-            def.stiffness = w->GetStiffness();
-            def.damping = w->GetDamping();
-            to.CreateJoint(&def);
-        } else if (j->GetType() == e_revoluteJoint) {
-            auto* r = static_cast<b2RevoluteJoint*>(j);
-            b2RevoluteJointDef def;
-            def.bodyA = map[r->GetBodyA()];
-            def.bodyB = map[r->GetBodyB()];
-            def.localAnchorA = r->GetLocalAnchorA();
-            def.localAnchorB = r->GetLocalAnchorB();
-            def.referenceAngle = r->GetReferenceAngle();
-            def.enableLimit = r->IsLimitEnabled();
-            def.lowerAngle = r->GetLowerLimit();
-            def.upperAngle = r->GetUpperLimit();
-            to.CreateJoint(&def);
-        }
-    }
-}
-
 void BM_ArenaFrameAgainstRawStep(benchmark::State& state) {
     int fighters = static_cast<int>(state.range(0));
     engine::EngineOptions options;
@@ -107,17 +53,18 @@ void BM_ArenaFrameAgainstRawStep(benchmark::State& state) {
     engine::Engine e(options);
     buildFighters(e, fighters);
     e.runFrames(50);
-    b2World raw(e.physics().world().GetGravity());
-    cloneWorld(e.physics().world(), raw);
-    for (int i = 0; i < 50; ++i) raw.Step(static_cast<float>(kStep), 8, 3);
+    b2World& world = e.physics().world();
+    b2ContactListener* listener = world.GetContactManager().m_contactListener;
     using Clock = std::chrono::steady_clock;
     Clock::duration frameTime{}, rawTime{};
     for (auto _ : state) {
         auto t0 = Clock::now();
         e.frame();
         auto t1 = Clock::now();
-        raw.Step(static_cast<float>(kStep), 8, 3);
+        world.SetContactListener(nullptr);
+        world.Step(static_cast<float>(kStep), e.physics().velocityIterations, e.physics().positionIterations);
         auto t2 = Clock::now();
+        world.SetContactListener(listener);
         frameTime += t1 - t0;
         rawTime += t2 - t1;
     }
