@@ -16,11 +16,9 @@ void Component::setEnabled(bool enabled) {
     enabled_ = enabled;
     if (!awoken_ || !gameObject_->activeInHierarchy()) return;
     if (enabled && !enabledCalled_) {
-        enabledCalled_ = true;
-        onEnable();
+        engine().callOnEnable(*this);
     } else if (!enabled && enabledCalled_) {
-        enabledCalled_ = false;
-        onDisable();
+        engine().callOnDisable(*this);
     }
 }
 

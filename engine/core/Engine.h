@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
@@ -111,6 +112,14 @@ public:
         }
         return nullptr;
     }
+    // The enabled components of type T on active objects, in creation order. Built on the
+    // first call for T, then kept up to date as components are enabled and disabled, so a
+    // per-frame lookup scans nothing. Don't enable or disable components while walking it.
+    template <class T>
+    ComponentsOf<T> enabledOfType() const {
+        bool (*matches)(const Component&) = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        return ComponentsOf<T>(typeList(std::type_index(typeid(T)), matches).items());
+    }
     // Every live object in creation order (null entries are objects destroyed this frame).
     std::vector<GameObject*> allObjects() const;
     std::size_t objectCount() const;
@@ -145,6 +154,10 @@ private:
 
     void registerComponent(Component* c);
     void wakeComponent(Component* c);
+    // Every onEnable and onDisable goes through these, which keep the frame's lists.
+    void callOnEnable(Component& c);
+    void callOnDisable(Component& c);
+    const ComponentList& typeList(std::type_index type, bool (*matches)(const Component&)) const;
     void enableCallbacks(GameObject& object, bool active);
     void runStarts();
     void runPhysics();
@@ -174,6 +187,16 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    std::uint64_t nextSerial_ = 1;
+    // Enabled components whose first-frame call is still due.
+    ComponentList pendingStarts_{ComponentList::Order::Creation};
+    // Started, enabled components: the per-frame and after-frame passes walk these.
+    ComponentList running_{ComponentList::Order::Execution};
+    struct TypeList {
+        bool (*matches)(const Component&);
+        ComponentList list{ComponentList::Order::Creation};
+    };
+    mutable std::unordered_map<std::type_index, std::unique_ptr<TypeList>> typeLists_;
     bool listsDirty_ = false;
     int constructionDepth_ = 0;
     std::vector<Ref<Component>> pendingWake_;
