@@ -68,7 +68,8 @@ public:
     virtual void onJointBreak(Joint2D&) {}
 
 protected:
-    // For engine components that handle no collision or trigger calls.
+    // For engine components that handle no collision or trigger calls; call it in the
+    // constructor, before the component joins its object.
     void ignoreContacts() { receivesContacts_ = false; }
     // For a class whose per-frame call must come before (negative) or after (positive) the
     // others'; call it in the constructor, before the component joins its object.

@@ -109,6 +109,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Whether some component here hears collision and trigger calls (physics asks per contact).
+    bool hasContactReceivers() const { return contactReceivers_ > 0; }
 
 private:
     friend class Engine;
@@ -135,6 +137,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    int contactReceivers_ = 0;  // components with receivesContacts()
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dontDestroyOnLoad_ = false;

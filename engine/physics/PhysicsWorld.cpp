@@ -270,11 +270,7 @@ Receivers receiversOf(Collider2D& collider, Rigidbody2D* body) {
 }
 
 bool wantsContacts(const GameObject* object) {
-    if (!object || !object->activeInHierarchy() || object->destroyPending()) return false;
-    for (const auto& c : object->components()) {
-        if (c->receivesContacts()) return true;
-    }
-    return false;
+    return object && object->hasContactReceivers() && object->activeInHierarchy() && !object->destroyPending();
 }
 
 template <class Fn>
