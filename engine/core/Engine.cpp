@@ -253,7 +253,7 @@ void Engine::destroyComponentNow(Component* c) {
     if (c->awoken_) c->onDestroy();
     GameObject& owner = c->gameObject();
     components_[c->listIndex_] = nullptr;
-    if (c->receivesContacts()) --owner.contactReceivers_;
+    std::erase(owner.contactReceivers_, c);
     auto& list = owner.components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
     listsDirty_ = true;

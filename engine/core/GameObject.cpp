@@ -117,7 +117,7 @@ void GameObject::updateActiveInHierarchy() {
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
-    if (raw->receivesContacts()) ++contactReceivers_;
+    if (raw->receivesContacts()) contactReceivers_.push_back(raw);
     components_.push_back(std::move(component));
     engine_.registerComponent(raw);
 }

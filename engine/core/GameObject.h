@@ -109,8 +109,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    // Whether some component here hears collision and trigger calls (physics asks per contact).
-    bool hasContactReceivers() const { return contactReceivers_ > 0; }
+    // The components here that hear collision and trigger calls, in component order; physics
+    // walks these per contact instead of every component.
+    const std::vector<Component*>& contactReceivers() const { return contactReceivers_; }
 
 private:
     friend class Engine;
@@ -137,7 +138,7 @@ private:
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    int contactReceivers_ = 0;  // components with receivesContacts()
+    std::vector<Component*> contactReceivers_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dontDestroyOnLoad_ = false;

@@ -270,17 +270,17 @@ Receivers receiversOf(Collider2D& collider, Rigidbody2D* body) {
 }
 
 bool wantsContacts(const GameObject* object) {
-    return object && object->hasContactReceivers() && object->activeInHierarchy() && !object->destroyPending();
+    return object && !object->contactReceivers().empty() && object->activeInHierarchy() && !object->destroyPending();
 }
 
 template <class Fn>
 void callComponents(GameObject* object, Fn&& fn) {
     if (!wantsContacts(object)) return;
     // Index walk: a call may add components to the object.
-    const auto& list = object->components();
+    const auto& list = object->contactReceivers();
     for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i].get();
-        if (c->receivesContacts() && c->awoken()) fn(*c);
+        Component* c = list[i];
+        if (c->awoken()) fn(*c);
     }
 }
 
