@@ -18,7 +18,6 @@ Vec2 toBodyFrame(const Pose& bodyPose, Vec2 world) {
 }
 }  // namespace
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return attached_.get(); }
 
 void Collider2D::setTrigger(bool trigger) {
     isTrigger_ = trigger;

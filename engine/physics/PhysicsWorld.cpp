@@ -273,11 +273,11 @@ bool wantsContacts(const GameObject* object) {
     return object && !object->contactReceivers().empty() && object->activeInHierarchy() && !object->destroyPending();
 }
 
+// Calls fn on each awoken receiver of an object that wants contacts (asked beforehand).
 template <class Fn>
-void callComponents(GameObject* object, Fn&& fn) {
-    if (!wantsContacts(object)) return;
+void callReceivers(GameObject& object, Fn&& fn) {
     // Index walk: a call may add components to the object.
-    const auto& list = object->contactReceivers();
+    const auto& list = object.contactReceivers();
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
         if (c->awoken()) fn(*c);
@@ -313,28 +313,30 @@ void PhysicsWorld::deliverOne(const ContactEvent& e) {
         if (!self || !other) return;  // a contact never reaches a destroyed object
         Rigidbody2D* selfBody = self->attachedRigidbody();
         Receivers receivers = receiversOf(*self, selfBody);
-        if (!wantsContacts(receivers.own) && !wantsContacts(receivers.body)) continue;
+        bool toOwn = wantsContacts(receivers.own);
+        if (!toOwn && !wantsContacts(receivers.body)) continue;
         Ref<Collider2D> otherRef(other);
+        // The own object's calls may switch the body's object off: it is asked again after them.
+        auto toBoth = [&](auto&& call) {
+            if (toOwn) callReceivers(*receivers.own, call);
+            if (wantsContacts(receivers.body)) callReceivers(*receivers.body, call);
+        };
         if (e.trigger) {
-            auto call = [&](Component& c) {
+            toBoth([&](Component& c) {
                 Collider2D* o = otherRef.get();
                 if (!o) return;
                 if (e.kind == Kind::Begin) c.onTriggerEnter(*o);
                 else if (e.kind == Kind::Stay) c.onTriggerStay(*o);
                 else c.onTriggerExit(*o);
-            };
-            callComponents(receivers.own, call);
-            callComponents(receivers.body, call);
+            });
         } else {
             Collision2D col = makeCollision(*self, selfBody, *other, other->attachedRigidbody(), e, side == 0);
-            auto call = [&](Component& c) {
+            toBoth([&](Component& c) {
                 if (!otherRef) return;
                 if (e.kind == Kind::Begin) c.onCollisionEnter(col);
                 else if (e.kind == Kind::Stay) c.onCollisionStay(col);
                 else c.onCollisionExit(col);
-            };
-            callComponents(receivers.own, call);
-            callComponents(receivers.body, call);
+            });
         }
     }
 }
