@@ -143,6 +143,9 @@ public:
     // Counts layer changes of any object, so physics refilters colliders only after one.
     void noteLayerChange() { ++layerChanges_; }
     std::uint64_t layerChanges() const { return layerChanges_; }
+    // Counts parent changes of any object, so physics re-sorts its bodies only after one.
+    void noteHierarchyChange() { ++hierarchyChanges_; }
+    std::uint64_t hierarchyChanges() const { return hierarchyChanges_; }
     // Physics steps taken since the engine started.
     std::uint64_t physicsSteps() const { return physicsSteps_; }
     // True while the engine is calling into components for a phase of the frame.
@@ -217,6 +220,7 @@ private:
     double physicsAccumulator_ = 0.0;
     std::uint64_t physicsSteps_ = 0;
     std::uint64_t layerChanges_ = 0;
+    std::uint64_t hierarchyChanges_ = 0;
     bool inFrame_ = false;
 };
 

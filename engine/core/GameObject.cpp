@@ -44,6 +44,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
         Log::error("Cannot make '" + name_ + "' a child of its own descendant '" + parent->name_ + "'.");
         return;
     }
+    engine_.noteHierarchyChange();
     Pose world = transform_.worldPose();
     float z = transform_.position().z;
     detachFromParent();

@@ -114,7 +114,10 @@ void PhysicsWorld::refilterAll() {
     }
 }
 
-void PhysicsWorld::addBody(Rigidbody2D* body) { bodies_.push_back(body); }
+void PhysicsWorld::addBody(Rigidbody2D* body) {
+    bodies_.push_back(body);
+    bodiesSorted_ = false;
+}
 void PhysicsWorld::removeBody(Rigidbody2D* body) { std::erase(bodies_, body); }
 void PhysicsWorld::addStaticCollider(Collider2D* collider) { staticColliders_.push_back(collider); }
 void PhysicsWorld::removeStaticCollider(Collider2D* collider) { std::erase(staticColliders_, collider); }
@@ -187,6 +190,10 @@ int depthOf(const GameObject& object) {
 // Parents are written before their children so that a child body is not dragged along by
 // its parent's new pose.
 void PhysicsWorld::sortBodiesByDepth() {
+    // Depths change only with a new body or a new parent somewhere.
+    if (bodiesSorted_ && engine_.hierarchyChanges() == seenHierarchyChanges_) return;
+    bodiesSorted_ = true;
+    seenHierarchyChanges_ = engine_.hierarchyChanges();
     bool sorted = true;
     int last = -1;
     for (Rigidbody2D* body : bodies_) {
