@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "bench/ThreadClock.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -113,7 +114,7 @@ void BM_AdapterOverRawRatio(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) e.physics().step(kStep);
     b2World& world = e.physics().world();
     b2ContactListener* listener = world.GetContactManager().m_contactListener;
-    using Clock = std::chrono::steady_clock;
+    using Clock = bench::ThreadClock;
     Clock::duration raw{}, adapter{};
     for (auto _ : state) {
         auto t0 = Clock::now();

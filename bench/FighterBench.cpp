@@ -8,6 +8,8 @@
 
 #include <chrono>
 
+#include "bench/ThreadClock.h"
+#include "bench/AllocationCount.h"
 #include "content/Arena.h"
 #include "content/ArenaScenes.h"
 #include "content/CombatTemplates.h"
@@ -55,7 +57,7 @@ void BM_ArenaFrameAgainstRawStep(benchmark::State& state) {
     e.runFrames(50);
     b2World& world = e.physics().world();
     b2ContactListener* listener = world.GetContactManager().m_contactListener;
-    using Clock = std::chrono::steady_clock;
+    using Clock = bench::ThreadClock;
     Clock::duration frameTime{}, rawTime{};
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -96,7 +98,10 @@ void BM_ArenaFrameDrawn(benchmark::State& state) {
     engine::Renderer renderer(e, *backend);
     e.addDrawHook([&] { renderer.drawFrame(); });
     e.runFrames(30);
+    std::size_t before = bench::allocationCount();
     for (auto _ : state) e.frame();
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.SetLabel(offscreen ? "offscreen 1280x720" : "null");
 }
