@@ -136,13 +136,14 @@ private:
     int layer_ = 0;
     Transform transform_;
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<Component*> contactReceivers_;
+    // Read per contact: kept next to each other.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dontDestroyOnLoad_ = false;
     bool destroyPending_ = false;
+    std::vector<Component*> contactReceivers_;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
     std::uint32_t deactivationCount_ = 0;
     std::size_t listIndex_ = 0;  // position in the engine's object list
 };

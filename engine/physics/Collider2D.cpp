@@ -64,6 +64,7 @@ void Collider2D::rebuild() {
         body = rb->ensureBody();
         bodyPose = rb->transform().worldPose();
         attached_ = rb;
+        bodyObject_ = &rb->gameObject() == &gameObject() ? nullptr : &rb->gameObject();
     } else {
         Pose pose = transform().worldPose();
         b2BodyDef def;

@@ -270,11 +270,7 @@ struct Receivers {
     GameObject* body;  // null when the same as `own` or when there is no body
 };
 
-Receivers receiversOf(Collider2D& collider, Rigidbody2D* body) {
-    GameObject* own = &collider.gameObject();
-    GameObject* bodyObject = body ? &body->gameObject() : nullptr;
-    return {own, bodyObject == own ? nullptr : bodyObject};
-}
+Receivers receiversOf(const Collider2D& collider) { return {&collider.gameObject(), collider.attachedBodyObject()}; }
 
 bool wantsContacts(const GameObject* object) {
     return object && !object->contactReceivers().empty() && object->activeInHierarchy() && !object->destroyPending();
@@ -319,7 +315,7 @@ void PhysicsWorld::deliverOne(const ContactEvent& e) {
         Collider2D* other = side == 0 ? e.b.get() : e.a.get();
         if (!self || !other) return;  // a contact never reaches a destroyed object
         Rigidbody2D* selfBody = self->attachedRigidbody();
-        Receivers receivers = receiversOf(*self, selfBody);
+        Receivers receivers = receiversOf(*self);
         bool toOwn = wantsContacts(receivers.own);
         if (!toOwn && !wantsContacts(receivers.body)) continue;
         Ref<Collider2D> otherRef(other);
