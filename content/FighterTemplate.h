@@ -31,7 +31,7 @@ struct FighterSettings {
     // Movement tuning, found by playing at game speed 1: a lower top speed keeps the
     // per-frame steering pushes (up to moveSpeed each) from jerking the ragdoll, and a longer
     // lock lets a knockback carry before steering takes over again.
-    float moveSpeed = 9.0f;
+    float moveSpeed = 8.5f;
     float power = 1400.0f;
     float timeLockControl = 0.7f;
     bool facingLeft = false;
