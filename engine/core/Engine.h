@@ -19,6 +19,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/FixedStepSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
@@ -73,6 +74,7 @@ public:
 
     // Fixed-step systems, one per type, owned by the engine and stepped in the order they were
     // added. A system registers itself on first use (PhysicsWorld::of, say); null when none is.
+    // A second system of a type already there is refused and the first one kept.
     template <class T>
     T* system() const {
         auto it = systemIndex_.find(std::type_index(typeid(T)));
@@ -80,6 +82,10 @@ public:
     }
     template <class T>
     T& addSystem(std::unique_ptr<T> added) {
+        if (T* existing = system<T>()) {
+            Log::error(std::string("A second fixed-step system of type ") + typeid(T).name() + " was refused.");
+            return *existing;
+        }
         T& raw = *added;
         systemIndex_[std::type_index(typeid(T))] = &raw;
         systems_.push_back(std::move(added));

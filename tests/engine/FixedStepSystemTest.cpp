@@ -56,11 +56,12 @@ TEST(FixedStepSystems, StepInTheOrderAddedAndOutliveTheObjects) {
     First& first = engine->addSystem(std::make_unique<First>(*engine, trace, "first"));
     engine->addSystem(std::make_unique<Second>(*engine, trace, "second"));
     EXPECT_EQ(engine->system<First>(), &first);
+    EXPECT_EQ(&engine->addSystem(std::make_unique<First>(*engine, trace, "again")), &first) << "one per type";
     first.spawn = true;
 
     engine->runFrames(2);  // the first frame takes no time
     engine.reset();
-    EXPECT_EQ(trace, (Trace{"first.step", "second.step", "spawned.start", "first.step", "second.step",
+    EXPECT_EQ(trace, (Trace{"again.freed", "first.step", "second.step", "spawned.start", "first.step", "second.step",
                             "spawned.destroy, systems there", "second.freed", "first.freed"}));
 }
 
