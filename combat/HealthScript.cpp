@@ -196,7 +196,7 @@ engine::Routine HealthScript::delay_revivePlayer() {
     holdInPlace();
     reassemble();
     if (AutoCheckOut* centre = autoCheckOut.get()) centre->findParentPlayer();
-    engine::PhysicsWorld& physics = engine().physics();
+    engine::PhysicsWorld& physics = engine::PhysicsWorld::of(engine());
     int layer = engine().layers().nameToLayer(layers::Player1);
     physics.ignoreLayerCollision(layer, layer, true);
     resetDame();
