@@ -45,7 +45,7 @@ void buildFighters(engine::Engine& e, int count) {
         buildFighter(e, settings, {x, y});
     }
     e.endConstruction();
-    e.physics().world().SetAllowSleeping(false);
+    engine::PhysicsWorld::of(e).world().SetAllowSleeping(false);
 }
 
 void BM_ArenaFrameAgainstRawStep(benchmark::State& state) {
@@ -55,7 +55,7 @@ void BM_ArenaFrameAgainstRawStep(benchmark::State& state) {
     engine::Engine e(options);
     buildFighters(e, fighters);
     e.runFrames(50);
-    b2World& world = e.physics().world();
+    b2World& world = engine::PhysicsWorld::of(e).world();
     b2ContactListener* listener = world.GetContactManager().m_contactListener;
     using Clock = bench::ThreadClock;
     Clock::duration frameTime{}, rawTime{};
@@ -64,7 +64,7 @@ void BM_ArenaFrameAgainstRawStep(benchmark::State& state) {
         e.frame();
         auto t1 = Clock::now();
         world.SetContactListener(nullptr);
-        world.Step(static_cast<float>(kStep), e.physics().velocityIterations, e.physics().positionIterations);
+        world.Step(static_cast<float>(kStep), engine::PhysicsWorld::of(e).velocityIterations, engine::PhysicsWorld::of(e).positionIterations);
         auto t2 = Clock::now();
         world.SetContactListener(listener);
         frameTime += t1 - t0;
@@ -74,7 +74,7 @@ void BM_ArenaFrameAgainstRawStep(benchmark::State& state) {
     state.counters["frame_us"] = frameSeconds * 1e6 / static_cast<double>(state.iterations());
     state.counters["fps"] = static_cast<double>(state.iterations()) / frameSeconds;
     state.counters["ratio"] = frameSeconds / std::chrono::duration<double>(rawTime).count();
-    state.counters["bodies"] = static_cast<double>(e.physics().bodyCount());
+    state.counters["bodies"] = static_cast<double>(engine::PhysicsWorld::of(e).bodyCount());
 }
 BENCHMARK(BM_ArenaFrameAgainstRawStep)->Arg(2)->Arg(12)->Iterations(1500)->Unit(benchmark::kMicrosecond);
 

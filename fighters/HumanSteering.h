@@ -7,9 +7,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "fighters/FighterHealth.h"
 #include "fighters/MovementScript.h"
-
-class HealthScript;
 
 class HumanSteering : public engine::Component {
 public:
@@ -34,7 +33,7 @@ protected:
     }
 
 private:
-    engine::Ref<HealthScript> healthPlayer;
+    engine::Ref<FighterHealth> healthPlayer;
     std::string_view horizontalAxis_;
     std::string_view verticalAxis_;
 };

@@ -33,7 +33,7 @@ TEST_P(SteeringOrder, TheStickOfAFrameMovesTheBodyInThatFrame) {
     BadLogic::speedVelocity = 0.0f;
     Engine engine;
     InputSystem input(engine);
-    engine.physics().setGravity({0.0f, 0.0f});
+    PhysicsWorld::of(engine).setGravity({0.0f, 0.0f});
     GameObject* root = engine.createObject("fighter");
     auto* body = root->addComponent<Rigidbody2D>();
     auto* movement = root->addComponent<MovementScript>();
