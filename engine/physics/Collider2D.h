@@ -27,8 +27,6 @@ public:
 
     // The body this collider moves with, or null for a static collider.
     Rigidbody2D* attachedRigidbody() const { return attached_.get(); }
-    // The object of the attached body when that is not this collider's own object, else null.
-    GameObject* attachedBodyObject() const { return attached_.get() ? bodyObject_ : nullptr; }
     b2Fixture* fixture() const { return fixture_; }
     // World-space centre of the collider.
     Vec2 worldCenter() const;
@@ -52,7 +50,9 @@ private:
     b2Fixture* fixture_ = nullptr;
     b2Body* staticBody_ = nullptr;  // own body when no rigid body is above
     Ref<Rigidbody2D> attached_;
-    GameObject* bodyObject_ = nullptr;  // see attachedBodyObject
+    // The attached body's object when that is not this collider's own object, else null;
+    // meaningful while attached_ is alive (contact calls go to both objects).
+    GameObject* bodyObject_ = nullptr;
     int filteredLayer_ = -1;
     bool isTrigger_ = false;
     Vec2 offset_;

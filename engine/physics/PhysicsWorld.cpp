@@ -275,7 +275,7 @@ struct Receivers {
     GameObject* body;  // null when the same as `own` or when there is no body
 };
 
-Receivers receiversOf(const Collider2D& collider) { return {&collider.gameObject(), collider.attachedBodyObject()}; }
+
 
 bool wantsContacts(const GameObject* object) {
     return object && !object->contactReceivers().empty() && object->activeInHierarchy() && !object->destroyPending();
@@ -320,7 +320,7 @@ void PhysicsWorld::deliverOne(const ContactEvent& e) {
         Collider2D* other = side == 0 ? e.b.get() : e.a.get();
         if (!self || !other) return;  // a contact never reaches a destroyed object
         Rigidbody2D* selfBody = self->attachedRigidbody();
-        Receivers receivers = receiversOf(*self);
+        Receivers receivers{&self->gameObject(), selfBody ? self->bodyObject_ : nullptr};
         bool toOwn = wantsContacts(receivers.own);
         if (!toOwn && !wantsContacts(receivers.body)) continue;
         Ref<Collider2D> otherRef(other);
