@@ -143,7 +143,7 @@ void PhysicsWorld::record(b2Contact* contact, ContactEvent::Kind kind) {
     Collider2D* a = colliderOf(contact->GetFixtureA());
     Collider2D* b = colliderOf(contact->GetFixtureB());
     if (!a || !b) return;
-    ContactEvent e;
+    ContactEvent& e = events_.emplace_back();
     e.kind = kind;
     e.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     e.a = a;
@@ -155,7 +155,6 @@ void PhysicsWorld::record(b2Contact* contact, ContactEvent::Kind kind) {
         for (int i = 0; i < e.pointCount; ++i) e.points[static_cast<std::size_t>(i)] = {manifold.points[i].x, manifold.points[i].y};
         e.normal = {manifold.normal.x, manifold.normal.y};
     }
-    events_.push_back(e);
 }
 
 void PhysicsWorld::syncBeforeStep() {
