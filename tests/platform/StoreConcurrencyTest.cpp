@@ -121,3 +121,27 @@ TEST_F(StoreConcurrencyTest, SaveBlockedByAnotherWriterIsRetriedAtTheNextSave) {
     EXPECT_TRUE(store.save());
     EXPECT_EQ(KeyValueStore(folder.path()).getInt("COIN"), 350);
 }
+
+// An open that finds the file held past the busy timeout is a passing hold: the values
+// still show, one line says so, and the next save opens the file again and writes.
+TEST_F(StoreConcurrencyTest, OpenWhileAnotherWriterHoldsTheFileIsRetriedAtTheNextSave) {
+    {
+        KeyValueStore store(folder.path(), {.journal = engine::StoreJournal::Rollback});
+        store.setInt("COIN", 300);
+        ASSERT_TRUE(store.save());
+    }
+    engine::SqliteDatabase other;
+    ASSERT_EQ(other.open((folder / KeyValueStore::kFileName).string(), false), 0);
+    ASSERT_EQ(other.exec("BEGIN IMMEDIATE"), 0);  // the switch to the write-ahead log must wait
+    engine::Log::clear();
+    KeyValueStore store(folder.path(), {.busyTimeoutMs = 50});
+    EXPECT_EQ(store.getInt("COIN"), 300);
+    ASSERT_EQ(engine::Log::lines().size(), 1u);
+    EXPECT_TRUE(engine::Log::contains("held by another process"));
+    EXPECT_TRUE(engine::Log::contains(store.filePath().string()));
+    ASSERT_EQ(other.exec("ROLLBACK"), 0);
+
+    store.setInt("COIN", 350);
+    EXPECT_TRUE(store.save());
+    EXPECT_EQ(KeyValueStore(folder.path()).getInt("COIN"), 350);
+}
