@@ -147,7 +147,7 @@ TEST(InputScriptFile, BadEntriesNameTheFileAndTheEvent) {
                           Case{"[{\"frame\": 1}, {\"frame\": 2, \"jump\": true}]", "event 0"}}) {
         InputScript script;
         std::string error;
-        EXPECT_FALSE(script.parse(c.text, "moves.json", error)) << c.text;
+        EXPECT_FALSE(script.parse(c.text, "moves.json", {}, error)) << c.text;
         EXPECT_NE(error.find("moves.json"), std::string::npos) << error;
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
     }
