@@ -8,13 +8,13 @@ class DepthCheck : public json::json_sax_t {
 public:
     explicit DepthCheck(int maxDepth) : maxDepth_(maxDepth) {}
 
-    bool null() override { return value(); }
-    bool boolean(bool) override { return value(); }
-    bool number_integer(number_integer_t) override { return value(); }
-    bool number_unsigned(number_unsigned_t) override { return value(); }
-    bool number_float(number_float_t, const string_t&) override { return value(); }
-    bool string(string_t&) override { return value(); }
-    bool binary(binary_t&) override { return value(); }
+    bool null() override { return scalar(); }
+    bool boolean(bool) override { return scalar(); }
+    bool number_integer(number_integer_t) override { return scalar(); }
+    bool number_unsigned(number_unsigned_t) override { return scalar(); }
+    bool number_float(number_float_t, const string_t&) override { return scalar(); }
+    bool string(string_t&) override { return scalar(); }
+    bool binary(binary_t&) override { return scalar(); }
     bool start_object(std::size_t) override { return open(false); }
     bool start_array(std::size_t) override { return open(true); }
     bool end_object() override { return close(); }
@@ -28,25 +28,31 @@ public:
         std::string text = e.what();
         std::size_t tag = text.find("] ");
         fault.message = "not valid JSON: " + (tag == std::string::npos ? text : text.substr(tag + 2));
+        report();
         return false;
     }
 
     JsonFault fault;
 
 private:
-    // Array steps count the elements begun so far while reading; a fault reports indices.
-    bool value() {
+    // While reading, an array step counts the elements begun so far and an object step keeps
+    // the key only until that member's value has ended.
+    void value() {
         if (!path_.empty() && path_.back().inArray) ++path_.back().index;
+    }
+    void valueEnded() {
+        if (!path_.empty() && !path_.back().inArray) path_.back().key.clear();
+    }
+    bool scalar() {
+        value();
+        valueEnded();
         return true;
     }
     bool open(bool array) {
         value();
         if (static_cast<int>(path_.size()) >= maxDepth_) {
             fault.message = "nested deeper than " + std::to_string(maxDepth_) + " levels";
-            fault.where = path_;
-            for (JsonStep& step : fault.where) {
-                if (step.inArray) --step.index;
-            }
+            report();
             return false;
         }
         path_.push_back({array, 0, {}});
@@ -54,7 +60,14 @@ private:
     }
     bool close() {
         path_.pop_back();
+        valueEnded();
         return true;
+    }
+    void report() {
+        fault.where = path_;
+        for (JsonStep& step : fault.where) {
+            if (step.inArray && step.index > 0) --step.index;
+        }
     }
 
     int maxDepth_;

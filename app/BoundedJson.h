@@ -9,7 +9,7 @@
 
 // Where the reader stood when it refused the text: one step per open array or object, the
 // outermost first; an array step holds the index of its current element, an object step the
-// key of its current member.
+// key of the member being read (empty between members).
 struct JsonStep {
     bool inArray = true;
     std::size_t index = 0;
@@ -18,7 +18,7 @@ struct JsonStep {
 
 struct JsonFault {
     std::string message;          // what is wrong, one line, no source name
-    std::vector<JsonStep> where;  // empty for a syntax error
+    std::vector<JsonStep> where;  // empty when outside every array and object
 };
 
 // Fills `out` and returns true, or returns false with `fault` set.

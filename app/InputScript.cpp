@@ -176,12 +176,13 @@ std::string eventPrefix(const std::string& source, std::size_t index, const Inpu
     return prefix + ": ";
 }
 
-std::string depthError(const std::string& source, const JsonFault& fault) {
-    if (fault.where.empty()) return source + ": " + fault.message;
-    if (fault.where.size() < 2 || fault.where[1].inArray) {
-        return eventPrefix(source, fault.where[0].index, nullptr) + fault.message;
-    }
-    return eventPrefix(source, fault.where[0].index, nullptr) + quoted(fault.where[1].key) + " is " + fault.message;
+// "moves.json: event 3: "x": nested deeper than 16 levels", as far as the place is known.
+std::string readError(const std::string& source, const JsonFault& fault) {
+    const std::vector<JsonStep>& at = fault.where;
+    if (at.empty() || !at[0].inArray) return source + ": " + fault.message;
+    std::string prefix = eventPrefix(source, at[0].index, nullptr);
+    if (at.size() < 2 || at[1].inArray || at[1].key.empty()) return prefix + fault.message;
+    return prefix + quoted(at[1].key) + ": " + fault.message;
 }
 }  // namespace
 
@@ -201,7 +202,7 @@ bool InputScript::parse(const std::string& text, const std::string& source, engi
     json doc;
     JsonFault fault;
     if (!parseBoundedJson(text, kMaxDepth, doc, fault)) {
-        error = depthError(source, fault);
+        error = readError(source, fault);
         return false;
     }
     if (!doc.is_array()) {

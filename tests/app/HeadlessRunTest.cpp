@@ -142,8 +142,8 @@ TEST(InputScriptFile, BadEntriesNameTheFileAndTheEvent) {
         const char* fragment;
     };
     for (const Case& c : {Case{"{}", "not a JSON array"}, Case{"[{\"axis\": \"Horizontal\", \"value\": 1}]", "event 0"},
-                          Case{"[{\"frame\": 1, \"axis\": \"H\"}]", "\"value\""},
-                          Case{"[{\"frame\": 1, \"pointer\": \"tap\", \"x\": 1, \"y\": 2}]", "down, move or up"},
+                          Case{"[{\"frame\": 1, \"axis\": \"Vertical\"}]", "\"value\""},
+                          Case{"[{\"frame\": 1, \"pointer\": \"tap\", \"x\": 1, \"y\": 2}]", "\"move\""},
                           Case{"[{\"frame\": 1}, {\"frame\": 2, \"jump\": true}]", "event 0"}}) {
         InputScript script;
         std::string error;
