@@ -26,10 +26,10 @@ int parseOptions(int argc, char** argv, Options& options) {
     app.add_flag("--headless", options.headless,
                  "Run without a window or sound on the virtual clock, then exit 0 (2 after an error line).");
     app.add_flag("--list-scenes", options.listScenes, "Print every registered scene with its build index and exit.");
-    app.add_option("--frames", options.frames, "Frames to run in a headless run (default 600).")
+    app.add_option("--frames", options.frames, "Frames to run in a headless run, 1 or more (default 600).")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     app.add_option("--seed", options.seed, "Seed of the random numbers; the same seed and input repeat a run exactly.");
-    app.add_option("--dt", options.dt, "Real seconds of one headless frame (default 1/60).")
+    app.add_option("--dt", options.dt, "Real seconds of one headless frame, above 0 and at most 1 (default 1/60).")
         ->check(CLI::Validator(checkStep, "SECONDS"));
     app.add_option("--scene", options.scene, "Scene to start in, by its registered name (default: build index 0).");
     app.add_option("--input", options.inputFile,
