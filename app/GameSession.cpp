@@ -58,8 +58,7 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
         };
         script_.apply(engine_->time().frameCount(), sink);
     });
-    ok_ = loadInputScript() && scheduleScreenshots() &&
-          (options_.reportFile.empty() || folderExists("--report " + options_.reportFile, options_.reportFile)) && openTrace() && startScene();
+    ok_ = loadInputScript() && scheduleScreenshots() && reportFolderExists() && openTrace() && startScene();
 }
 
 GameSession::~GameSession() {
@@ -76,6 +75,10 @@ bool GameSession::loadInputScript() {
     if (script_.load(options_.inputFile, screen, error)) return true;
     engine::Log::error(error);
     return false;
+}
+
+bool GameSession::reportFolderExists() const {
+    return options_.reportFile.empty() || folderExists("--report " + options_.reportFile, options_.reportFile);
 }
 
 bool GameSession::openTrace() {

@@ -35,6 +35,7 @@ private:
     bool loadInputScript();
     bool openTrace();
     bool scheduleScreenshots();
+    bool reportFolderExists() const;
     bool startScene();
     bool closeTrace();
     bool writeReport(int frames);

@@ -9,14 +9,12 @@
 #include "engine/render/ScreenshotSchedule.h"
 
 namespace {
-constexpr double kMaxStep = 1.0;
-
-// A frame's real seconds: finite, above 0 and at most kMaxStep.
+// A frame's real seconds: finite, above 0 and at most 1.
 std::string checkStep(const std::string& text) {
     double seconds = 0.0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     bool number = ec == std::errc() && end == text.data() + text.size();
-    if (number && std::isfinite(seconds) && seconds > 0.0 && seconds <= kMaxStep) return {};
+    if (number && std::isfinite(seconds) && seconds > 0.0 && seconds <= 1.0) return {};
     return "must be a number of seconds above 0 and at most 1, not '" + text + "'";
 }
 }  // namespace
