@@ -43,14 +43,19 @@ bool isAxisName(const std::string& name) {
     return false;
 }
 
+// One printable character in UTF-8: a lead byte and its continuation bytes.
+bool isOneCharacter(const std::string& text) {
+    auto lead = static_cast<unsigned char>(text[0]);
+    if (lead <= 0x20 || lead == 0x7F || (lead & 0xC0) == 0x80) return false;
+    std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    return text.size() == length && std::all_of(text.begin() + 1, text.end(), [](char c) {
+               return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+           });
+}
+
 // A key SDL knows by name ("L", "Return", "Keypad 8", any case), or one typed character.
 bool isKeyName(const std::string& name) {
-    if (name.empty()) return false;
-    if (SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN) return true;
-    std::size_t continuation = std::count_if(name.begin() + 1, name.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-    });
-    return static_cast<unsigned char>(name[0]) >= 0x80 && continuation + 1 == name.size() && name.size() <= 4;
+    return !name.empty() && (SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN || isOneCharacter(name));
 }
 
 // The event's fields that are not among `known`, as a field name for the error.
