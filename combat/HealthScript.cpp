@@ -165,7 +165,7 @@ engine::Routine HealthScript::delay_revivePlayer() {
     posHead = {0.0f, 0.0f, 0.0f};
     holdInPlace();
     if (AutoCheckOut* centre = autoCheckOut.get()) centre->findParentPlayer();
-    engine::PhysicsWorld& physics = engine().physics();
+    engine::PhysicsWorld& physics = engine::PhysicsWorld::of(engine());
     int layer = engine().layers().nameToLayer(layers::Player1);
     physics.ignoreLayerCollision(layer, layer, true);
     resetDame();

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "fighters/FighterHealth.h"
 
 namespace engine {
 class FixedJoint2D;
@@ -23,7 +24,7 @@ class AutoCheckOut;
 class MovementScript;
 class SwapColorOnHit;
 
-class HealthScript : public engine::Component {
+class HealthScript : public FighterHealth {
 public:
     int health = 0;  // the damage at which the fighter dies
     int dame = 0;    // damage taken so far
@@ -53,12 +54,12 @@ public:
 
     void changeHealth(int value);
     int perCurDame() const;
-    int perHealthLeft() const;
+    int perHealthLeft() const override;
     void changeColorWithPerDame();
     void checkHealth();
     void death();
-    void resetDame();
-    void RevivePlayer();
+    void resetDame() override;
+    void RevivePlayer() override;
     engine::Routine delay_revivePlayer();
 
 private:

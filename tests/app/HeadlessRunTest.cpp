@@ -11,6 +11,7 @@
 #include "app/InputScript.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NullBackend.h"
 #include "engine/render/OffscreenBackend.h"
 #include "fighters/MovementScript.h"
 #include "fighters/PlayerMovement.h"
@@ -118,6 +119,21 @@ TEST_F(HeadlessRun, ArenaScreenshotShowsTheFighterInItsColour) {
     EXPECT_EQ(pixel, (engine::Rgba8{40, 120, 230, 255}));
     engine::Rgba8 empty = backend.pixel(320, 60);  // the upper half, far from anyone
     EXPECT_NE(empty, pixel);
+}
+
+// The scene places a view next to its stick, so the stick shows where it takes the pointer.
+TEST_F(HeadlessRun, ArenaDrawsItsOnScreenStick) {
+    options.scene = "Arena";
+    GameSession session(options, true, std::make_unique<engine::NullBackend>(engine::OutputSize{640, 360}));
+    ASSERT_TRUE(session.ok());
+    session.frame();
+    auto* stick = session.engine().find("JoystickLeft")->getComponent<engine::OnScreenJoystick>();
+    engine::Vec2 centre = stick->centerPixels({640, 360});
+    int atStick = 0;
+    for (const engine::ShapeItem& s : session.renderer()->drawList().shapes()) {
+        if (s.space == engine::DrawSpace::Screen && s.kind == engine::ShapeKind::Circle && s.center == centre) ++atStick;
+    }
+    EXPECT_EQ(atStick, 2) << "the base and the knob at rest";
 }
 
 TEST_F(HeadlessRun, SameSeedAndInputRepeatTheRunExactly) {

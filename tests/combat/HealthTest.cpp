@@ -174,7 +174,7 @@ TEST_F(Deaths, ARevivalPutsThePlayerTogetherAndTheBodyTakesHitsAgain) {
     health->RevivePlayer();
     engine.runFrames(60);
     EXPECT_TRUE(health->inRevive);
-    EXPECT_TRUE(engine.physics().getIgnoreLayerCollision(player1, player1));
+    EXPECT_TRUE(engine::PhysicsWorld::of(engine).getIgnoreLayerCollision(player1, player1));
     EXPECT_EQ(health->dame, 0);
     EXPECT_EQ(health->colorDame.a, 0);
     EXPECT_NEAR(Vec2::distance(root->transform().position().xy(), {0.0f, 0.0f}), 0.0f, 1e-4f) << "held at the origin";
@@ -188,7 +188,7 @@ TEST_F(Deaths, ARevivalPutsThePlayerTogetherAndTheBodyTakesHitsAgain) {
     engine.runFrames(360);  // 7 s in all: the 6.75 s hold is over
     EXPECT_FALSE(health->inRevive);
     EXPECT_FALSE(health->deathed);
-    EXPECT_FALSE(engine.physics().getIgnoreLayerCollision(player1, player1));
+    EXPECT_FALSE(engine::PhysicsWorld::of(engine).getIgnoreLayerCollision(player1, player1));
     EXPECT_TRUE(movementOf(root)->enabled());
     EXPECT_TRUE(zone->activeSelf()) << "and strike at the revived fighter again";
     std::vector<float> revived = weldLengths();

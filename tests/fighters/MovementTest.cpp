@@ -40,7 +40,7 @@ struct LoneBody : ::testing::Test {
         movement->timeLockControl = 1.0f;
     }
     void TearDown() override { BadLogic::speedVelocity = 0.0f; }
-    void weightless() { engine.physics().setGravity({0.0f, 0.0f}); }
+    void weightless() { engine::PhysicsWorld::of(engine).setGravity({0.0f, 0.0f}); }
     // Frames until the launch lock ends, counted from now.
     int framesUntilUnlocked(int limit) {
         for (int i = 1; i <= limit; ++i) {
