@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/SystemError.h"
+#include "engine/core/SystemError.h"
 #include "engine/render/ScreenshotSchedule.h"
 
 namespace {

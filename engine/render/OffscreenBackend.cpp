@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
-#include "engine/platform/SystemError.h"
+#include "engine/core/SystemError.h"
 
 namespace engine {
 
