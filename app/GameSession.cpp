@@ -9,6 +9,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/core/SystemError.h"
 #include "engine/render/ScreenshotSchedule.h"
+#include "frame/FirstRun.h"
 
 namespace {
 // True when the folder `file` is to be written in exists; else says so, naming the option
@@ -111,7 +112,10 @@ bool GameSession::scheduleScreenshots() {
     return true;
 }
 
+// The main menu has no controller yet, so the session prepares the stored settings the way
+// a start through the menu would, whichever scene the run starts in.
 bool GameSession::startScene() {
+    PrepareStoredSettings(engine_->date().today());
     const engine::SceneInfo* first = engine_->scenes().find(0);
     std::string scene = options_.scene.empty() && first ? first->name : options_.scene;
     return engine_->loadSceneNow(scene);
