@@ -98,7 +98,9 @@ void RoutineScheduler::resume(const std::shared_ptr<RoutineState>& state) {
     }
     state->wait = WaitKind::None;
     state->running = true;
+    ++steps_;
     state->handle.resume();
+    --steps_;
     state->running = false;
     if (state->killed) {
         kill(*state);
@@ -124,6 +126,19 @@ void RoutineScheduler::kill(RoutineState& state) {
         state.handle.destroy();
         state.handle = {};
     }
+    // The waiter goes on as after a finish, but not from inside this kill: kills come
+    // from teardowns and from walks over the routine list.
+    if (std::shared_ptr<RoutineState> waiter = state.waiter.lock()) waitersOfStopped_.push_back(std::move(waiter));
+    state.waiter.reset();
+}
+
+void RoutineScheduler::resumeWaitersOfStopped() {
+    // Resuming one may stop more, which adds to the list.
+    for (std::size_t i = 0; i < waitersOfStopped_.size(); ++i) {
+        std::shared_ptr<RoutineState> waiter = waitersOfStopped_[i];
+        if (waiter->wait == WaitKind::Routine) resume(waiter);
+    }
+    waitersOfStopped_.clear();
 }
 
 void RoutineScheduler::stop(const RoutineHandle& handle) {
@@ -178,6 +193,7 @@ void RoutineScheduler::sweep() {
     for (const auto& state : routines_) {
         if (!state->done && !state->running && (state->killed || !ownerAlive(*state))) kill(*state);
     }
+    resumeWaitersOfStopped();
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                    [](const std::shared_ptr<RoutineState>& s) { return s->done; }),
                     routines_.end());

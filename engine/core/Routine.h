@@ -151,6 +151,8 @@ public:
     void killAll();
 
     std::size_t count() const { return routines_.size(); }
+    // True while a routine's step is running.
+    bool stepping() const { return steps_ > 0; }
     std::uint64_t frame() const { return frame_; }
     double gameTime() const { return gameTime_; }
     double realTime() const { return realTime_; }
@@ -165,14 +167,17 @@ private:
     void resume(const std::shared_ptr<RoutineState>& state);
     void finish(const std::shared_ptr<RoutineState>& state);
     void kill(RoutineState& state);
+    void resumeWaitersOfStopped();
     void sweep();
 
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::uint64_t frame_ = 0;
     double gameTime_ = 0.0;
     double realTime_ = 0.0;
-    int passDepth_ = 0;
+    int steps_ = 0;
     std::vector<std::shared_ptr<RoutineState>> endOfFrameDue_;
+    // Routines whose awaited routine was stopped; they go on at the next routine pass.
+    std::vector<std::shared_ptr<RoutineState>> waitersOfStopped_;
 };
 
 }  // namespace engine
