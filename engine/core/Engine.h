@@ -118,7 +118,7 @@ public:
     // Scenes. Loads take effect after the current frame; unknown names are refused and logged.
     bool loadScene(std::string_view name);
     bool loadScene(int buildIndex);
-    void reloadScene();
+    bool reloadScene();
     // Loads at once (start-up and tests): the previous scene is torn down first.
     bool loadSceneNow(std::string_view name);
     const SceneInfo* activeScene() const { return activeScene_; }
@@ -156,6 +156,8 @@ private:
     void teardownSubtree(GameObject& object);
     void compactLists();
     void processSceneLoad();
+    bool requestLoad(const SceneInfo& scene);
+    bool callingComponents() const;
     void unloadScene();
     void startScene(const SceneInfo& scene);
 
@@ -188,6 +190,17 @@ private:
 
     const SceneInfo* activeScene_ = nullptr;
     const SceneInfo* pendingScene_ = nullptr;
+    enum class ScenePhase { Idle, Unloading, Building, ShuttingDown };
+    ScenePhase scenePhase_ = ScenePhase::Idle;
+    // Creation and activation calls in progress (made outside the frame as well as in it).
+    int componentCalls_ = 0;
+    struct ComponentCall {
+        explicit ComponentCall(Engine& e) : engine(e) { ++engine.componentCalls_; }
+        ~ComponentCall() { --engine.componentCalls_; }
+        ComponentCall(const ComponentCall&) = delete;
+        ComponentCall& operator=(const ComponentCall&) = delete;
+        Engine& engine;
+    };
 
     std::vector<std::function<void()>> inputHooks_;
     std::vector<std::function<void()>> drawHooks_;
