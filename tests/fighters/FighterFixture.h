@@ -9,9 +9,11 @@
 #include "fighters/MovementScript.h"
 #include "frame/Vocabulary.h"
 #include "tests/engine/TestEngine.h"
+#include "tests/support/SavedStatics.h"
 
 struct FighterFixture : ::testing::Test {
     testing_support::QuietLog quiet;
+    testing_support::SavedStatics statics;
     engine::Engine engine;
     FighterFixture() {
         registerVocabulary(engine);
