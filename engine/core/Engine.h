@@ -115,11 +115,16 @@ public:
     std::vector<GameObject*> allObjects() const;
     std::size_t objectCount() const;
 
-    // Scenes. Loads take effect after the current frame; unknown names are refused and logged.
+    // Scenes. Loads take effect after the current frame (after the next one when asked for
+    // outside a frame); the last one asked for wins. Refused and logged: unknown names, and
+    // loads asked for by objects that a scene unload or the engine's shutdown is tearing down.
     bool loadScene(std::string_view name);
     bool loadScene(int buildIndex);
     bool reloadScene();
-    // Loads at once (start-up and tests): the previous scene is torn down first.
+    // Loads at once when called from outside the engine (start-up, tests): the previous
+    // scene is torn down first. Called from inside a call into components (a frame, a
+    // routine step, a creation or activation call, a scene build) it waits like loadScene,
+    // since loading at once would free the caller.
     bool loadSceneNow(std::string_view name);
     const SceneInfo* activeScene() const { return activeScene_; }
     bool sceneLoadPending() const { return pendingScene_ != nullptr; }

@@ -2,7 +2,9 @@
 // Timed routines: C++20 coroutines started on, and owned by, a component. A routine waits
 // with co_await on one of the waits below; each wait names its time source so game time
 // and real time cannot be confused. A routine ends when its owner's object is destroyed or
-// deactivated, and is never resumed into a dead or inactive owner.
+// deactivated, and is never resumed into a dead or inactive owner. A routine awaiting
+// another goes on once that one ends, however it ends: finished (at once), stopped or gone
+// with its owner (at the next routine pass, after the scheduler has seen it end).
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -121,7 +123,7 @@ struct RealTimeNow {
     double await_resume() const noexcept { return value; }
 };
 
-// Awaiting a handle waits for that routine to finish.
+// Awaiting a handle waits for that routine to end; one that has already ended goes on at once.
 struct RoutineAwaiter {
     std::shared_ptr<RoutineState> target;
     bool await_ready() const noexcept { return !target || target->done; }
