@@ -7,27 +7,31 @@
 #include <cstdlib>
 #include <thread>
 
-namespace engine {
+namespace engine::owner_thread {
+
+constinit thread_local bool claimed = false;
+
 namespace {
 
 std::atomic<std::thread::id> owner;  // no thread's id until the first use
 
-void forgetOwnerInChild() { owner.store(std::thread::id(), std::memory_order_relaxed); }
-
-bool claim(std::thread::id self) {
-    static const bool forkHandled = pthread_atfork(nullptr, nullptr, forgetOwnerInChild) == 0;
-    (void)forkHandled;
-    std::thread::id none;
-    return owner.compare_exchange_strong(none, self) || none == self;
+// A child's one thread is the one that forked: it owns the state the child inherited.
+void ownInChild() {
+    owner.store(std::this_thread::get_id(), std::memory_order_relaxed);
+    claimed = true;
 }
 
 }  // namespace
 
-void checkOwnerThread(const char* holder) {
+void claimOrStop(const char* holder) {
+    static const bool forkHandled = pthread_atfork(nullptr, nullptr, ownInChild) == 0;
+    (void)forkHandled;
     std::thread::id self = std::this_thread::get_id();
-    std::thread::id current = owner.load(std::memory_order_relaxed);
-    if (current == self) return;
-    if (current == std::thread::id() && claim(self)) return;
+    std::thread::id none;
+    if (owner.compare_exchange_strong(none, self) || none == self) {
+        claimed = true;
+        return;
+    }
     // Not through the log: the log is one of the holders, and this thread may not use it.
     std::fprintf(stderr,
                  "[error] %s was used from a thread that does not own the engine's state; only the thread "
@@ -36,4 +40,4 @@ void checkOwnerThread(const char* holder) {
     std::abort();
 }
 
-}  // namespace engine
+}  // namespace engine::owner_thread

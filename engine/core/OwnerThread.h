@@ -6,8 +6,16 @@
 // A child made by fork starts over: its one thread owns the state it inherited.
 namespace engine {
 
+namespace owner_thread {
+// Set on the owning thread once it has claimed the state: the check is one flag read.
+extern constinit thread_local bool claimed;
+void claimOrStop(const char* holder);
+}  // namespace owner_thread
+
 // Stops the process with a line naming `holder` (such as "The log") unless the calling
 // thread owns the process-wide state; the first caller becomes the owner.
-void checkOwnerThread(const char* holder);
+inline void checkOwnerThread(const char* holder) {
+    if (!owner_thread::claimed) owner_thread::claimOrStop(holder);
+}
 
 }  // namespace engine
