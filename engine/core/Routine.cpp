@@ -62,7 +62,10 @@ bool RoutineAwaiter::await_suspend(Routine::Handle h) {
     if (target->done) return self->killed;  // finished meanwhile: go on unless stopped
     self->wait = WaitKind::Routine;
     self->suspendFrame = self->scheduler->frame();
-    target->waiter = self->self;
+    // Waiters go on in the order they began to wait.
+    std::shared_ptr<RoutineState>* last = &target->firstWaiter;
+    while (*last) last = &(*last)->nextWaiter;
+    *last = self->self.lock();
     return true;
 }
 
@@ -113,9 +116,15 @@ void RoutineScheduler::finish(const std::shared_ptr<RoutineState>& state) {
     state->done = true;
     state->handle.destroy();
     state->handle = {};
-    std::shared_ptr<RoutineState> waiter = state->waiter.lock();
-    state->waiter.reset();
-    if (waiter && waiter->wait == WaitKind::Routine) resume(waiter);
+    while (std::shared_ptr<RoutineState> waiter = takeWaiter(*state)) {
+        if (waiter->wait == WaitKind::Routine) resume(waiter);
+    }
+}
+
+std::shared_ptr<RoutineState> RoutineScheduler::takeWaiter(RoutineState& state) {
+    std::shared_ptr<RoutineState> waiter = std::move(state.firstWaiter);
+    if (waiter) state.firstWaiter = std::move(waiter->nextWaiter);
+    return waiter;
 }
 
 void RoutineScheduler::kill(RoutineState& state) {
@@ -126,10 +135,9 @@ void RoutineScheduler::kill(RoutineState& state) {
         state.handle.destroy();
         state.handle = {};
     }
-    // The waiter goes on as after a finish, but not from inside this kill: kills come
-    // from teardowns and from walks over the routine list.
-    if (std::shared_ptr<RoutineState> waiter = state.waiter.lock()) waitersOfStopped_.push_back(std::move(waiter));
-    state.waiter.reset();
+    // The waiters go on as after a finish, but not from inside this kill: kills come from
+    // teardowns and from walks over the routine list.
+    while (std::shared_ptr<RoutineState> waiter = takeWaiter(state)) waitersOfStopped_.push_back(std::move(waiter));
 }
 
 void RoutineScheduler::resumeWaitersOfStopped() {

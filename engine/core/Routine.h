@@ -81,7 +81,10 @@ struct RoutineState {
     WaitKind wait = WaitKind::None;
     double until = 0.0;
     std::uint64_t suspendFrame = 0;
-    std::weak_ptr<RoutineState> waiter;  // the routine waiting for this one to finish
+    // The routines waiting for this one to end, as a list through their nextWaiter (so a
+    // wait allocates nothing); the list is let go when this routine ends.
+    std::shared_ptr<RoutineState> firstWaiter;
+    std::shared_ptr<RoutineState> nextWaiter;
     std::weak_ptr<RoutineState> self;
     bool done = false;
     bool killed = false;
@@ -169,6 +172,7 @@ private:
     void resume(const std::shared_ptr<RoutineState>& state);
     void finish(const std::shared_ptr<RoutineState>& state);
     void kill(RoutineState& state);
+    static std::shared_ptr<RoutineState> takeWaiter(RoutineState& state);
     void resumeWaitersOfStopped();
     void sweep();
 

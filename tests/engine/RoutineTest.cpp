@@ -129,6 +129,23 @@ TEST_F(RoutineFixture, RoutinesStartedOverAndOverReuseTheirMemory) {
     EXPECT_EQ(recorder->events.size(), 220u);
 }
 
+TEST_F(RoutineFixture, EveryRoutineAwaitingOneGoesOnWhenItEnds) {
+    for (bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "finishes");
+        recorder->events.clear();
+        Recorder* worker = engine.createObject("worker")->addComponent<Recorder>();
+        engine.frame();
+        RoutineHandle awaited = worker->startCoroutine(stopped ? worker->gameWait(100.0) : worker->nextFrame());
+        recorder->startCoroutine(recorder->awaitRoutine(awaited));
+        recorder->startCoroutine(recorder->awaitRoutine(awaited));
+        if (stopped) worker->stopCoroutine(awaited);
+        engine.frame();
+        std::string now = std::to_string(engine.time().frameCount());
+        EXPECT_EQ(recorder->events, (std::vector<std::string>{"resumed@" + now, "resumed@" + now}));
+        EXPECT_EQ(engine.routines().count(), 0u);
+    }
+}
+
 // How the awaited routine ends, and when its waiter (on another object) goes on.
 struct AwaitedEndCase {
     const char* name;

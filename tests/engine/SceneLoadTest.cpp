@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                      join({"caller.awake", "caller.asked", "caller.enable", "caller.start", "caller.update",
                            "caller.late"},
                           kTornDown)},
-        DeferredCase{"awakeOutsideAFrame", Hook::AwakeOutsideALoad, 1,
+        DeferredCase{"awakeOutsideAFrameOrALoad", Hook::AwakeOutsideALoad, 1,
                      {"caller.awake", "caller.enable", "caller.awake", "caller.asked", "caller.enable",
                       "caller.start", "caller.start", "caller.update", "caller.update", "caller.late", "caller.late",
                       "caller.disable", "caller.destroy", "caller.disable", "caller.destroy"}},
