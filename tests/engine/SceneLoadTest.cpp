@@ -54,16 +54,17 @@ const Entry kEntries[] = {
 struct Caller : Tracer {
     Hook hook;
     const Entry* entry;  // null once it has asked (a reloaded scene's caller stays quiet)
-    Caller(CallTrace* t, Hook h, const Entry* e) : Tracer(t, "caller"), hook(h), entry(e) {}
+    Caller(CallTrace* t, std::string l, Hook h, const Entry* e) : Tracer(t, std::move(l)), hook(h), entry(e) {}
 
     void ask() {
         if (!entry) return;
         CallTrace* out = trace;  // copies: the caller may be freed by the load
+        std::string name = label;
         auto load = entry->load;
         entry = nullptr;
         Ref<Caller> self(this);
         bool accepted = load(engine());
-        out->push_back(std::string("caller.asked") + (accepted ? "" : ":refused") + (self ? "" : ":freed"));
+        out->push_back(name + ".asked" + (accepted ? "" : ":refused") + (self ? "" : ":freed"));
     }
     void click() { ask(); }
     Routine askNow() {
@@ -113,16 +114,17 @@ struct LoadWorld {
             o->addComponent<Rigidbody2D>();
             o->addComponent<BoxCollider2D>();
             bool now = hook != Hook::AwakeOutsideALoad;
-            caller = o->addComponent<Caller>(&trace, hook, now ? armed : nullptr);
+            caller = o->addComponent<Caller>(&trace, "caller", hook, now ? armed : nullptr);
             if (now) armed = nullptr;
         });
-        engine->scenes().add("Arena", [this](Engine& e) { e.createObject("arena")->addComponent<Tracer>(&trace, "arena"); });
+        engine->scenes().add("Arena",
+                             [this](Engine& e) { e.createObject("arena")->addComponent<Tracer>(&trace, "arena"); });
         engine->addInputHook([this] {
             if (caller && caller->hook == Hook::Click) caller->click();
         });
         engine->loadSceneNow("Menu");
         if (hook == Hook::AwakeOutsideALoad) {
-            engine->createObject("late caller")->addComponent<Caller>(&trace, hook, &entry);
+            engine->createObject("late")->addComponent<Caller>(&trace, "late", hook, &entry);
         }
         if (hook == Hook::RoutineOutsideAFrame) caller->startCoroutine(caller->askNow());
     }
@@ -184,9 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
                            "caller.late"},
                           kTornDown)},
         DeferredCase{"awakeOutsideAFrameOrALoad", Hook::AwakeOutsideALoad, 1,
-                     {"caller.awake", "caller.enable", "caller.awake", "caller.asked", "caller.enable",
-                      "caller.start", "caller.start", "caller.update", "caller.update", "caller.late", "caller.late",
-                      "caller.disable", "caller.destroy", "caller.disable", "caller.destroy"}},
+                     {"caller.awake", "caller.enable", "late.awake", "late.asked", "late.enable", "caller.start",
+                      "late.start", "caller.update", "late.update", "caller.late", "late.late", "caller.disable",
+                      "caller.destroy", "late.disable", "late.destroy"}},
         DeferredCase{"routineStartedOutsideAFrame", Hook::RoutineOutsideAFrame, 1,
                      join({"caller.awake", "caller.enable", "caller.asked", "caller.start", "caller.update",
                            "caller.late"},
