@@ -6,6 +6,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/ScreenshotSchedule.h"
+#include "frame/FirstRun.h"
 
 GameSession::GameSession(const Options& options, bool virtualClock, std::unique_ptr<engine::RenderBackend> backend)
     : options_(options), backend_(std::move(backend)) {
@@ -79,7 +80,10 @@ void GameSession::scheduleScreenshots() {
     }
 }
 
+// The main menu has no controller yet, so the session prepares the stored settings the way
+// a start through the menu would, whichever scene the run starts in.
 bool GameSession::startScene() {
+    PrepareStoredSettings(engine_->date().today());
     const engine::SceneInfo* first = engine_->scenes().find(0);
     std::string scene = options_.scene.empty() && first ? first->name : options_.scene;
     return engine_->loadSceneNow(scene);

@@ -54,7 +54,7 @@ struct Duel {
         engine::Log::setEcho(false);
         registerVocabulary(e);
         registerCombatTemplates(e);
-        e.physics().setGravity({0.0f, 0.0f});
+        engine::PhysicsWorld::of(e).setGravity({0.0f, 0.0f});
         e.time().setFixedDeltaTime(1.0f / 60.0f);
         e.beginConstruction();
         head = part(fighter("Player", layers::Player1, {-5.0f, 0.0f}), "HEAD", "", {0.0f, 0.0f});

@@ -76,7 +76,7 @@ struct Listener : Component {
 };
 
 void buildAdapter(Engine& e) {
-    e.physics().world().SetAllowSleeping(false);
+    engine::PhysicsWorld::of(e).world().SetAllowSleeping(false);
     GameObject* floor = e.createObject("floor");
     floor->addComponent<BoxCollider2D>()->setSize({40, 1});
     for (int i = 0; i < kBodies; ++i) {
@@ -99,8 +99,8 @@ BENCHMARK(BM_Box2DStepRaw)->Unit(benchmark::kMicrosecond);
 void BM_Box2DStepThroughAdapter(benchmark::State& state) {
     Engine e;
     buildAdapter(e);
-    for (int i = 0; i < 100; ++i) e.physics().step(kStep);
-    for (auto _ : state) e.physics().step(kStep);
+    for (int i = 0; i < 100; ++i) engine::PhysicsWorld::of(e).step(kStep);
+    for (auto _ : state) engine::PhysicsWorld::of(e).step(kStep);
 }
 BENCHMARK(BM_Box2DStepThroughAdapter)->Unit(benchmark::kMicrosecond);
 
@@ -112,7 +112,7 @@ void BM_AdapterOverRawRatio(benchmark::State& state) {
     buildAdapter(e);
     for (int i = 0; i < 100; ++i) {
         world.Step(kStep, 8, 3);
-        e.physics().step(kStep);
+        engine::PhysicsWorld::of(e).step(kStep);
     }
     using Clock = std::chrono::steady_clock;
     Clock::duration raw{}, adapter{};
@@ -120,7 +120,7 @@ void BM_AdapterOverRawRatio(benchmark::State& state) {
         auto t0 = Clock::now();
         world.Step(kStep, 8, 3);
         auto t1 = Clock::now();
-        e.physics().step(kStep);
+        engine::PhysicsWorld::of(e).step(kStep);
         auto t2 = Clock::now();
         raw += t1 - t0;
         adapter += t2 - t1;

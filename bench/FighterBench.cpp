@@ -41,7 +41,7 @@ void buildFighters(engine::Engine& e, int count) {
         buildFighter(e, settings, {x, y});
     }
     e.endConstruction();
-    e.physics().world().SetAllowSleeping(false);
+    engine::PhysicsWorld::of(e).world().SetAllowSleeping(false);
 }
 
 // Copies every body, fixture, weld and hinge of `from` into `to`, which has no filter or
@@ -107,8 +107,8 @@ void BM_ArenaFrameAgainstRawStep(benchmark::State& state) {
     engine::Engine e(options);
     buildFighters(e, fighters);
     e.runFrames(50);
-    b2World raw(e.physics().world().GetGravity());
-    cloneWorld(e.physics().world(), raw);
+    b2World raw(engine::PhysicsWorld::of(e).world().GetGravity());
+    cloneWorld(engine::PhysicsWorld::of(e).world(), raw);
     for (int i = 0; i < 50; ++i) raw.Step(static_cast<float>(kStep), 8, 3);
     using Clock = std::chrono::steady_clock;
     Clock::duration frameTime{}, rawTime{};
@@ -125,7 +125,7 @@ void BM_ArenaFrameAgainstRawStep(benchmark::State& state) {
     state.counters["frame_us"] = frameSeconds * 1e6 / static_cast<double>(state.iterations());
     state.counters["fps"] = static_cast<double>(state.iterations()) / frameSeconds;
     state.counters["ratio"] = frameSeconds / std::chrono::duration<double>(rawTime).count();
-    state.counters["bodies"] = static_cast<double>(e.physics().bodyCount());
+    state.counters["bodies"] = static_cast<double>(engine::PhysicsWorld::of(e).bodyCount());
 }
 BENCHMARK(BM_ArenaFrameAgainstRawStep)->Arg(2)->Arg(12)->Iterations(1500)->Unit(benchmark::kMicrosecond);
 

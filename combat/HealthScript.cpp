@@ -36,6 +36,8 @@ void HealthScript::awake() {
     movement = getComponent<MovementScript>();
     if (SetupScript* setup = getComponent<SetupScript>()) colorDame = engine::Color32::from(setup->colorHit);
     if (GameObject* head = gameObject().findChild(names::HeadPlayer)) headRestLocal = head->transform().localPosition();
+    partRestPoses.clear();
+    for (auto& part : swapColorOnHits) partRestPoses.push_back(part->transform().localPose());
 }
 
 void HealthScript::start() {
@@ -59,9 +61,37 @@ void HealthScript::update() {
 
 // Outside the assembled figure's pose the head would be pulled through the trunk, so it is
 // held where it sits in the figure (the root's origin in a figure built around the head).
+// Every body is stopped each frame: moving the root alone would leave the joints to pull the
+// rest along, and the speed they gather would fling the fighter when the hold ends.
 void HealthScript::holdInPlace() {
     transform().setPosition(posHead);
     if (GameObject* head = headTrans.get()) head->transform().setLocalPosition(headRestLocal);
+    for (engine::Rigidbody2D* body : fighterBodies()) {
+        body->setVelocity({0.0f, 0.0f});
+        body->setAngularVelocity(0.0f);
+    }
+}
+
+// Puts every part back where it sits in the upright figure, so the joints have nothing to
+// pull together: pulled from where they fell, the parts would snap in and tangle.
+void HealthScript::reassemble() {
+    transform().setRotation(0.0f);
+    for (std::size_t i = 0; i < swapColorOnHits.size() && i < partRestPoses.size(); ++i) {
+        SwapColorOnHit* part = swapColorOnHits[i].get();
+        if (!part) continue;
+        part->transform().setLocalPosition(engine::Vec3(partRestPoses[i].position, 0.0f));
+        part->transform().setLocalRotation(partRestPoses[i].rotation);
+    }
+}
+
+std::vector<engine::Rigidbody2D*> HealthScript::fighterBodies() {
+    std::vector<engine::Rigidbody2D*> bodies;
+    if (auto* own = getComponent<engine::Rigidbody2D>()) bodies.push_back(own);
+    for (auto& ref : swapColorOnHits) {
+        SwapColorOnHit* part = ref.get();
+        if (engine::Rigidbody2D* body = part ? part->rg2d.get() : nullptr) bodies.push_back(body);
+    }
+    return bodies;
 }
 
 void HealthScript::changeHealth(int value) {
@@ -164,8 +194,9 @@ engine::Routine HealthScript::delay_revivePlayer() {
     inRevive = true;
     posHead = {0.0f, 0.0f, 0.0f};
     holdInPlace();
+    reassemble();
     if (AutoCheckOut* centre = autoCheckOut.get()) centre->findParentPlayer();
-    engine::PhysicsWorld& physics = engine().physics();
+    engine::PhysicsWorld& physics = engine::PhysicsWorld::of(engine());
     int layer = engine().layers().nameToLayer(layers::Player1);
     physics.ignoreLayerCollision(layer, layer, true);
     resetDame();
@@ -184,6 +215,8 @@ engine::Routine HealthScript::delay_revivePlayer() {
         valueInertia[i] = body->inertia();
         body->setInertia(1.0f);
     }
+    // Weightless while held; the movement's gravity comes back at the release.
+    for (engine::Rigidbody2D* body : fighterBodies()) body->setGravityScale(0.0f);
     co_await engine::WaitForSecondsRealtime{0.25};
     co_await engine::WaitForSecondsRealtime{6.0};
     physics.ignoreLayerCollision(layer, layer, false);

@@ -11,11 +11,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
+#include "fighters/FighterHealth.h"
 
 namespace engine {
 class FixedJoint2D;
 class GameObject;
 class HingeJoint2D;
+class Rigidbody2D;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -23,7 +26,7 @@ class AutoCheckOut;
 class MovementScript;
 class SwapColorOnHit;
 
-class HealthScript : public engine::Component {
+class HealthScript : public FighterHealth {
 public:
     int health = 0;  // the damage at which the fighter dies
     int dame = 0;    // damage taken so far
@@ -44,6 +47,8 @@ public:
     std::vector<float> valueInertia;
     // Where the head sits under the root in the assembled figure; a revival holds it there.
     engine::Vec3 headRestLocal;
+    // Where each part sits under the root in the assembled figure, same order as swapColorOnHits.
+    std::vector<engine::Pose> partRestPoses;
     // The resolved contacts on this fighter's parts (read by the headless report).
     HitLog hits;
 
@@ -53,12 +58,12 @@ public:
 
     void changeHealth(int value);
     int perCurDame() const;
-    int perHealthLeft() const;
+    int perHealthLeft() const override;
     void changeColorWithPerDame();
     void checkHealth();
     void death();
-    void resetDame();
-    void RevivePlayer();
+    void resetDame() override;
+    void RevivePlayer() override;
     engine::Routine delay_revivePlayer();
 
 private:
@@ -66,5 +71,7 @@ private:
     engine::Routine delayGameover();
     engine::Routine _delay();
     void holdInPlace();
+    std::vector<engine::Rigidbody2D*> fighterBodies();
+    void reassemble();
     void setOverlayAlpha(int percent);
 };

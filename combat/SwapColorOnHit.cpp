@@ -1,5 +1,6 @@
 #include "combat/SwapColorOnHit.h"
 
+#include "combat/FixLegContact.h"
 #include "combat/HealthScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -9,7 +10,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "fighters/FixLegContact.h"
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
 #include "frame/CoroutineUtil.h"
@@ -149,7 +149,7 @@ void SwapColorOnHit::ignoreSiblingBoxes(std::string_view a, std::string_view b) 
     auto* own = getComponent<engine::BoxCollider2D>();
     if (!own) return;
     for (std::string_view name : {a, b}) {
-        if (engine::BoxCollider2D* other = siblingBox(name)) engine().physics().ignoreCollision(*own, *other);
+        if (engine::BoxCollider2D* other = siblingBox(name)) engine::PhysicsWorld::of(engine()).ignoreCollision(*own, *other);
     }
 }
 
@@ -185,7 +185,7 @@ void SwapColorOnHit::start() {
     auto* guardBox = guard ? guard->getComponent<engine::BoxCollider2D>() : nullptr;
     if (guardBox) {
         engine::BoxCollider2D* sibling = siblingBox(nameboxBoxColl);
-        if (sibling) engine().physics().ignoreCollision(*guardBox, *sibling);
+        if (sibling) engine::PhysicsWorld::of(engine()).ignoreCollision(*guardBox, *sibling);
     }
     SetupScript* s = setup.get();
     int headOrder;

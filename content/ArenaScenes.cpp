@@ -2,9 +2,10 @@
 
 #include "content/Arena.h"
 #include "content/DevLaunchKey.h"
+#include "engine/core/Engine.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/render/Camera.h"
-#include "engine/core/Engine.h"
+#include "engine/ui/JoystickView.h"
 #include "frame/Vocabulary.h"
 
 namespace {
@@ -38,10 +39,12 @@ void addCamera(engine::Engine& engine) {
 }
 
 void addStick(engine::Engine& engine, const char* name, const char* horizontal, const char* vertical, engine::Vec2 anchor) {
-    auto* stick = engine.createObject(name)->addComponent<engine::OnScreenJoystick>();
+    engine::GameObject* o = engine.createObject(name);
+    auto* stick = o->addComponent<engine::OnScreenJoystick>();
     stick->horizontalAxis = horizontal;
     stick->verticalAxis = vertical;
     stick->anchor = anchor;
+    o->addComponent<engine::JoystickView>();
 }
 
 }  // namespace

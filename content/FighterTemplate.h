@@ -28,10 +28,12 @@ struct FighterSettings {
     float timedelay = 0.1f;
     bool autoAttack = true;
     float ratioAttack = 100.0f;
-    // Movement tuning, found by playing.
-    float moveSpeed = 10.0f;
+    // Movement tuning, found by playing at game speed 1: a lower top speed keeps the
+    // per-frame steering pushes (up to moveSpeed each) from jerking the ragdoll, and a longer
+    // lock lets a knockback carry before steering takes over again.
+    float moveSpeed = 8.5f;
     float power = 1400.0f;
-    float timeLockControl = 0.6f;
+    float timeLockControl = 0.7f;
     bool facingLeft = false;
     // Combat.
     int health = 10;

@@ -1,7 +1,6 @@
 #include "fighters/HumanSteering.h"
 
 #include "engine/core/Engine.h"
-#include "combat/HealthScript.h"
 #include "engine/input/InputSystem.h"
 
 void HumanSteering::update() {
@@ -12,17 +11,17 @@ void HumanSteering::update() {
     target->v = input->getAxis(verticalAxis_);
 }
 
-void HumanSteering::start() { healthPlayer = getComponent<HealthScript>(); }
+void HumanSteering::start() { healthPlayer = getComponent<FighterHealth>(); }
 
 int HumanSteering::perHealthLeft() const {
-    HealthScript* health = healthPlayer.get();
+    FighterHealth* health = healthPlayer.get();
     return health ? health->perHealthLeft() : 0;
 }
 
 void HumanSteering::resetDameHealth() {
-    if (HealthScript* health = healthPlayer.get()) health->resetDame();
+    if (FighterHealth* health = healthPlayer.get()) health->resetDame();
 }
 
 void HumanSteering::revivePlayer() {
-    if (HealthScript* health = healthPlayer.get()) health->RevivePlayer();
+    if (FighterHealth* health = healthPlayer.get()) health->RevivePlayer();
 }

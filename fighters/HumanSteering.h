@@ -6,9 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "fighters/FighterHealth.h"
 #include "fighters/MovementScript.h"
-
-class HealthScript;
 
 class HumanSteering : public engine::Component {
 public:
@@ -29,7 +28,7 @@ protected:
         : horizontalAxis_(horizontalAxis), verticalAxis_(verticalAxis) {}
 
 private:
-    engine::Ref<HealthScript> healthPlayer;
+    engine::Ref<FighterHealth> healthPlayer;
     std::string_view horizontalAxis_;
     std::string_view verticalAxis_;
 };

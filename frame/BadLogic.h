@@ -13,5 +13,7 @@ public:
     static inline bool useHealth = false;          // health booster used in this fight
     static inline float powerOfStick = 2000.0f;    // force of a melee weapon's swing
     static inline bool isVibration = false;
-    static inline float speedVelocity = 0.0f;      // steering acceleration per frame (0 counts as 0.1)
+    // The stored game speed, copied in when play starts: the steering acceleration per frame
+    // (a fighter started while it is still 0 takes 0.1).
+    static inline float speedVelocity = 0.0f;
 };

@@ -1,6 +1,7 @@
 #include "frame/FirstRun.h"
 
 #include "engine/platform/PlayerPrefs.h"
+#include "frame/BadLogic.h"
 #include "frame/StoredKeys.h"
 
 using engine::PlayerPrefs;
@@ -23,4 +24,11 @@ bool WriteFirstRunValues(int dayOfMonth, int month) {
     PlayerPrefs::SetInt(StoredKeys::Classicunlocked, 1);
     PlayerPrefs::Save();
     return true;
+}
+
+void CopyGameSpeed() { BadLogic::speedVelocity = PlayerPrefs::GetFloat(StoredKeys::GAMESPEED); }
+
+void PrepareStoredSettings(engine::LocalDate today) {
+    WriteFirstRunValues(today.day, today.month);
+    CopyGameSpeed();
 }

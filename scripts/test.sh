@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what the project needs, then builds and runs every test twice: in the normal
-# build and under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Installs what the project needs, checks that includes follow the layers, then builds and
+# runs every test twice: in the normal build and under AddressSanitizer + UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 bash scripts/install-deps.sh
 jobs="${JOBS:-$(nproc)}"
+bash scripts/check-layers.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPLITFALL_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
 
@@ -16,7 +15,6 @@ Engine::Engine(EngineOptions options)
     } else {
         clock_ = std::make_unique<SteadyClock>();
     }
-    physics_ = std::make_unique<PhysicsWorld>(*this);
 }
 
 Engine::~Engine() {
@@ -28,7 +26,9 @@ Engine::~Engine() {
     }
     routines_.killAll();
     objects_.clear();
-    physics_.reset();
+    // Later systems may lean on earlier ones; they go first.
+    systemIndex_.clear();
+    while (!systems_.empty()) systems_.pop_back();
 }
 
 void Engine::setClock(std::unique_ptr<RealClock> clock) {
@@ -370,7 +370,8 @@ void Engine::runPhysics() {
     // The slack absorbs rounding so that, say, 0.25 × 1/60 s sums to whole 0.005 s steps.
     while (physicsAccumulator_ + fixed * 1e-4 >= fixed && time_.timeScale() > 0.0f) {
         physicsAccumulator_ -= fixed;
-        physics_->step(static_cast<float>(fixed));
+        // By index: a step may register another system.
+        for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->step(static_cast<float>(fixed));
         ++physicsSteps_;
         runStarts();
     }

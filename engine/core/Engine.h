@@ -1,6 +1,6 @@
 #pragma once
 // The engine: owns the scene objects, runs the frame in its fixed order, and holds the
-// clocks, random source, registries and the physics world.
+// clocks, random source, registries and the fixed-step systems (the physics world).
 //
 // One frame: input hooks; pending first-frame calls; physics steps for the elapsed game time
 // (collision and trigger calls after each step); first-frame calls of components made by
@@ -17,15 +17,15 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/FixedStepSystem.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 
 namespace engine {
-
-class PhysicsWorld;
 
 struct EngineOptions {
     bool virtualClock = true;  // false: the steady clock of a window
@@ -55,7 +55,6 @@ public:
     TemplateRegistry& templates() { return templates_; }
     SceneRegistry& scenes() { return scenes_; }
     RoutineScheduler& routines() { return routines_; }
-    PhysicsWorld& physics() { return *physics_; }
 
     // Per-engine services the app attaches (the input system, say), one per type; null
     // when none is set. The engine does not own them; a service clears its slot when it goes.
@@ -71,6 +70,26 @@ public:
         } else {
             services_.erase(std::type_index(typeid(T)));
         }
+    }
+
+    // Fixed-step systems, one per type, owned by the engine and stepped in the order they were
+    // added. A system registers itself on first use (PhysicsWorld::of, say); null when none is.
+    // A second system of a type already there is refused and the first one kept.
+    template <class T>
+    T* system() const {
+        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    template <class T>
+    T& addSystem(std::unique_ptr<T> added) {
+        if (T* existing = system<T>()) {
+            Log::error(std::string("A second fixed-step system of type ") + typeid(T).name() + " was refused.");
+            return *existing;
+        }
+        T& raw = *added;
+        systemIndex_[std::type_index(typeid(T))] = &raw;
+        systems_.push_back(std::move(added));
+        return raw;
     }
 
     // Objects.
@@ -176,7 +195,8 @@ private:
     TemplateRegistry templates_;
     SceneRegistry scenes_;
     RoutineScheduler routines_;
-    std::unique_ptr<PhysicsWorld> physics_;
+    std::vector<std::unique_ptr<FixedStepSystem>> systems_;
+    std::unordered_map<std::type_index, FixedStepSystem*> systemIndex_;
     std::unordered_map<std::type_index, void*> services_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;

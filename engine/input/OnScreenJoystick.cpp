@@ -71,26 +71,4 @@ void OnScreenJoystick::onDisable() {
     if (InputSystem* input = engine().service<InputSystem>()) input->sticks().remove(*this);
 }
 
-void OnScreenJoystick::draw(DrawList& list) {
-    Vec2 output{static_cast<float>(list.width), static_cast<float>(list.height)};
-    Vec2 center = centerPixels(output);
-    float r = radiusPixels(output);
-
-    ShapeItem base;
-    base.kind = ShapeKind::Circle;
-    base.space = DrawSpace::Screen;
-    base.center = center;
-    base.size = {2.0f * r, 2.0f * r};
-    base.color = baseColor;
-    base.sortingOrder = sortingOrder;
-    list.add(base);
-
-    ShapeItem knob = base;
-    knob.center = center + Vec2{value_.x, -value_.y} * r;
-    knob.size = base.size * knobScale;
-    knob.color = knobColor;
-    knob.sortingOrder = sortingOrder + 1;
-    list.add(knob);
-}
-
 }  // namespace engine

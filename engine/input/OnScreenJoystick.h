@@ -2,27 +2,26 @@
 // A stick drawn on the screen and dragged with the mouse or a finger. It sits at a fixed
 // place in screen space, takes the pointer that presses inside it and follows that pointer
 // until it is released; the knob stays within the base. Its value feeds two named axes.
+// It draws nothing itself: a JoystickView (engine/ui) on the same object shows it.
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/input/PointerEvent.h"
-#include "engine/render/Drawable.h"
 
 namespace engine {
 
-class OnScreenJoystick : public Drawable {
+class OnScreenJoystick : public Component {
 public:
+    OnScreenJoystick() { ignoreContacts(); }
+
     // Axis names fed by the stick's x and y; an empty name feeds nothing.
     std::string horizontalAxis = "Horizontal";
     std::string verticalAxis = "Vertical";
     Vec2 anchor{0.15f, 0.75f};  // centre, as a fraction of the output width and height from top left
     float radius = 0.15f;  // base radius, as a fraction of the output height
-    float knobScale = 0.45f;  // knob radius, as a fraction of the base radius
-    Color baseColor = Color::rgba8(255, 255, 255, 60);
-    Color knobColor = Color::rgba8(255, 255, 255, 160);
-    int sortingOrder = 1000;  // above the game
 
     // x right, y up, within the unit circle; zero at rest.
     Vec2 value() const { return value_; }
@@ -41,7 +40,6 @@ public:
 
     void onEnable() override;
     void onDisable() override;
-    void draw(DrawList& list) override;
 
 private:
     void follow(Vec2 position, Vec2 outputSize);

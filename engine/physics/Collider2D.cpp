@@ -57,7 +57,7 @@ void Collider2D::onDestroy() { destroyFixture(); }
 void Collider2D::rebuild() {
     destroyFixture();
     if (!isActiveAndEnabled()) return;
-    PhysicsWorld& physics = engine().physics();
+    PhysicsWorld& physics = PhysicsWorld::of(engine());
     Rigidbody2D* rb = gameObject().getComponentInParent<Rigidbody2D>(true);
     b2Body* body = nullptr;
     Pose bodyPose;
@@ -93,8 +93,8 @@ void Collider2D::destroyFixture() {
     }
     attached_.reset();
     if (staticBody_) {
-        engine().physics().removeStaticCollider(this);
-        engine().physics().world().DestroyBody(staticBody_);
+        PhysicsWorld::of(engine()).removeStaticCollider(this);
+        PhysicsWorld::of(engine()).world().DestroyBody(staticBody_);
         staticBody_ = nullptr;
     }
 }

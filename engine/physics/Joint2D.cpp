@@ -38,16 +38,16 @@ void Joint2D::rebuild() {
     if (!own) return;
     b2Body* a = own->ensureBody();
     Rigidbody2D* connected = connectedBody_.get();
-    b2Body* b = connected ? connected->ensureBody() : engine().physics().groundBody();
+    b2Body* b = connected ? connected->ensureBody() : PhysicsWorld::of(engine()).groundBody();
     if (a == b) return;
     joint_ = createJoint(a, b);
-    if (joint_) engine().physics().addJoint(this);
+    if (joint_) PhysicsWorld::of(engine()).addJoint(this);
 }
 
 void Joint2D::destroyJoint() {
     if (!joint_) return;
-    engine().physics().removeJoint(this);
-    engine().physics().world().DestroyJoint(joint_);
+    PhysicsWorld::of(engine()).removeJoint(this);
+    PhysicsWorld::of(engine()).world().DestroyJoint(joint_);
     joint_ = nullptr;
 }
 
@@ -77,7 +77,7 @@ b2Joint* FixedJoint2D::createJoint(b2Body* own, b2Body* other) {
     useFrame(def);
     def.collideConnected = enableCollision();
     if (frequency_ > 0.0f) b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, own, other);
-    return engine().physics().world().CreateJoint(&def);
+    return PhysicsWorld::of(engine()).world().CreateJoint(&def);
 }
 
 void HingeJoint2D::setAnchor(Vec2 anchor) {
@@ -111,7 +111,7 @@ b2Joint* HingeJoint2D::createJoint(b2Body* own, b2Body* other) {
     def.enableLimit = useLimits_;
     def.lowerAngle = lower_ * kDegToRad;
     def.upperAngle = upper_ * kDegToRad;
-    return engine().physics().world().CreateJoint(&def);
+    return PhysicsWorld::of(engine()).world().CreateJoint(&def);
 }
 
 }  // namespace engine

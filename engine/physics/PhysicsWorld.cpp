@@ -44,6 +44,11 @@ struct PhysicsWorld::Callbacks : public b2ContactFilter, public b2ContactListene
     PhysicsWorld& world;
 };
 
+PhysicsWorld& PhysicsWorld::of(Engine& engine) {
+    if (PhysicsWorld* world = engine.system<PhysicsWorld>()) return *world;
+    return engine.addSystem(std::make_unique<PhysicsWorld>(engine));
+}
+
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
       callbacks_(std::make_unique<Callbacks>(*this)) {

@@ -1,13 +1,15 @@
 #pragma once
 // The Box2D world of one engine: steps it, keeps bodies and objects in step with each other,
 // filters contacts by layer pair and collider pair, breaks joints, and delivers collision and
-// trigger calls after each step.
+// trigger calls after each step. The engine owns it as a fixed-step system; `of` makes it on
+// first use.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/FixedStepSystem.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Collision.h"
@@ -23,10 +25,13 @@ class Collider2D;
 class Rigidbody2D;
 class Joint2D;
 
-class PhysicsWorld {
+class PhysicsWorld : public FixedStepSystem {
 public:
+    // The engine's world, made and registered with the engine the first time it is asked for.
+    static PhysicsWorld& of(Engine& engine);
+
     explicit PhysicsWorld(Engine& engine);
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -49,7 +54,7 @@ public:
     bool shouldCollide(const Collider2D& a, const Collider2D& b) const;
 
     // One step of `dt` game seconds, with the calls it causes.
-    void step(float dt);
+    void step(float dt) override;
 
     void addBody(Rigidbody2D* body);
     void removeBody(Rigidbody2D* body);

@@ -33,10 +33,10 @@ b2Body* Rigidbody2D::ensureBody() {
     def.fixedRotation = fixedRotation_;
     def.bullet = continuous_;
     def.enabled = gameObject().activeInHierarchy();
-    body_ = engine().physics().world().CreateBody(&def);
+    body_ = PhysicsWorld::of(engine()).world().CreateBody(&def);
     syncedPosition_ = pose.position;
     syncedRotation_ = pose.rotation;
-    engine().physics().addBody(this);
+    PhysicsWorld::of(engine()).addBody(this);
     updateMass();
     return body_;
 }
@@ -64,9 +64,9 @@ void Rigidbody2D::onDestroy() {
     for (Collider2D* collider : gameObject().getComponentsInChildren<Collider2D>(true)) {
         if (collider->attachedRigidbody() == this) collider->destroyFixture();
     }
-    engine().physics().destroyJointsOf(body_);
-    engine().physics().removeBody(this);
-    engine().physics().world().DestroyBody(body_);
+    PhysicsWorld::of(engine()).destroyJointsOf(body_);
+    PhysicsWorld::of(engine()).removeBody(this);
+    PhysicsWorld::of(engine()).world().DestroyBody(body_);
     body_ = nullptr;
 }
 

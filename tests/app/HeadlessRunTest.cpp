@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,7 +11,9 @@
 #include "app/HeadlessRunner.h"
 #include "app/InputScript.h"
 #include "engine/input/OnScreenJoystick.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NullBackend.h"
 #include "engine/render/OffscreenBackend.h"
 #include "fighters/MovementScript.h"
 #include "fighters/PlayerMovement.h"
@@ -122,6 +125,21 @@ TEST_F(HeadlessRun, ArenaScreenshotShowsTheFighterInItsColour) {
     EXPECT_NE(empty, pixel);
 }
 
+// The scene places a view next to its stick, so the stick shows where it takes the pointer.
+TEST_F(HeadlessRun, ArenaDrawsItsOnScreenStick) {
+    options.scene = "Arena";
+    GameSession session(options, true, std::make_unique<engine::NullBackend>(engine::OutputSize{640, 360}));
+    ASSERT_TRUE(session.ok());
+    session.frame();
+    auto* stick = session.engine().find("JoystickLeft")->getComponent<engine::OnScreenJoystick>();
+    engine::Vec2 centre = stick->centerPixels({640, 360});
+    int atStick = 0;
+    for (const engine::ShapeItem& s : session.renderer()->drawList().shapes()) {
+        if (s.space == engine::DrawSpace::Screen && s.kind == engine::ShapeKind::Circle && s.center == centre) ++atStick;
+    }
+    EXPECT_EQ(atStick, 2) << "the base and the knob at rest";
+}
+
 TEST_F(HeadlessRun, SameSeedAndInputRepeatTheRunExactly) {
     options.scene = "Sandbox";
     options.frames = 240;
@@ -136,6 +154,36 @@ TEST_F(HeadlessRun, SameSeedAndInputRepeatTheRunExactly) {
     std::string first = traceOf("a.jsonl");
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, traceOf("b.jsonl"));
+}
+
+// The program started straight into a fight scene prepares the stored settings as the way
+// through the menu does: a fresh data folder gets the first-run values and plays at their
+// speed; a later run keeps the folder's values and plays at the speed it holds.
+TEST_F(HeadlessRun, TheProgramStartsPlayWithTheFirstRunValuesAndTheStoredSpeed) {
+    std::string dataDir = file("data");
+    auto run = [&](const char* report) {
+        std::string command = std::string("'") + SPLITFALL_BINARY + "' --headless --scene Sandbox --frames 3 --data-dir '" +
+                              dataDir + "' --report '" + file(report) + "' > /dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return json::parse(std::ifstream(file(report)));
+    };
+    json fresh = run("fresh.json");
+    EXPECT_EQ(fresh["store"]["FirstTimePlayGame"], 1);
+    EXPECT_EQ(fresh["store"]["COIN"], 300);
+    EXPECT_EQ(fresh["store"]["Classic1"], 4);
+    EXPECT_EQ(fresh["store"]["GAMESPEED"], 1.0);
+    EXPECT_EQ(fresh["flags"]["speedVelocity"], 1.0);
+
+    {
+        engine::KeyValueStore store{std::filesystem::path(dataDir)};
+        store.setFloat("GAMESPEED", 1.5f);
+        store.setInt("COIN", 42);
+        ASSERT_TRUE(store.save());
+    }
+    json later = run("later.json");
+    EXPECT_EQ(later["store"]["COIN"], 42) << "the first-run values are written once";
+    EXPECT_EQ(later["store"]["GAMESPEED"], 1.5);
+    EXPECT_EQ(later["flags"]["speedVelocity"], 1.5);
 }
 
 TEST(InputScriptFile, BadEntriesNameTheFileAndTheEvent) {

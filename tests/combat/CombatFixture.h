@@ -44,7 +44,7 @@ struct CombatWorld {
     CombatWorld() {
         registerVocabulary(engine);
         registerCombatTemplates(engine);
-        engine.physics().setGravity({0.0f, 0.0f});
+        engine::PhysicsWorld::of(engine).setGravity({0.0f, 0.0f});
         engine.time().setFixedDeltaTime(kFrame);
     }
     virtual ~CombatWorld() = default;

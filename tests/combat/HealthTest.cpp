@@ -1,5 +1,6 @@
 // Health and death: the damage overlay, the death of enemies and of the player, the falling
 // apart over six frames, and the revival of the player's fighter.
+#include <algorithm>
 #include <map>
 
 #include "combat/HealthScript.h"
@@ -166,7 +167,7 @@ TEST_F(Deaths, ARevivalPutsThePlayerTogetherAndTheBodyTakesHitsAgain) {
     health->RevivePlayer();
     engine.runFrames(60);
     EXPECT_TRUE(health->inRevive);
-    EXPECT_TRUE(engine.physics().getIgnoreLayerCollision(player1, player1));
+    EXPECT_TRUE(engine::PhysicsWorld::of(engine).getIgnoreLayerCollision(player1, player1));
     EXPECT_EQ(health->dame, 0);
     EXPECT_EQ(health->colorDame.a, 0);
     EXPECT_NEAR(Vec2::distance(root->transform().position().xy(), {0.0f, 0.0f}), 0.0f, 1e-4f) << "held at the origin";
@@ -180,7 +181,7 @@ TEST_F(Deaths, ARevivalPutsThePlayerTogetherAndTheBodyTakesHitsAgain) {
     engine.runFrames(360);  // 7 s in all: the 6.75 s hold is over
     EXPECT_FALSE(health->inRevive);
     EXPECT_FALSE(health->deathed);
-    EXPECT_FALSE(engine.physics().getIgnoreLayerCollision(player1, player1));
+    EXPECT_FALSE(engine::PhysicsWorld::of(engine).getIgnoreLayerCollision(player1, player1));
     EXPECT_TRUE(movementOf(root)->enabled());
     EXPECT_TRUE(zone->activeSelf()) << "and strike at the revived fighter again";
     std::vector<float> revived = weldLengths();
@@ -208,6 +209,49 @@ TEST_F(Deaths, ARevivalPutsThePlayerTogetherAndTheBodyTakesHitsAgain) {
     EXPECT_EQ(hit.partName(), names::HeadPlayer);
     EXPECT_EQ(hit.damage, 2);
     EXPECT_GE(health->dame, 2);
+}
+
+// The hold keeps the whole body still: nothing gathers speed while the root is held, so the
+// fighter is handed back upright and at rest instead of being flung across the arena.
+TEST_F(Deaths, ARevivedPlayerIsHandedBackAtRest) {
+    buildArena(engine);
+    GameObject* root = spawn(playerFighter(), {-5.0f, -7.5f});
+    engine.runFrames(2);
+    HealthScript* health = root->getComponent<HealthScript>();
+    MovementScript* movement = movementOf(root);
+    health->changeHealth(health->health);
+    engine.runFrames(360);
+    BadLogic::lose = false;
+    auto fastest = [&] {
+        float speed = 0.0f;
+        for (auto& body : movement->rigi2dAll) speed = std::max(speed, body->velocity().length());
+        return speed;
+    };
+
+    health->RevivePlayer();
+    engine.runFrames(60);
+    ASSERT_TRUE(health->inRevive);
+    float heldFastest = 0.0f;
+    float heldGravity = 0.0f;
+    for (int frames = 0; health->inRevive && frames < 600; ++frames) {
+        engine.frame();
+        if (!health->inRevive) break;
+        heldFastest = std::max(heldFastest, fastest());
+        for (auto& body : movement->rigi2dAll) heldGravity = std::max(heldGravity, std::abs(body->gravityScale()));
+    }
+    ASSERT_FALSE(health->inRevive);
+    EXPECT_LT(heldFastest, 0.1f) << "still for the whole hold";
+    EXPECT_EQ(heldGravity, 0.0f) << "weightless while held";
+    EXPECT_LT(movement->rigi2d->velocity().length(), 0.1f) << "the main body at release";
+    EXPECT_LT(fastest(), 0.1f) << "every body at release";
+    GameObject* head = root->findChild(names::HeadPlayer);
+    EXPECT_GT(head->transform().position().y, root->findChild(names::LowerTrunk)->transform().position().y)
+        << "upright";
+    // Gravity is back at release, on whichever side of the line the root was held.
+    for (auto& body : movement->rigi2dAll) {
+        float expected = body.get() == movement->rigi2d.get() ? 2.0f : 1.0f;
+        EXPECT_FLOAT_EQ(std::abs(body->gravityScale()), expected) << body->gameObject().name();
+    }
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // The fighter template's parts after their set-up: what each part is in a fight, its weld's
 // stiffness, push factors, guard collider and ignored pairs, the knees and the strike zone.
+#include "combat/FixLegContact.h"
 #include "combat/SwapColorOnHit.h"
 #include "content/ArenaScenes.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "fighters/FixLegContact.h"
 #include "tests/fighters/FighterFixture.h"
 
 using namespace engine;
@@ -70,7 +70,7 @@ TEST_F(FighterFixture, EveryPartIsSetUpForItsSideAndPlace) {
                 ASSERT_NE(guard, nullptr);
                 EXPECT_EQ(guard->layer(), layer);
                 auto* sibling = root->findChild(c.guardIgnores)->getComponent<BoxCollider2D>();
-                EXPECT_TRUE(engine.physics().isIgnored(*guard->getComponent<BoxCollider2D>(), *sibling));
+                EXPECT_TRUE(engine::PhysicsWorld::of(engine).isIgnored(*guard->getComponent<BoxCollider2D>(), *sibling));
             } else {
                 EXPECT_FALSE(part->boxBoxCollider);
             }
@@ -80,7 +80,7 @@ TEST_F(FighterFixture, EveryPartIsSetUpForItsSideAndPlace) {
                                     std::pair{names::UpperLegRight, names::LowerLegRight}}) {
             auto* own = root->findChild(upper)->getComponent<BoxCollider2D>();
             for (std::string_view other : {names::LowerTrunk, lower}) {
-                EXPECT_TRUE(engine.physics().isIgnored(*own, *root->findChild(other)->getComponent<BoxCollider2D>()))
+                EXPECT_TRUE(engine::PhysicsWorld::of(engine).isIgnored(*own, *root->findChild(other)->getComponent<BoxCollider2D>()))
                     << upper << " / " << other;
             }
         }

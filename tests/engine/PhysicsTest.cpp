@@ -108,9 +108,9 @@ TEST_F(PhysicsFixture, LayerPairAndColliderPairIgnoring) {
         };
         GameObject* floor = make("floor", {0, 0}, BodyType::Static, 8);
         GameObject* body = make("body", {0, 1.5f}, BodyType::Dynamic, 9);
-        if (c.ignoreLayers) e.physics().ignoreLayerCollision(8, 9);
+        if (c.ignoreLayers) engine::PhysicsWorld::of(e).ignoreLayerCollision(8, 9);
         if (c.ignorePair) {
-            e.physics().ignoreCollision(*floor->getComponent<Collider2D>(), *body->getComponent<Collider2D>());
+            engine::PhysicsWorld::of(e).ignoreCollision(*floor->getComponent<Collider2D>(), *body->getComponent<Collider2D>());
         }
         e.runFrames(60);
         float y = body->transform().position().y;
@@ -119,7 +119,7 @@ TEST_F(PhysicsFixture, LayerPairAndColliderPairIgnoring) {
 }
 
 TEST_F(PhysicsFixture, ForceActsOverOneStepImpulseAtOnce) {
-    engine.physics().setGravity({0, 0});
+    engine::PhysicsWorld::of(engine).setGravity({0, 0});
     GameObject* a = box("a", {0, 0});
     GameObject* b = box("b", {5, 0});
     auto* ra = a->getComponent<Rigidbody2D>();
@@ -168,7 +168,7 @@ TEST_F(PhysicsFixture, HingeLimitsHoldTheAngle) {
 }
 
 TEST_F(PhysicsFixture, AJointEnabledAgainPullsItsBodiesBackIntoTheirFirstPose) {
-    engine.physics().setGravity({0, 0});
+    engine::PhysicsWorld::of(engine).setGravity({0, 0});
     for (bool hinge : {false, true}) {
         SCOPED_TRACE(hinge ? "hinge" : "weld");
         float y = hinge ? -5.0f : 5.0f;

@@ -40,7 +40,7 @@ struct LoneBody : ::testing::Test {
         movement->timeLockControl = 1.0f;
     }
     void TearDown() override { BadLogic::speedVelocity = 0.0f; }
-    void weightless() { engine.physics().setGravity({0.0f, 0.0f}); }
+    void weightless() { engine::PhysicsWorld::of(engine).setGravity({0.0f, 0.0f}); }
     // Frames until the launch lock ends, counted from now.
     int framesUntilUnlocked(int limit) {
         for (int i = 1; i <= limit; ++i) {
@@ -104,13 +104,34 @@ TEST_F(LoneBody, GravityTurnsRoundAtTheLineAndNotOnIt) {
     EXPECT_FLOAT_EQ(body->gravityScale(), 2.0f);
 }
 
-TEST_F(LoneBody, SpeedGrowsByATenthPerFrameWhenTheGameSpeedIsZero) {
+// The steering speed grows once a frame by the game speed copied at the start of play, a
+// tenth while none was copied, and stops growing at the top speed (5 here).
+struct GrowthCase {
+    const char* name;
+    float gameSpeed;
+    int frames;  // after the first
+    float speed;
+};
+
+class SteeringSpeedGrowth : public LoneBody, public ::testing::WithParamInterface<GrowthCase> {};
+
+TEST_P(SteeringSpeedGrowth, FollowsTheGameSpeed) {
+    const GrowthCase& c = GetParam();
+    BadLogic::speedVelocity = c.gameSpeed;
     weightless();
     engine.frame();
     movement->h = 1.0f;
-    engine.runFrames(10);
-    EXPECT_NEAR(movement->steeringSpeed(), 1.1f, 1e-4f);  // 11 frames of 0.1
+    engine.runFrames(c.frames);
+    EXPECT_NEAR(movement->steeringSpeed(), c.speed, 1e-4f);
 }
+
+void PrintTo(const GrowthCase& c, std::ostream* os) { *os << c.name; }
+INSTANTIATE_TEST_SUITE_P(Speeds, SteeringSpeedGrowth,
+                         ::testing::Values(GrowthCase{"NoneCopiedCountsAsATenth", 0.0f, 10, 1.1f},
+                                           GrowthCase{"GameSpeedOne", 1.0f, 3, 4.0f},
+                                           GrowthCase{"StopsAtTheTopSpeed", 1.0f, 10, 5.0f},
+                                           GrowthCase{"SlowerGameSpeed", 0.5f, 5, 3.0f}),
+                         testing_support::CaseName{});
 
 TEST_F(LoneBody, LaunchesInsideTheCooldownAreDroppedAndDoNotExtendTheLock) {
     weightless();

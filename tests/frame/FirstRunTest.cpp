@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/PlayerPrefs.h"
+#include "frame/BadLogic.h"
 #include "frame/FirstRun.h"
 #include "frame/StoredKeys.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/InstalledStore.h"
 
 using engine::PlayerPrefs;
@@ -57,3 +59,44 @@ TEST(FirstRun, MarkerThatDoesNotReadOneRunsItAgain) {
     EXPECT_EQ(PlayerPrefs::GetInt(K::FirstTimePlayGame), 1);
     EXPECT_EQ(PlayerPrefs::GetInt(K::COIN), 300);
 }
+
+// Every start of play: a fresh store gets the first-run values and plays at their speed; a
+// store from earlier runs keeps its values and plays at the speed it holds.
+struct PrepareCase {
+    const char* name;
+    bool earlierRun;
+    float storedSpeed;  // written by the earlier run
+    float speed;
+    int coins;
+};
+
+class PrepareStoredSettingsCase : public ::testing::TestWithParam<PrepareCase> {
+protected:
+    void TearDown() override { BadLogic::speedVelocity = 0.0f; }
+};
+
+TEST_P(PrepareStoredSettingsCase, WritesTheFirstRunOnceAndCopiesTheStoredSpeed) {
+    const PrepareCase& c = GetParam();
+    testing_support::InstalledStore installed;
+    if (c.earlierRun) {
+        WriteFirstRunValues(1, 1);
+        PlayerPrefs::SetFloat(K::GAMESPEED, c.storedSpeed);
+        PlayerPrefs::SetInt(K::COIN, 20);
+        PlayerPrefs::Save();
+        installed.reopen();
+    }
+    BadLogic::speedVelocity = 0.0f;
+    PrepareStoredSettings({2026, 12, 23});
+    EXPECT_EQ(BadLogic::speedVelocity, c.speed);
+    installed.reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt(K::FirstTimePlayGame), 1);
+    EXPECT_EQ(PlayerPrefs::GetFloat(K::GAMESPEED), c.speed);
+    EXPECT_EQ(PlayerPrefs::GetInt(K::COIN), c.coins);
+    EXPECT_EQ(PlayerPrefs::GetInt(K::DAYLATE), c.earlierRun ? 1 : 23);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, PrepareStoredSettingsCase,
+                         ::testing::Values(PrepareCase{"FreshInstall", false, 0.0f, 1.0f, 300},
+                                           PrepareCase{"SpeedChosenEarlier", true, 1.5f, 1.5f, 20},
+                                           PrepareCase{"SpeedSetToZero", true, 0.0f, 0.0f, 20}),
+                         testing_support::CaseName{});

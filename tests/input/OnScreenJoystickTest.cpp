@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/JoystickView.h"
 #include "tests/input/InputFixture.h"
 
 using namespace engine;
@@ -50,7 +51,7 @@ TEST_F(InputFixture, MouseDragMovesTheStickAndReleaseRestsItInTheSameFrame) {
     EXPECT_FLOAT_EQ(seen("Horizontal"), 1.0f);
     EXPECT_FLOAT_EQ(seen("Vertical"), 0.0f);
     DrawList list;
-    stick->draw(list);
+    stick->gameObject().addComponent<JoystickView>()->draw(list);
     ASSERT_EQ(list.shapes().size(), 2u);
     EXPECT_EQ(list.shapes()[0].center, (Vec2{320, 360}));
     EXPECT_EQ(list.shapes()[1].center, (Vec2{392, 360}));

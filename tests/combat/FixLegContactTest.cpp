@@ -1,7 +1,7 @@
 // The leg fixer: two upper legs whose strike points come closer than 0.9 are pushed apart,
 // away from where the other leg stood at set-up, at most once per 0.5 s of real time.
+#include "combat/FixLegContact.h"
 #include "engine/physics/Joint2D.h"
-#include "fighters/FixLegContact.h"
 #include "tests/combat/CombatFixture.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "fighters/FixLegContact.h"
+#include "combat/FixLegContact.h"
 
 #include "combat/SwapColorOnHit.h"
 #include "engine/core/Engine.h"

@@ -1,0 +1,132 @@
+// The layer check on small made-up trees: each row writes a few files and says whether the
+// check lets them through and, if not, the line it must print. (ctest's `layers` runs the
+// same check on the repository.)
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/CaseName.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+struct File {
+    const char* path;
+    const char* text;
+};
+
+struct LayerCase {
+    const char* name;
+    std::vector<File> files;
+    bool passes;
+    const char* message;  // a line the check prints when it fails
+};
+
+struct Outcome {
+    int status = -1;
+    std::string output;
+};
+
+Outcome runCheck(const std::filesystem::path& root) {
+    std::string command = "bash " SPLITFALL_SOURCE_DIR "/scripts/check-layers.sh '" + root.string() + "' 2>&1";
+    Outcome out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) out.output += buffer.data();
+    int status = pclose(pipe);
+    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+}
+
+struct LayerCheck : ::testing::TestWithParam<LayerCase> {};
+
+TEST_P(LayerCheck, LetsDownwardIncludesThroughAndNamesEveryOther) {
+    const LayerCase& c = GetParam();
+    testing_support::TempFolder tree;
+    for (const File& f : c.files) {
+        std::filesystem::path path = tree / f.path;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << f.text;
+    }
+    Outcome out = runCheck(tree.path());
+    EXPECT_EQ(out.status, c.passes ? 0 : 1) << out.output;
+    if (!c.passes) {
+        EXPECT_NE(out.output.find(c.message), std::string::npos) << out.output;
+    }
+}
+
+const char* const kManagerCall = "#include \"presentation/SlowMotionManager.h\"\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Trees, LayerCheck,
+    ::testing::Values(
+        LayerCase{"PhysicsOnCore", {{"engine/physics/World.cpp", "#include \"engine/core/Engine.h\"\n"}}, true, ""},
+        LayerCase{"CoreOnPhysics",
+                  {{"engine/core/Engine.cpp", "#include \"engine/physics/PhysicsWorld.h\"\n"}},
+                  false,
+                  "check-layers: engine/core/Engine.cpp:1: includes \"engine/physics/PhysicsWorld.h\": "
+                  "engine/core/ is the ground and may include only engine/core/"},
+        LayerCase{"InputOnRenderSideways",
+                  {{"engine/input/Stick.h", "#pragma once\n#include \"engine/render/Drawable.h\"\n"}},
+                  false,
+                  "check-layers: engine/input/Stick.h:2: includes \"engine/render/Drawable.h\": engine/input/ "
+                  "stands on engine/core/ only"},
+        LayerCase{"UiOnRenderAndInput",
+                  {{"engine/ui/View.cpp", "#include \"engine/render/Drawable.h\"\n#include \"engine/input/Stick.h\"\n"}},
+                  true, ""},
+        LayerCase{"UiOnPlatform",
+                  {{"engine/ui/View.cpp", "#include \"engine/platform/Store.h\"\n"}},
+                  false,
+                  "engine/ui/View.cpp:1: includes \"engine/platform/Store.h\": engine/ui/ may include only"},
+        LayerCase{"EngineOnGame",
+                  {{"engine/render/Sprite.cpp", "  #  include \"frame/Vocabulary.h\"\n"}},
+                  false,
+                  "engine/render/Sprite.cpp:1: includes \"frame/Vocabulary.h\": engine/render/ stands on engine/core/ only"},
+        LayerCase{"CombatOnFighters", {{"combat/Health.cpp", "#include \"fighters/MovementScript.h\"\n"}}, true, ""},
+        LayerCase{"FightersOnCombat",
+                  {{"fighters/Steering.cpp", "#include \"engine/core/Engine.h\"\n#include \"combat/HealthScript.h\"\n"}},
+                  false,
+                  "check-layers: fighters/Steering.cpp:2: includes \"combat/HealthScript.h\": fighters/ is below combat/"},
+        LayerCase{"ListedManagerCall",
+                  {{"combat/Part.cpp", kManagerCall},
+                   {"scripts/layers.allow", "# the slow motion\ncombat/Part.cpp presentation/SlowMotionManager.h\n"}},
+                  true, ""},
+        LayerCase{"ListedForAnotherFile",
+                  {{"combat/Part.cpp", kManagerCall}, {"scripts/layers.allow", "combat/Other.cpp presentation/SlowMotionManager.h\n"}},
+                  false,
+                  "combat/Part.cpp:1: includes \"presentation/SlowMotionManager.h\": combat/ is below presentation/"},
+        LayerCase{"UnlistedHeaderBesideTheManager",
+                  {{"combat/Part.cpp", "#include \"presentation/SlowMotionManager.h\"\n#include \"presentation/Zoom.h\"\n"},
+                   {"scripts/layers.allow", "combat/Part.cpp presentation/SlowMotionManager.h\n"}},
+                  false,
+                  "combat/Part.cpp:2: includes \"presentation/Zoom.h\": combat/ is below presentation/"},
+        LayerCase{"ListedEngineInclude",
+                  {{"engine/core/Engine.cpp", "#include \"engine/physics/PhysicsWorld.h\"\n"},
+                   {"scripts/layers.allow", "engine/core/Engine.cpp engine/physics/PhysicsWorld.h\n"}},
+                  false,
+                  "scripts/layers.allow:1: \"engine/core/Engine.cpp\" including \"engine/physics/PhysicsWorld.h\" is "
+                  "not an upward call between game folders"},
+        LayerCase{"StaleListing",
+                  {{"combat/Part.cpp", "#include \"combat/Part.h\"\n"},
+                   {"scripts/layers.allow", "combat/Part.cpp presentation/SlowMotionManager.h\n"}},
+                  false,
+                  "scripts/layers.allow:1: \"combat/Part.cpp presentation/SlowMotionManager.h\" is listed but no longer "
+                  "included"},
+        LayerCase{"ContentOnApp",
+                  {{"content/Scenes.cpp", "#include \"app/Options.h\"\n"}},
+                  false,
+                  "content/Scenes.cpp:1: includes \"app/Options.h\": content/ may include engine/ and the game folders only"},
+        LayerCase{"AppOnEverything",
+                  {{"app/Main.cpp", "#include \"content/Game.h\"\n#include \"settings/Audio.h\"\n#include \"engine/ui/View.h\"\n"}},
+                  true, ""}),
+    testing_support::CaseName{});
+
+}  // namespace
