@@ -19,6 +19,7 @@
 #include "fighters/PlayerMovement.h"
 #include "fighters/PlayerNumberTwoMovement.h"
 #include "tests/engine/TestEngine.h"
+#include "tests/support/SavedStatics.h"
 #include "tests/support/TempFolder.h"
 
 using nlohmann::json;
@@ -27,6 +28,7 @@ namespace {
 
 struct HeadlessRun : ::testing::Test {
     testing_support::QuietLog quiet;
+    testing_support::SavedStatics statics;
     testing_support::TempFolder folder;
     Options options;
     void SetUp() override { options.dataDir = folder.path().string(); }
