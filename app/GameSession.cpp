@@ -1,20 +1,40 @@
 #include "app/GameSession.h"
 
+#include <filesystem>
+
 #include "app/RunReport.h"
 #include "content/Game.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/core/SystemError.h"
 #include "engine/render/ScreenshotSchedule.h"
 #include "frame/FirstRun.h"
 
-GameSession::GameSession(const Options& options, bool virtualClock, std::unique_ptr<engine::RenderBackend> backend)
-    : options_(options), backend_(std::move(backend)) {
+namespace {
+// True when the folder `file` is to be written in exists; else says so, naming the option
+// (`option` is the option with its value, e.g. "--report out/report.json").
+bool folderExists(const std::string& option, const std::string& file) {
+    std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::error_code ec;
+    if (folder.empty() || std::filesystem::is_directory(folder, ec)) return true;
+    engine::Log::error(option + ": the folder '" + folder.string() + "' does not exist");
+    return false;
+}
+
+bool writeFailed(const char* what, const std::string& path) {
+    engine::Log::error("Cannot write the " + std::string(what) + " file '" + path + "': " + engine::lastSystemError() + ".");
+    return false;
+}
+}  // namespace
+
+GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<engine::RenderBackend> backend)
+    : options_(options), headless_(headless), backend_(std::move(backend)) {
     store_ = engine::openPlayerStore(options.dataDir);
     engine::PlayerPrefs::Install(store_.get());
 
     engine::EngineOptions engineOptions;
-    engineOptions.virtualClock = virtualClock;
+    engineOptions.virtualClock = headless;
     engineOptions.realStep = options.dt;
     engineOptions.seed = options.seed;
     engine_ = std::make_unique<engine::Engine>(engineOptions);
@@ -39,8 +59,7 @@ GameSession::GameSession(const Options& options, bool virtualClock, std::unique_
         };
         script_.apply(engine_->time().frameCount(), sink);
     });
-    ok_ = loadInputScript() && openTrace() && startScene();
-    scheduleScreenshots();
+    ok_ = loadInputScript() && scheduleScreenshots() && reportFolderExists() && openTrace() && startScene();
 }
 
 GameSession::~GameSession() {
@@ -53,31 +72,44 @@ GameSession::~GameSession() {
 bool GameSession::loadInputScript() {
     if (options_.inputFile.empty()) return true;
     std::string error;
-    if (script_.load(options_.inputFile, error)) return true;
+    engine::OutputSize screen = backend_ ? backend_->outputSize() : engine::OutputSize{};
+    if (script_.load(options_.inputFile, screen, error)) return true;
     engine::Log::error(error);
     return false;
 }
 
-bool GameSession::openTrace() {
-    if (options_.traceFile.empty()) return true;
-    trace_.open(options_.traceFile);
-    if (trace_) return true;
-    engine::Log::error("Cannot write the trace file '" + options_.traceFile + "'.");
-    return false;
+bool GameSession::reportFolderExists() const {
+    return options_.reportFile.empty() || folderExists("--report " + options_.reportFile, options_.reportFile);
 }
 
-void GameSession::scheduleScreenshots() {
+bool GameSession::openTrace() {
+    if (options_.traceFile.empty()) return true;
+    errno = 0;
+    trace_.open(options_.traceFile);
+    return trace_ ? true : writeFailed("trace", options_.traceFile);
+}
+
+bool GameSession::scheduleScreenshots() {
     for (const std::string& text : options_.screenshots) {
         std::string error;
         auto request = engine::parseScreenshotRequest(text, error);
         if (!request) {
             engine::Log::error(error);
-        } else if (!renderer_) {
-            engine::Log::error("Screenshot '" + text + "' needs drawing; run with --renderer offscreen.");
-        } else {
-            renderer_->scheduleScreenshot(request->frame, request->path);
+            return false;
         }
+        if (!renderer_) {
+            engine::Log::error("Screenshot '" + text + "' needs drawing; run with --renderer offscreen.");
+            return false;
+        }
+        if (headless_ && request->frame > static_cast<std::uint64_t>(options_.frames)) {
+            engine::Log::error("--screenshot " + text + ": frame " + std::to_string(request->frame) +
+                               " is past the last frame (" + std::to_string(options_.frames) + ")");
+            return false;
+        }
+        if (!folderExists("--screenshot " + text, request->path)) return false;
+        renderer_->scheduleScreenshot(request->frame, request->path);
     }
+    return true;
 }
 
 // The main menu has no controller yet, so the session prepares the stored settings the way
@@ -89,21 +121,44 @@ bool GameSession::startScene() {
     return engine_->loadSceneNow(scene);
 }
 
-void GameSession::frame() {
+bool GameSession::frame() {
     engine_->frame();
-    if (trace_) trace_ << traceLine(*engine_).dump() << "\n";
+    if (!trace_.is_open() || traceFailed_) return !traceFailed_;
+    errno = 0;
+    trace_ << traceLine(*engine_).dump() << "\n";
+    if (trace_) return true;
+    traceFailed_ = true;
+    return writeFailed("trace", options_.traceFile);
 }
 
 bool GameSession::finish(int frames) {
+    bool ok = true;
     if (renderer_) {
         for (const auto& missed : renderer_->pendingScreenshots()) {
             engine::Log::warning("Screenshot of frame " + std::to_string(missed.frame) + " was not taken: the run ended first.");
         }
+        // Each failed screenshot has said why when it was taken.
+        ok = renderer_->screenshotsFailed() == 0;
     }
+    ok = closeTrace() && ok;
+    return writeReport(frames) && ok;
+}
+
+bool GameSession::closeTrace() {
+    if (!trace_.is_open() || traceFailed_) return !traceFailed_;
+    // A full disk shows only when the last buffered lines reach it.
+    errno = 0;
+    trace_.close();
+    if (trace_) return true;
+    traceFailed_ = true;
+    return writeFailed("trace", options_.traceFile);
+}
+
+bool GameSession::writeReport(int frames) {
     if (options_.reportFile.empty()) return true;
+    errno = 0;
     std::ofstream file(options_.reportFile);
     file << buildReport(*engine_, frames).dump(2);
-    if (file) return true;
-    engine::Log::error("Cannot write the report file '" + options_.reportFile + "'.");
-    return false;
+    file.close();
+    return file ? true : writeFailed("report", options_.reportFile);
 }

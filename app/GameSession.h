@@ -15,8 +15,9 @@
 
 class GameSession {
 public:
-    // `backend` may be null (no drawing). Check ok() before running.
-    GameSession(const Options& options, bool virtualClock, std::unique_ptr<engine::RenderBackend> backend);
+    // `headless`: on the virtual clock for options.frames frames. `backend` may be null (no
+    // drawing). Check ok() before running.
+    GameSession(const Options& options, bool headless, std::unique_ptr<engine::RenderBackend> backend);
     ~GameSession();
 
     bool ok() const { return ok_; }
@@ -24,18 +25,23 @@ public:
     engine::InputSystem& input() { return *input_; }
     engine::Renderer* renderer() { return renderer_.get(); }
 
-    // Runs one frame and writes its trace line.
-    void frame();
-    // Writes the report if one was asked for; false when it cannot be written.
+    // Runs one frame and writes its trace line; false once the trace cannot be written.
+    bool frame();
+    // Ends the trace and writes the report if one was asked for; false when a screenshot,
+    // the trace or the report could not be written (each says so in one error line).
     bool finish(int frames);
 
 private:
     bool loadInputScript();
     bool openTrace();
-    void scheduleScreenshots();
+    bool scheduleScreenshots();
+    bool reportFolderExists() const;
     bool startScene();
+    bool closeTrace();
+    bool writeReport(int frames);
 
     const Options& options_;
+    bool headless_;
     bool ok_ = false;
     std::unique_ptr<engine::KeyValueStore> store_;
     std::unique_ptr<engine::Engine> engine_;
@@ -44,4 +50,5 @@ private:
     std::unique_ptr<engine::Renderer> renderer_;
     InputScript script_;
     std::ofstream trace_;
+    bool traceFailed_ = false;
 };

@@ -18,9 +18,15 @@ std::unique_ptr<engine::RenderBackend> headlessBackend(const Options& options) {
 }  // namespace
 
 int runHeadless(const Options& options) {
+    if (options.renderer == "null" && !options.screenshots.empty()) {
+        engine::Log::error("--screenshot needs drawing, and --renderer null draws nothing; use offscreen or auto.");
+        return 2;
+    }
     GameSession session(options, true, headlessBackend(options));
     if (!session.ok()) return 2;
-    for (int i = 0; i < options.frames; ++i) session.frame();
+    for (int i = 0; i < options.frames; ++i) {
+        if (!session.frame()) return 2;
+    }
     if (!session.finish(options.frames)) return 2;
     engine::Engine& engine = session.engine();
     engine::Log::info("Headless run of '" + engine.activeScene()->name + "': " + std::to_string(options.frames) +

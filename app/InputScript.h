@@ -4,11 +4,14 @@
 // event changes it; {"frame": 40, "key": "L"} presses a key for that frame;
 // {"frame": 50, "pointer": "down" | "move" | "up", "x": 640, "y": 360, "id": 0} drives a finger
 // or the mouse in screen pixels ("id" 0 and up is a finger; without "id" it is the mouse).
-// Frames count from 1.
+// Frames count from 1. Every field is checked before use; a fault is one error line naming
+// the source, the event and the field.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/render/CameraView.h"
 
 struct InputEvent {
     enum class Kind { Axis, Key, Pointer };
@@ -20,6 +23,8 @@ struct InputEvent {
     float y = 0.0f;
     int id = kMouse;
     static constexpr int kMouse = -1;
+    static constexpr int kMaxFinger = 255;
+    static constexpr std::int64_t kMaxFrame = 2147483647;
 };
 
 // Where scripted events go (the input system, or a test's recorder).
@@ -31,9 +36,13 @@ struct InputSink {
 
 class InputScript {
 public:
-    // Parses the file; on failure returns false with an error naming the file and the entry.
-    bool load(const std::string& path, std::string& error);
-    bool parse(const std::string& text, const std::string& source, std::string& error);
+    // Arrays and objects nested deeper than this are refused before the document is built.
+    static constexpr int kMaxDepth = 16;
+
+    // Reads and parses the file; on failure returns false with one line in `error`.
+    bool load(const std::string& path, engine::OutputSize screen, std::string& error);
+    // Parses `text`; pointer positions must lie inside `screen`. `source` names the text in errors.
+    bool parse(const std::string& text, const std::string& source, engine::OutputSize screen, std::string& error);
     // Applies every event of `frame`.
     void apply(std::uint64_t frame, const InputSink& sink) const;
     const std::vector<InputEvent>& events() const { return events_; }

@@ -1,19 +1,34 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/render/ScreenshotSchedule.h"
+
+namespace {
+// A frame's real seconds: finite, above 0 and at most 1.
+std::string checkStep(const std::string& text) {
+    double seconds = 0.0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    bool number = ec == std::errc() && end == text.data() + text.size();
+    if (number && std::isfinite(seconds) && seconds > 0.0 && seconds <= 1.0) return {};
+    return "must be a number of seconds above 0 and at most 1, not '" + text + "'";
+}
+}  // namespace
 
 int parseOptions(int argc, char** argv, Options& options) {
     CLI::App app{"Splitfall: a ragdoll fighting game whose arena is split at y = 0."};
     app.add_flag("--headless", options.headless,
-                 "Run without a window or sound on the virtual clock, then exit 0.");
+                 "Run without a window or sound on the virtual clock, then exit 0 (2 after an error line).");
     app.add_flag("--list-scenes", options.listScenes, "Print every registered scene with its build index and exit.");
-    app.add_option("--frames", options.frames, "Frames to run in a headless run (default 600).")
-        ->check(CLI::NonNegativeNumber);
+    app.add_option("--frames", options.frames, "Frames to run in a headless run, 1 or more (default 600).")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
     app.add_option("--seed", options.seed, "Seed of the random numbers; the same seed and input repeat a run exactly.");
-    app.add_option("--dt", options.dt, "Real seconds of one headless frame (default 1/60).")
-        ->check(CLI::PositiveNumber);
+    app.add_option("--dt", options.dt, "Real seconds of one headless frame, above 0 and at most 1 (default 1/60).")
+        ->check(CLI::Validator(checkStep, "SECONDS"));
     app.add_option("--scene", options.scene, "Scene to start in, by its registered name (default: build index 0).");
     app.add_option("--input", options.inputFile,
                    "JSON array of input events applied at the start of their frame, e.g. "
@@ -34,7 +49,9 @@ int parseOptions(int argc, char** argv, Options& options) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        if (e.get_exit_code() == 0) return app.exit(e);  // --help
+        engine::Log::error(std::string(e.what()) + " (see --help)");
+        return e.get_exit_code();
     }
     return -1;
 }

@@ -36,7 +36,7 @@ int runWindow(const Options& options) {
         session.input().setOutputSize(size.width, size.height);
         session.frame();
     }
-    session.finish(static_cast<int>(session.engine().time().frameCount()));
+    bool written = session.finish(static_cast<int>(session.engine().time().frameCount()));
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    return 0;
+    return written ? 0 : 2;
 }

@@ -76,7 +76,8 @@ void BM_Read(benchmark::State& state) {
 }
 BENCHMARK(BM_Read);
 
-// Opening includes the integrity check and reading every value.
+// Opening includes the checks that tell the file from a damaged or foreign one, and reading
+// every value.
 void BM_Open(benchmark::State& state) {
     engine::Log::setEcho(false);
     BenchFolder folder;

@@ -15,6 +15,7 @@ void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!awoken_ || !gameObject_->activeInHierarchy()) return;
+    Engine::ComponentCall call(engine());
     if (enabled && !enabledCalled_) {
         engine().callOnEnable(*this);
     } else if (!enabled && enabledCalled_) {

@@ -18,6 +18,7 @@ Engine::Engine(EngineOptions options)
 }
 
 Engine::~Engine() {
+    scenePhase_ = ScenePhase::ShuttingDown;
     unloadScene();
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject* object = objects_[i].get();
@@ -110,6 +111,7 @@ void Engine::registerComponent(Component* c) {
 }
 
 void Engine::wakeComponent(Component* c) {
+    ComponentCall call(*this);
     Ref<Component> ref(c);
     if (!c->awoken_) {
         c->awoken_ = true;
@@ -157,6 +159,7 @@ const ComponentList& Engine::typeList(std::type_index type, bool (*matches)(cons
 }
 
 void Engine::enableCallbacks(GameObject& object, bool active) {
+    ComponentCall call(*this);
     std::vector<Ref<Component>> comps;
     for (const auto& c : object.components_) comps.emplace_back(c.get());
     for (const auto& ref : comps) {
@@ -301,8 +304,7 @@ bool Engine::loadScene(std::string_view name) {
         Log::error("Scene '" + std::string(name) + "' couldn't be loaded because it is not in the scene list.");
         return false;
     }
-    pendingScene_ = scene;
-    return true;
+    return requestLoad(*scene);
 }
 
 bool Engine::loadScene(int buildIndex) {
@@ -312,17 +314,41 @@ bool Engine::loadScene(int buildIndex) {
                    " couldn't be loaded because it is not in the scene list.");
         return false;
     }
-    pendingScene_ = scene;
-    return true;
+    return requestLoad(*scene);
 }
 
-void Engine::reloadScene() {
-    if (activeScene_) pendingScene_ = activeScene_;
+bool Engine::reloadScene() {
+    if (!activeScene_) {
+        Log::error("The scene couldn't be reloaded because no scene is loaded.");
+        return false;
+    }
+    return requestLoad(*activeScene_);
 }
 
 bool Engine::loadSceneNow(std::string_view name) {
     if (!loadScene(name)) return false;
-    processSceneLoad();
+    // From inside a call into components the load waits: it would free the caller.
+    if (!callingComponents()) processSceneLoad();
+    return true;
+}
+
+bool Engine::callingComponents() const {
+    return inFrame_ || scenePhase_ != ScenePhase::Idle || componentCalls_ > 0 || routines_.stepping();
+}
+
+bool Engine::requestLoad(const SceneInfo& scene) {
+    // Objects being torn down cannot ask for a load: their scene is going, and the one
+    // being loaded would be thrown away at once.
+    if (scenePhase_ == ScenePhase::Unloading || scenePhase_ == ScenePhase::ShuttingDown) {
+        std::string why = scenePhase_ == ScenePhase::ShuttingDown
+                              ? std::string("the engine is shutting down")
+                              : "the scene '" + (activeScene_ ? activeScene_->name : std::string()) +
+                                    "' is being unloaded; ask for loads from per-frame calls, routines or "
+                                    "button handlers, not from disable or destroy calls";
+        Log::error("Scene '" + scene.name + "' couldn't be loaded because " + why + ".");
+        return false;
+    }
+    pendingScene_ = &scene;
     return true;
 }
 
@@ -334,7 +360,7 @@ void Engine::unloadScene() {
     for (auto& ref : roots) {
         if (GameObject* o = ref.get()) destroyNow(o);
     }
-    timedDestroys_.clear();
+    // Delayed destroys of the objects that went are dropped here; those of survivors stay.
     processDestroys();
 }
 
@@ -349,8 +375,11 @@ void Engine::processSceneLoad() {
     const SceneInfo* scene = pendingScene_;
     if (!scene) return;
     pendingScene_ = nullptr;
+    scenePhase_ = ScenePhase::Unloading;
     unloadScene();
+    scenePhase_ = ScenePhase::Building;
     startScene(*scene);
+    scenePhase_ = ScenePhase::Idle;
 }
 
 // ---- the frame ----

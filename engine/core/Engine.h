@@ -143,11 +143,16 @@ public:
     std::vector<GameObject*> allObjects() const;
     std::size_t objectCount() const;
 
-    // Scenes. Loads take effect after the current frame; unknown names are refused and logged.
+    // Scenes. Loads take effect after the current frame (after the next one when asked for
+    // outside a frame); the last one asked for wins. Refused and logged: unknown names, and
+    // loads asked for by objects that a scene unload or the engine's shutdown is tearing down.
     bool loadScene(std::string_view name);
     bool loadScene(int buildIndex);
-    void reloadScene();
-    // Loads at once (start-up and tests): the previous scene is torn down first.
+    bool reloadScene();
+    // Loads at once when called from outside the engine (start-up, tests): the previous
+    // scene is torn down first. Called from inside a call into components (a frame, a
+    // routine step, a creation or activation call, a scene build) it waits like loadScene,
+    // since loading at once would free the caller.
     bool loadSceneNow(std::string_view name);
     const SceneInfo* activeScene() const { return activeScene_; }
     bool sceneLoadPending() const { return pendingScene_ != nullptr; }
@@ -191,6 +196,8 @@ private:
     void teardownSubtree(GameObject& object);
     void compactLists();
     void processSceneLoad();
+    bool requestLoad(const SceneInfo& scene);
+    bool callingComponents() const;
     void unloadScene();
     void startScene(const SceneInfo& scene);
 
@@ -234,6 +241,17 @@ private:
 
     const SceneInfo* activeScene_ = nullptr;
     const SceneInfo* pendingScene_ = nullptr;
+    enum class ScenePhase { Idle, Unloading, Building, ShuttingDown };
+    ScenePhase scenePhase_ = ScenePhase::Idle;
+    // Creation and activation calls in progress (made outside the frame as well as in it).
+    int componentCalls_ = 0;
+    struct ComponentCall {
+        explicit ComponentCall(Engine& e) : engine(e) { ++engine.componentCalls_; }
+        ~ComponentCall() { --engine.componentCalls_; }
+        ComponentCall(const ComponentCall&) = delete;
+        ComponentCall& operator=(const ComponentCall&) = delete;
+        Engine& engine;
+    };
 
     std::vector<std::function<void()>> inputHooks_;
     std::vector<std::function<void()>> drawHooks_;

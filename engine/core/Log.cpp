@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/core/OwnerThread.h"
+
 namespace engine {
 namespace {
 std::vector<LogLine>& keptLines() {
@@ -24,6 +26,7 @@ const char* Log::levelName(LogLevel level) {
 }
 
 void Log::write(LogLevel level, std::string_view text) {
+    checkOwnerThread("The log");
     if (echoFlag()) {
         std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()), text.data());
     }
@@ -37,6 +40,7 @@ void Log::error(std::string_view text) { write(LogLevel::Error, text); }
 const std::vector<LogLine>& Log::lines() { return keptLines(); }
 void Log::clear() { keptLines().clear(); }
 void Log::setEcho(bool echo) { echoFlag() = echo; }
+bool Log::echo() { return echoFlag(); }
 
 bool Log::contains(std::string_view fragment) {
     for (const auto& line : keptLines()) {

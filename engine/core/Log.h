@@ -1,6 +1,7 @@
 #pragma once
 // The diagnostic log: info, warning and error lines written to standard error and
-// kept in memory so a headless run can report them.
+// kept in memory so a headless run can report them. Main thread only: a line written from
+// another thread stops the process (OwnerThread.h).
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@ public:
     static void clear();
     // Echo to standard error (on by default; tests may silence it).
     static void setEcho(bool echo);
+    static bool echo();
     static bool contains(std::string_view fragment);
     static const char* levelName(LogLevel level);
 

@@ -1,8 +1,11 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/OwnerThread.h"
+
 namespace engine {
 
 ObjectId ObjectTable::allocate(Object* object) {
+    checkOwnerThread("The object table");
     std::uint32_t index;
     if (!freeList_.empty()) {
         index = freeList_.back();

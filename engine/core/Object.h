@@ -2,6 +2,7 @@
 // Every scene object and component has a slot in one process-wide table: an index and a
 // generation. A Ref keeps both, so a reference to something destroyed reads as absent
 // instead of dangling, even across engines (static manager fields outlive a test's engine).
+// Main thread only: allocating from another thread stops the process (OwnerThread.h).
 #include <cstdint>
 #include <vector>
 

@@ -62,7 +62,10 @@ bool RoutineAwaiter::await_suspend(Routine::Handle h) {
     if (target->done) return self->killed;  // finished meanwhile: go on unless stopped
     self->wait = WaitKind::Routine;
     self->suspendFrame = self->scheduler->frame();
-    target->waiter = self->self;
+    // Waiters go on in the order they began to wait.
+    std::shared_ptr<RoutineState>* last = &target->firstWaiter;
+    while (*last) last = &(*last)->nextWaiter;
+    *last = self->self.lock();
     return true;
 }
 
@@ -98,7 +101,9 @@ void RoutineScheduler::resume(const std::shared_ptr<RoutineState>& state) {
     }
     state->wait = WaitKind::None;
     state->running = true;
+    ++steps_;
     state->handle.resume();
+    --steps_;
     state->running = false;
     if (state->killed) {
         kill(*state);
@@ -111,9 +116,15 @@ void RoutineScheduler::finish(const std::shared_ptr<RoutineState>& state) {
     state->done = true;
     state->handle.destroy();
     state->handle = {};
-    std::shared_ptr<RoutineState> waiter = state->waiter.lock();
-    state->waiter.reset();
-    if (waiter && waiter->wait == WaitKind::Routine) resume(waiter);
+    while (std::shared_ptr<RoutineState> waiter = takeWaiter(*state)) {
+        if (waiter->wait == WaitKind::Routine) resume(waiter);
+    }
+}
+
+std::shared_ptr<RoutineState> RoutineScheduler::takeWaiter(RoutineState& state) {
+    std::shared_ptr<RoutineState> waiter = std::move(state.firstWaiter);
+    if (waiter) state.firstWaiter = std::move(waiter->nextWaiter);
+    return waiter;
 }
 
 void RoutineScheduler::kill(RoutineState& state) {
@@ -124,6 +135,18 @@ void RoutineScheduler::kill(RoutineState& state) {
         state.handle.destroy();
         state.handle = {};
     }
+    // The waiters go on as after a finish, but not from inside this kill: kills come from
+    // teardowns and from walks over the routine list.
+    while (std::shared_ptr<RoutineState> waiter = takeWaiter(state)) waitersOfStopped_.push_back(std::move(waiter));
+}
+
+void RoutineScheduler::resumeWaitersOfStopped() {
+    // Resuming one may stop more, which adds to the list.
+    for (std::size_t i = 0; i < waitersOfStopped_.size(); ++i) {
+        std::shared_ptr<RoutineState> waiter = waitersOfStopped_[i];
+        if (waiter->wait == WaitKind::Routine) resume(waiter);
+    }
+    waitersOfStopped_.clear();
 }
 
 void RoutineScheduler::stop(const RoutineHandle& handle) {
@@ -178,6 +201,7 @@ void RoutineScheduler::sweep() {
     for (const auto& state : routines_) {
         if (!state->done && !state->running && (state->killed || !ownerAlive(*state))) kill(*state);
     }
+    resumeWaitersOfStopped();
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                    [](const std::shared_ptr<RoutineState>& s) { return s->done; }),
                     routines_.end());

@@ -2,7 +2,9 @@
 // Timed routines: C++20 coroutines started on, and owned by, a component. A routine waits
 // with co_await on one of the waits below; each wait names its time source so game time
 // and real time cannot be confused. A routine ends when its owner's object is destroyed or
-// deactivated, and is never resumed into a dead or inactive owner.
+// deactivated, and is never resumed into a dead or inactive owner. A routine awaiting
+// another goes on once that one ends, however it ends: finished (at once), stopped or gone
+// with its owner (at the next routine pass, after the scheduler has seen it end).
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -79,7 +81,10 @@ struct RoutineState {
     WaitKind wait = WaitKind::None;
     double until = 0.0;
     std::uint64_t suspendFrame = 0;
-    std::weak_ptr<RoutineState> waiter;  // the routine waiting for this one to finish
+    // The routines waiting for this one to end, as a list through their nextWaiter (so a
+    // wait allocates nothing); the list is let go when this routine ends.
+    std::shared_ptr<RoutineState> firstWaiter;
+    std::shared_ptr<RoutineState> nextWaiter;
     std::weak_ptr<RoutineState> self;
     bool done = false;
     bool killed = false;
@@ -121,7 +126,7 @@ struct RealTimeNow {
     double await_resume() const noexcept { return value; }
 };
 
-// Awaiting a handle waits for that routine to finish.
+// Awaiting a handle waits for that routine to end; one that has already ended goes on at once.
 struct RoutineAwaiter {
     std::shared_ptr<RoutineState> target;
     bool await_ready() const noexcept { return !target || target->done; }
@@ -151,6 +156,8 @@ public:
     void killAll();
 
     std::size_t count() const { return routines_.size(); }
+    // True while a routine's step is running.
+    bool stepping() const { return steps_ > 0; }
     std::uint64_t frame() const { return frame_; }
     double gameTime() const { return gameTime_; }
     double realTime() const { return realTime_; }
@@ -165,14 +172,18 @@ private:
     void resume(const std::shared_ptr<RoutineState>& state);
     void finish(const std::shared_ptr<RoutineState>& state);
     void kill(RoutineState& state);
+    static std::shared_ptr<RoutineState> takeWaiter(RoutineState& state);
+    void resumeWaitersOfStopped();
     void sweep();
 
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::uint64_t frame_ = 0;
     double gameTime_ = 0.0;
     double realTime_ = 0.0;
-    int passDepth_ = 0;
+    int steps_ = 0;
     std::vector<std::shared_ptr<RoutineState>> endOfFrameDue_;
+    // Routines whose awaited routine was stopped; they go on at the next routine pass.
+    std::vector<std::shared_ptr<RoutineState>> waitersOfStopped_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/core/RoutinePool.h"
 
+#include "engine/core/OwnerThread.h"
+
 namespace engine {
 namespace {
 // Size class of a block: 0 for 1..64 bytes, 1 for 65..128 and so on.
@@ -7,6 +9,7 @@ std::size_t classOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / Rout
 }  // namespace
 
 void* RoutinePool::allocate(std::size_t size) {
+    checkOwnerThread("The routine pool");
     std::size_t c = classOf(size);
     if (c >= kClasses) return ::operator new(size);
     if (FreeBlock* block = free_[c]) {

@@ -1,7 +1,8 @@
 #pragma once
 // Memory for routines: coroutine frames and routine states come from free lists by size that
 // keep every block given back, so a game that starts routines on every hit allocates only
-// while the lists are still growing. Main thread only, like the routines themselves.
+// while the lists are still growing. Main thread only, like the routines themselves: an
+// allocation from another thread stops the process (OwnerThread.h).
 #include <cstddef>
 #include <new>
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/OwnerThread.h"
+
 namespace engine {
 namespace {
 
@@ -18,11 +20,13 @@ KeyValueStore*& installedStore() {
 }  // namespace
 
 void PlayerPrefs::Install(KeyValueStore* store) {
+    checkOwnerThread("The store door (PlayerPrefs)");
     if (store == nullptr) memoryStore() = std::make_unique<KeyValueStore>();
     installedStore() = store;
 }
 
 KeyValueStore& PlayerPrefs::Store() {
+    checkOwnerThread("The store door (PlayerPrefs)");
     KeyValueStore* store = installedStore();
     return store != nullptr ? *store : *memoryStore();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The static door through which the game's components reach the device store. Until a
 // store is installed, a memory-only store answers, so nothing fails before start-up.
+// Main thread only: a call from another thread stops the process (engine/core/OwnerThread.h).
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -114,18 +114,33 @@ int SqliteDatabase::prepare(std::string_view sql, SqliteStatement& out) {
     return code;
 }
 
-int SqliteDatabase::queryText(const char* sql, std::string& out) {
-    out.clear();
-    SqliteStatement stmt;
+namespace {
+
+// The code of a query that ran to its first row or found none.
+int queryCode(int stepCode) { return stepCode == SQLITE_ROW || stepCode == SQLITE_DONE ? SQLITE_OK : stepCode; }
+
+}  // namespace
+
+int SqliteDatabase::firstRow(const char* sql, SqliteStatement& stmt) {
     int code = prepare(sql, stmt);
-    if (code != SQLITE_OK) return code;
-    code = stmt.step();
-    if (code == SQLITE_ROW) {
-        out = stmt.columnText(0);
-        return SQLITE_OK;
-    }
-    return code == SQLITE_DONE ? SQLITE_OK : code;
+    return code == SQLITE_OK ? stmt.step() : code;
 }
+
+int SqliteDatabase::queryText(const char* sql, std::string& out) {
+    SqliteStatement stmt;
+    int code = firstRow(sql, stmt);
+    out = code == SQLITE_ROW ? stmt.columnText(0) : std::string();
+    return queryCode(code);
+}
+
+int SqliteDatabase::queryInt(const char* sql, std::int64_t& out) {
+    SqliteStatement stmt;
+    int code = firstRow(sql, stmt);
+    out = code == SQLITE_ROW ? stmt.columnInt(0) : 0;
+    return queryCode(code);
+}
+
+bool SqliteDatabase::isReadOnly() const { return db_ != nullptr && sqlite3_db_readonly(db_, "main") == 1; }
 
 bool SqliteDatabase::inTransaction() const { return db_ != nullptr && sqlite3_get_autocommit(db_) == 0; }
 

@@ -67,11 +67,18 @@ public:
     int prepare(std::string_view sql, SqliteStatement& out);
     // The text of the first row of a one-column query (a pragma's answer), or empty.
     int queryText(const char* sql, std::string& out);
+    // The integer of the first row of a one-column query, or 0.
+    int queryInt(const char* sql, std::int64_t& out);
     bool inTransaction() const;
+    // SQLite opened the file for reading only (it could not open it for writing).
+    bool isReadOnly() const;
     // The connection's description of its last error.
     std::string lastError() const;
 
 private:
+    // Prepares `sql` and steps it once: SQLITE_ROW, SQLITE_DONE or an error code.
+    int firstRow(const char* sql, SqliteStatement& stmt);
+
     sqlite3* db_ = nullptr;
 };
 

@@ -4,10 +4,17 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -21,13 +28,17 @@ constexpr const char* kCreateTable =
     " type TEXT NOT NULL,"
     " value"  // no declared type: SQLite keeps integers, reals and texts as given
     ") WITHOUT ROWID";
-constexpr const char* kCountTables = "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'settings'";
+constexpr const char* kCountOurTable = "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'settings'";
+// Tables, indexes, views and triggers besides ours and SQLite's own.
+constexpr const char* kCountOtherEntries =
+    "SELECT count(*) FROM sqlite_schema WHERE name <> 'settings' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM settings";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?1, ?2, ?3)";
 constexpr const char* kErase = "DELETE FROM settings WHERE key = ?1";
 
 // Sidecar files SQLite keeps next to the database; they belong to it when it moves.
-constexpr const char* kJournalSuffixes[] = {"-wal", "-journal"};
+constexpr const char* kLogSuffix = "-wal";
+constexpr const char* kJournalSuffixes[] = {kLogSuffix, "-journal"};
 constexpr const char* kSharedMemorySuffix = "-shm";
 
 std::filesystem::path withSuffix(const std::filesystem::path& path, const char* suffix) {
@@ -43,12 +54,14 @@ std::string localTimestamp() {
     return text;
 }
 
-// settings.db.corrupt-20240131-235959, with -2, -3... when that name is taken.
-std::filesystem::path freeAsideName(const std::filesystem::path& path) {
-    std::string base = path.string() + ".corrupt-" + localTimestamp();
+// settings.db.corrupt-20240131-235959 (or .foreign-), with -2, -3... when that name or its
+// log's is taken.
+std::filesystem::path freeAsideName(const std::filesystem::path& path, const char* tag) {
+    std::string base = path.string() + "." + tag + "-" + localTimestamp();
     std::filesystem::path candidate(base);
     std::error_code ec;
-    for (int n = 2; std::filesystem::exists(candidate, ec); ++n) {
+    for (int n = 2; std::filesystem::exists(candidate, ec) || std::filesystem::exists(withSuffix(candidate, kLogSuffix), ec);
+         ++n) {
         candidate = base + "-" + std::to_string(n);
     }
     return candidate;
@@ -132,6 +145,29 @@ bool hasContent(const std::filesystem::path& path) {
     return !ec && size > 0;
 }
 
+std::int64_t bigEndian32(const unsigned char* bytes) {
+    std::uint32_t value = (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) |
+                          (std::uint32_t{bytes[2]} << 8) | std::uint32_t{bytes[3]};
+    return static_cast<std::int32_t>(value);  // SQLite reads these fields as signed
+}
+
+std::string hex(std::int64_t value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(static_cast<std::uint32_t>(value)));
+    return text;
+}
+
+// Why SQLite could open the file only for reading.
+std::string whyReadOnly(const std::filesystem::path& path) {
+    if (::access(path.c_str(), W_OK) != 0) return std::error_code(errno, std::generic_category()).message();
+    return "opened read-only";
+}
+
+std::string stampSql() {
+    return std::string("BEGIN IMMEDIATE; ") + kCreateTable + "; PRAGMA application_id = " +
+           std::to_string(StoreFile::kApplicationId) + "; COMMIT";
+}
+
 }  // namespace
 
 StoreFile::StoreFile(std::filesystem::path path, StoreOptions options)
@@ -140,31 +176,35 @@ StoreFile::StoreFile(std::filesystem::path path, StoreOptions options)
 bool StoreFile::open(StoredValues& values) {
     startedFresh_ = false;
     Outcome outcome = tryOpen(values);
-    if (outcome == Outcome::BadFile) {
-        std::string why = problem_;
-        db_.keepLogOnClose();  // the damaged file and its log move aside exactly as found
-        close();
-        std::filesystem::path aside;
-        if (!moveAside(aside)) {
-            Log::error("Stored settings: " + path_.string() + " is not a usable database (" + why +
-                       ") and could not be moved aside (" + problem_ + "); values are kept in memory only");
-            return false;
-        }
-        Log::warning("Stored settings: " + path_.string() + " is not a usable database (" + why + "); moved it to " +
-                     aside.string() + " and started a fresh store");
+    if (outcome == Outcome::ForeignLog) {
+        if (!setLogAside()) return false;
+        outcome = tryOpen(values);
+    }
+    if (outcome == Outcome::BadFile || outcome == Outcome::Foreign) {
+        if (!replaceBadFile(outcome)) return false;
         values.clear();
         startedFresh_ = true;
         outcome = tryOpen(values);
-        if (outcome == Outcome::BadFile) outcome = Outcome::Unusable;
     }
-    if (outcome == Outcome::Unusable) {
-        Log::error("Stored settings: cannot write " + path_.string() + " (" + problem_ +
-                   "); values are kept in memory and written at the next save");
-        close();
-        readWithoutWriting(values);
-        return false;
+    switch (outcome) {
+        case Outcome::Ok: return true;
+        case Outcome::Busy:
+            Log::error("Stored settings: " + path_.string() + " is held by another process (" + problem_ +
+                       "); values are kept in memory and written at the next save");
+            break;
+        case Outcome::ReadOnly:
+            Log::error("Stored settings: " + path_.string() + " can be read but not written (" + problem_ +
+                       "); saves fail and values are kept in memory until it can be written");
+            break;
+        default:  // unusable, or bad again right after being replaced
+            Log::error("Stored settings: cannot write " + path_.string() + " (" + problem_ +
+                       "); values are kept in memory and written at the next save");
+            close();
+            readWithoutWriting(values);
+            return false;
     }
-    return true;
+    close();
+    return false;
 }
 
 StoreFile::Outcome StoreFile::tryOpen(StoredValues& values) {
@@ -179,53 +219,143 @@ StoreFile::Outcome StoreFile::tryOpen(StoredValues& values) {
     }
     if (!folderExisted) syncFolder(folder.parent_path());
     bool fileExisted = std::filesystem::exists(path_, ec);
+    // Read before SQLite applies the log, which only then can contradict it.
+    const OwnHeader own = hasContent(withSuffix(path_, kLogSuffix)) ? readOwnHeader() : OwnHeader{};
     int code = db_.open(path_.string(), true);
     if (code != SQLITE_OK) return failure(code, "open");
     db_.setBusyTimeout(options_.busyTimeoutMs);
-    Outcome outcome = check();
-    if (outcome == Outcome::Ok) outcome = configure();
+    Kind kind = Kind::Fresh;
+    Outcome outcome = identify(own, kind);
+    if (outcome == Outcome::Ok && kind != Kind::Fresh) outcome = load(values);
+    if (outcome == Outcome::Ok && db_.isReadOnly()) {
+        problem_ = whyReadOnly(path_);
+        return Outcome::ReadOnly;
+    }
+    if (outcome == Outcome::Ok) outcome = configure(kind);
     if (outcome == Outcome::Ok && !fileExisted) syncFolder(folder);
-    if (outcome == Outcome::Ok) outcome = load(values);
     if (outcome == Outcome::Ok) outcome = prepareWrites();
     return outcome;
 }
 
-// A damaged file, or another program's database, is found here before anything is
-// written to it.
-StoreFile::Outcome StoreFile::check() {
+StoreFile::OwnHeader StoreFile::readOwnHeader() const {
+    constexpr std::size_t kHeaderSize = 100;
+    unsigned char bytes[kHeaderSize];
+    OwnHeader own;
+    std::ifstream in(path_, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(bytes), kHeaderSize)) return own;
+    if (std::memcmp(bytes, "SQLite format 3", 16) != 0) return own;  // the 16 bytes include its NUL
+    own.read = true;
+    own.schemaCookie = bigEndian32(bytes + 40);
+    own.applicationId = bigEndian32(bytes + 68);
+    return own;
+}
+
+// Another database's log, a damaged file or another program's database is found here,
+// before anything is written.
+StoreFile::Outcome StoreFile::identify(const OwnHeader& own, Kind& kind) {
+    std::int64_t applicationId = 0;
+    std::int64_t schemaVersion = 0;
+    int code = db_.queryInt("PRAGMA application_id", applicationId);
+    if (code == SQLITE_OK) code = db_.queryInt("PRAGMA schema_version", schemaVersion);
+    if (code != SQLITE_OK) return failure(code, "check");
+    // SQLite replays whatever log lies beside the file, even another database's. Commits never
+    // change the application id once set, nor lower the schema cookie, so a log that does
+    // either is not this file's.
+    if (own.read && own.applicationId != 0 && applicationId != own.applicationId) {
+        problem_ = "it shows application id " + hex(applicationId) + " where the file has " + hex(own.applicationId);
+        return Outcome::ForeignLog;
+    }
+    if (own.read && schemaVersion < own.schemaCookie) {
+        problem_ = "it shows an older schema than the file's";
+        return Outcome::ForeignLog;
+    }
     std::string verdict;
-    int code = db_.queryText("PRAGMA quick_check", verdict);
+    code = db_.queryText("PRAGMA quick_check", verdict);
     if (code != SQLITE_OK) return failure(code, "check");
     if (verdict != "ok") {
         problem_ = "integrity check failed: " + oneLine(verdict);
         return Outcome::BadFile;
     }
-    std::string tables;
-    code = db_.queryText(kCountTables, tables);
-    if (code != SQLITE_OK) return failure(code, "check");
-    SqliteStatement rows;
-    if (tables != "0" && sqlitePrimaryCode(db_.prepare(kSelectAll, rows)) == SQLITE_ERROR) {
-        problem_ = "not a settings file: " + db_.lastError();
-        return Outcome::BadFile;
-    }
-    return Outcome::Ok;
+    return classify(applicationId, kind);
 }
 
-StoreFile::Outcome StoreFile::configure() {
-    const bool wal = options_.journal == StoreJournal::Wal;
+// Ours is a stamped file with our table, or an unstamped one with our table alone (written
+// before files were stamped); a file with no tables is new. Anything else is another
+// program's database, or ours damaged.
+StoreFile::Outcome StoreFile::classify(std::int64_t applicationId, Kind& kind) {
+    std::int64_t ourTables = 0;
+    std::int64_t otherEntries = 0;
+    int code = db_.queryInt(kCountOurTable, ourTables);
+    if (code == SQLITE_OK) code = db_.queryInt(kCountOtherEntries, otherEntries);
+    if (code != SQLITE_OK) return failure(code, "check");
+    bool ourShape = false;
+    if (ourTables > 0) {
+        SqliteStatement rows;
+        code = db_.prepare(kSelectAll, rows);
+        if (code != SQLITE_OK && sqlitePrimaryCode(code) != SQLITE_ERROR) return failure(code, "check");
+        ourShape = code == SQLITE_OK;
+    }
+    if (applicationId == kApplicationId) {
+        if (ourShape) {
+            kind = Kind::Ours;
+            return Outcome::Ok;
+        }
+        problem_ = ourTables == 0 ? "its settings table is missing" : "its settings table has another shape";
+        return Outcome::BadFile;
+    }
+    if (applicationId == 0 && otherEntries == 0 && (ourTables == 0 || ourShape)) {
+        kind = ourTables == 0 ? Kind::Fresh : Kind::Unstamped;
+        return Outcome::Ok;
+    }
+    if (applicationId != 0) {
+        problem_ = "application id " + hex(applicationId);
+    } else if (ourTables > 0 && !ourShape) {
+        problem_ = "a settings table of another shape";
+    } else {
+        problem_ = "tables that are not ours";
+    }
+    return Outcome::Foreign;
+}
+
+StoreFile::Outcome StoreFile::configure(Kind kind) {
     std::string mode;
-    int code = db_.queryText(wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", mode);
+    int code = setJournalMode(mode);
     if (code != SQLITE_OK) return failure(code, "set the journal mode");
     // Either journal is safe with a full sync; another process may hold the file in the other.
-    if (mode != (wal ? "wal" : "delete")) {
+    const char* wanted = options_.journal == StoreJournal::Wal ? "wal" : "delete";
+    if (mode != wanted) {
         Log::warning("Stored settings: " + path_.string() + " keeps the journal mode " + mode);
     }
     // FULL: every commit is synced to the device before it returns.
     code = db_.exec("PRAGMA synchronous=FULL");
     if (code != SQLITE_OK) return failure(code, "set the sync mode");
-    code = db_.exec(kCreateTable);
-    if (code != SQLITE_OK) return failure(code, "create the table");
+    if (kind != Kind::Ours) {
+        code = db_.exec(stampSql().c_str());
+        if (code != SQLITE_OK) {
+            Outcome outcome = failure(code, "create the table");
+            if (db_.inTransaction()) db_.exec("ROLLBACK");
+            return outcome;
+        }
+    }
     return Outcome::Ok;
+}
+
+// SQLite switches a file to another journal by upgrading a read transaction, and it never
+// waits on its busy handler while it holds one. So the mode is read first, and a switch
+// that finds the file busy is tried again until the busy timeout runs out.
+int StoreFile::setJournalMode(std::string& mode) {
+    const bool wal = options_.journal == StoreJournal::Wal;
+    int code = db_.queryText("PRAGMA journal_mode", mode);
+    if (code != SQLITE_OK || mode == (wal ? "wal" : "delete")) return code;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(options_.busyTimeoutMs);
+    std::chrono::milliseconds pause(1);
+    for (;;) {
+        code = db_.queryText(wal ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE", mode);
+        if (sqlitePrimaryCode(code) != SQLITE_BUSY || Clock::now() >= deadline) return code;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(20));
+    }
 }
 
 StoreFile::Outcome StoreFile::prepareWrites() {
@@ -246,9 +376,49 @@ StoreFile::Outcome StoreFile::load(StoredValues& values) {
     return Outcome::Ok;
 }
 
+// A file that another process holds is busy, not unusable: the next save tries again.
 StoreFile::Outcome StoreFile::failure(int code, const char* step) {
     problem_ = std::string(step) + ": " + (db_.isOpen() ? db_.lastError() : sqlite3_errstr(code));
-    return isBadFileCode(code) ? Outcome::BadFile : Outcome::Unusable;
+    if (isBadFileCode(code)) return Outcome::BadFile;
+    return sqlitePrimaryCode(code) == SQLITE_BUSY ? Outcome::Busy : Outcome::Unusable;
+}
+
+// The damaged or foreign file and its journals move aside exactly as found.
+bool StoreFile::replaceBadFile(Outcome outcome) {
+    const bool foreign = outcome == Outcome::Foreign;
+    std::string why = problem_;
+    db_.keepLogOnClose();
+    close();
+    std::filesystem::path aside;
+    const std::string found = path_.string() + (foreign ? " belongs to another program (" : " is not a usable database (") + why;
+    if (!moveAside(foreign ? "foreign" : "corrupt", aside)) {
+        Log::error("Stored settings: " + found + ") and could not be moved aside (" + problem_ +
+                   "); values are kept in memory only");
+        return false;
+    }
+    Log::warning("Stored settings: " + found + "); moved it to " + aside.string() + " and started a fresh store");
+    return true;
+}
+
+// The log goes aside unapplied; the file keeps its own values.
+bool StoreFile::setLogAside() {
+    std::string why = problem_;
+    db_.keepLogOnClose();
+    close();
+    const std::filesystem::path log = withSuffix(path_, kLogSuffix);
+    const std::filesystem::path aside = withSuffix(freeAsideName(path_, "foreign"), kLogSuffix);
+    std::error_code ec;
+    std::filesystem::rename(log, aside, ec);
+    if (ec) {
+        Log::error("Stored settings: the log " + log.string() + " belongs to another database (" + why +
+                   ") and could not be moved aside (" + ec.message() + "); values are kept in memory only");
+        return false;
+    }
+    std::filesystem::remove(withSuffix(path_, kSharedMemorySuffix), ec);
+    syncFolder(path_.parent_path());
+    Log::warning("Stored settings: the log " + log.string() + " belongs to another database (" + why +
+                 "); moved it to " + aside.string() + " and kept the values of " + path_.string());
+    return true;
 }
 
 // When the file cannot be written (a read-only folder), its values are still worth showing.
@@ -273,8 +443,8 @@ void StoreFile::readWithoutWriting(StoredValues& values) {
               " without write access");
 }
 
-bool StoreFile::moveAside(std::filesystem::path& aside) {
-    aside = freeAsideName(path_);
+bool StoreFile::moveAside(const char* tag, std::filesystem::path& aside) {
+    aside = freeAsideName(path_, tag);
     std::error_code ec;
     std::filesystem::rename(path_, aside, ec);
     if (ec) {

@@ -1,6 +1,7 @@
 #pragma once
 // The SQLite file behind the key-value store: opened and checked, read whole once, and
 // written one batch of changes per transaction.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -21,13 +22,19 @@ struct StoreOptions {
 
 class StoreFile {
 public:
+    // Stamped into every store file, so that another program's database is never taken
+    // for one.
+    static constexpr std::int32_t kApplicationId = 0x53504C46;  // "SPLF"
+
     StoreFile(std::filesystem::path path, StoreOptions options);
 
-    // Opens the file (creating its folder and the file on first use), checks it and reads
-    // every stored value into `values`. A file that is not a database or is corrupt is moved
-    // aside under a timestamped name and a fresh one is started. Returns false, with a
-    // logged error, when the file cannot be used for writing; `values` then holds what
-    // could still be read from it.
+    // Opens the file (creating its folder and the file on first use), checks that it is a
+    // store file and reads every stored value into `values`. A damaged file, or another
+    // program's database, is moved aside with its journals under a timestamped name and a
+    // fresh one is started; a log of another database found beside the file is moved aside
+    // and the file's own values are kept. Returns false, with a logged line, when the file
+    // cannot be written: read-only, held by another process, or unusable; `values` then
+    // holds what could still be read from it.
     bool open(StoredValues& values);
     // The last open replaced a bad file with an empty one.
     bool startedFresh() const { return startedFresh_; }
@@ -42,16 +49,30 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
 private:
-    enum class Outcome { Ok, BadFile, Unusable };
+    enum class Outcome { Ok, Busy, ReadOnly, BadFile, Foreign, ForeignLog, Unusable };
+    // What the checks found: a file with no tables yet, a store file written before files
+    // were stamped, or a stamped store file.
+    enum class Kind { Fresh, Unstamped, Ours };
+    // The fields of the file's own header that a log beside it may not contradict.
+    struct OwnHeader {
+        bool read = false;
+        std::int64_t schemaCookie = 0;
+        std::int64_t applicationId = 0;
+    };
 
     Outcome tryOpen(StoredValues& values);
-    Outcome check();
-    Outcome configure();
+    OwnHeader readOwnHeader() const;
+    Outcome identify(const OwnHeader& own, Kind& kind);
+    Outcome classify(std::int64_t applicationId, Kind& kind);
+    Outcome configure(Kind kind);
+    int setJournalMode(std::string& mode);
     Outcome prepareWrites();
     Outcome load(StoredValues& values);
     Outcome failure(int code, const char* step);
+    bool replaceBadFile(Outcome outcome);
+    bool setLogAside();
     void readWithoutWriting(StoredValues& values);
-    bool moveAside(std::filesystem::path& aside);
+    bool moveAside(const char* tag, std::filesystem::path& aside);
     bool writeChange(const std::string& key, const std::optional<StoredValue>& value);
 
     std::filesystem::path path_;

@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
+
 #include "engine/core/Log.h"
+#include "engine/core/SystemError.h"
 
 namespace engine {
 
@@ -38,8 +41,25 @@ bool OffscreenBackend::savePng(const std::string& path) {
         Log::error("Screenshot '" + path + "' failed: the offscreen renderer is unavailable.");
         return false;
     }
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-        Log::error("Screenshot '" + path + "' failed: " + IMG_GetError());
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        Log::error("Screenshot '" + path + "' failed: " + lastSystemError() + ".");
+        return false;
+    }
+    // SDL's PNG writer does not look at what its writes return: a full disk shows only in the
+    // stream's error flag and when the buffered bytes are flushed.
+    SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+    bool encoded = out && IMG_SavePNG_RW(surface_, out, 1) == 0;
+    std::string encodeError = encoded ? "" : IMG_GetError();
+    bool written = std::fflush(file) == 0 && !std::ferror(file);
+    written = std::fclose(file) == 0 && written;
+    if (!encoded) {
+        Log::error("Screenshot '" + path + "' failed: " + encodeError);
+        return false;
+    }
+    if (!written) {
+        Log::error("Screenshot '" + path + "' failed: " + lastSystemError() + ".");
         return false;
     }
     return true;

@@ -13,8 +13,8 @@ std::optional<ScreenshotRequest> parseScreenshotRequest(std::string_view text, s
     std::string_view number = text.substr(0, colon);
     ScreenshotRequest out;
     auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), out.frame);
-    if (number.empty() || ec != std::errc() || end != number.data() + number.size()) {
-        error = "screenshot '" + std::string(text) + "': FRAME must be a whole number";
+    if (number.empty() || ec != std::errc() || end != number.data() + number.size() || out.frame == 0) {
+        error = "screenshot '" + std::string(text) + "': FRAME must be a whole number from 1";
         return std::nullopt;
     }
     out.path = std::string(text.substr(colon + 1));

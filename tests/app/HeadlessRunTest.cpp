@@ -19,6 +19,7 @@
 #include "fighters/PlayerMovement.h"
 #include "fighters/PlayerNumberTwoMovement.h"
 #include "tests/engine/TestEngine.h"
+#include "tests/support/SavedStatics.h"
 #include "tests/support/TempFolder.h"
 
 using nlohmann::json;
@@ -27,6 +28,7 @@ namespace {
 
 struct HeadlessRun : ::testing::Test {
     testing_support::QuietLog quiet;
+    testing_support::SavedStatics statics;
     testing_support::TempFolder folder;
     Options options;
     void SetUp() override { options.dataDir = folder.path().string(); }
@@ -190,12 +192,12 @@ TEST(InputScriptFile, BadEntriesNameTheFileAndTheEvent) {
         const char* fragment;
     };
     for (const Case& c : {Case{"{}", "not a JSON array"}, Case{"[{\"axis\": \"Horizontal\", \"value\": 1}]", "event 0"},
-                          Case{"[{\"frame\": 1, \"axis\": \"H\"}]", "\"value\""},
-                          Case{"[{\"frame\": 1, \"pointer\": \"tap\", \"x\": 1, \"y\": 2}]", "down, move or up"},
+                          Case{"[{\"frame\": 1, \"axis\": \"Vertical\"}]", "\"value\""},
+                          Case{"[{\"frame\": 1, \"pointer\": \"tap\", \"x\": 1, \"y\": 2}]", "\"move\""},
                           Case{"[{\"frame\": 1}, {\"frame\": 2, \"jump\": true}]", "event 0"}}) {
         InputScript script;
         std::string error;
-        EXPECT_FALSE(script.parse(c.text, "moves.json", error)) << c.text;
+        EXPECT_FALSE(script.parse(c.text, "moves.json", {}, error)) << c.text;
         EXPECT_NE(error.find("moves.json"), std::string::npos) << error;
         EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
     }

@@ -19,6 +19,7 @@
 #include "frame/SetupScript.h"
 #include "frame/Vocabulary.h"
 #include "tests/engine/TestEngine.h"
+#include "tests/support/SavedStatics.h"
 
 namespace combat_test {
 
@@ -37,6 +38,7 @@ struct PartPlan {
 
 struct CombatWorld {
     testing_support::QuietLog quiet;
+    testing_support::SavedStatics statics;
     engine::Engine engine;
 
     CombatWorld() {
@@ -44,15 +46,8 @@ struct CombatWorld {
         registerCombatTemplates(engine);
         engine::PhysicsWorld::of(engine).setGravity({0.0f, 0.0f});
         engine.time().setFixedDeltaTime(kFrame);
-        BadLogic::win = false;
-        BadLogic::lose = false;
-        BadLogic::boosterStengh = false;
     }
-    virtual ~CombatWorld() {
-        BadLogic::win = false;
-        BadLogic::lose = false;
-        BadLogic::boosterStengh = false;
-    }
+    virtual ~CombatWorld() = default;
 
     // A fighter root of side `side` on body layer `layer`; its parts follow with addPart and
     // it is finished (given its health) with finish. Build inside begin/endConstruction.

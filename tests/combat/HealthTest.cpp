@@ -50,14 +50,6 @@ TEST_F(CombatFixture, OverlayAlphaFollowsTheDamageShareAndDeathComesAtFullDamage
 }
 
 struct Deaths : FighterFixture {
-    Deaths() {
-        BadLogic::win = false;
-        BadLogic::lose = false;
-    }
-    ~Deaths() override {
-        BadLogic::win = false;
-        BadLogic::lose = false;
-    }
     static std::vector<Ref<SwapColorOnHit>> partsOf(GameObject* root) {
         std::vector<Ref<SwapColorOnHit>> parts;
         for (SwapColorOnHit* p : root->getComponentsInChildren<SwapColorOnHit>()) parts.emplace_back(p);

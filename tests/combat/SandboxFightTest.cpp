@@ -10,6 +10,7 @@
 #include "combat/HealthScript.h"
 #include "fighters/PlayerMovement.h"
 #include "tests/engine/TestEngine.h"
+#include "tests/support/SavedStatics.h"
 #include "tests/support/TempFolder.h"
 
 using nlohmann::json;
@@ -18,6 +19,7 @@ namespace {
 
 struct SandboxRun : ::testing::Test {
     testing_support::QuietLog quiet;
+    testing_support::SavedStatics statics;
     testing_support::TempFolder folder;
     Options options;
     void SetUp() override { options.dataDir = folder.path().string(); }

@@ -6,42 +6,31 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/engine/CallTrace.h"
 #include "tests/engine/TestEngine.h"
 
 using namespace engine;
 
 namespace {
 
-std::vector<std::string>* gTrace = nullptr;
+using testing_support::CallTrace;
 
-// Writes each call it receives into the shared trace as "name.call".
-struct Tracer : Component {
-    std::string label;
+// A tracer with a hook into its per-frame call.
+struct Tracer : testing_support::Tracer {
     std::function<void(Tracer&)> onUpdate;
-    explicit Tracer(std::string l) : label(std::move(l)) {}
-    void note(const char* call) {
-        if (gTrace) gTrace->push_back(label + "." + call);
-    }
-    void awake() override { note("awake"); }
-    void onEnable() override { note("enable"); }
-    void start() override { note("start"); }
+    using testing_support::Tracer::Tracer;
     void update() override {
         note("update");
         if (onUpdate) onUpdate(*this);
     }
-    void lateUpdate() override { note("late"); }
-    void onDisable() override { note("disable"); }
-    void onDestroy() override { note("destroy"); }
 };
 
 struct LifecycleFixture : ::testing::Test {
     testing_support::QuietLog quiet;
-    std::vector<std::string> trace;
+    CallTrace trace;
     Engine engine;
-    void SetUp() override { gTrace = &trace; }
-    void TearDown() override { gTrace = nullptr; }
     Tracer* make(const std::string& label, GameObject* parent = nullptr) {
-        return engine.createObject(label, parent)->addComponent<Tracer>(label);
+        return engine.createObject(label, parent)->addComponent<Tracer>(&trace, label);
     }
 };
 
@@ -57,10 +46,10 @@ TEST_F(LifecycleFixture, CallsComeInTheFrameOrder) {
 TEST_F(LifecycleFixture, ATemplateCopyWakesOnlyOnceBuilt) {
     Template t{"Pair", [this](Engine& e) {
                    GameObject* root = e.createObject("root");
-                   root->addComponent<Tracer>("root");
+                   root->addComponent<Tracer>(&trace, "root");
                    trace.push_back("built-root");
                    GameObject* child = e.createObject("child", root);
-                   child->addComponent<Tracer>("child");
+                   child->addComponent<Tracer>(&trace, "child");
                    return root;
                }};
     engine.templates().add("Things/Pair", t);
@@ -193,6 +182,21 @@ TEST_F(SceneFixture, UnknownNamesAreRefusedNotOpened) {
     EXPECT_TRUE(Log::contains("not in the scene list"));
     engine.frame();
     EXPECT_EQ(engine.activeScene()->name, "Menu");
+}
+
+TEST_F(SceneFixture, DelayedDestroysOfSurvivorsOutliveALoad) {
+    ASSERT_TRUE(engine.loadSceneNow("Menu"));
+    GameObject* keeper = engine.createObject("keeper");
+    keeper->markDontDestroyOnLoad();
+    Ref<GameObject> keeperRef(keeper);
+    engine.destroy(keeper, 1.0f);
+    engine.destroy(engine.find("menu-object"), 1.0f);  // goes with its scene first
+    engine.runFrames(30);
+    ASSERT_TRUE(engine.loadScene("Arena"));
+    engine.runFrames(24);  // 0.9 game seconds after the destroys were asked for
+    EXPECT_TRUE(keeperRef);
+    engine.runFrames(9);
+    EXPECT_FALSE(keeperRef) << "the survivor's destroy was kept through the load";
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ namespace {
 // Records the frame at which each step of a routine ran.
 struct Recorder : Component {
     std::vector<std::string> events;
+    std::vector<std::string>* sink = &events;  // elsewhere when the recorder may go first
     void mark(const std::string& what) {
-        events.push_back(what + "@" + std::to_string(engine().time().frameCount()));
+        sink->push_back(what + "@" + std::to_string(engine().time().frameCount()));
     }
     Routine gameWait(double seconds) {
         co_await WaitForSeconds{seconds};
@@ -28,6 +29,14 @@ struct Recorder : Component {
     Routine endOfFrame() {
         co_await WaitForEndOfFrame{};
         mark("eof");
+    }
+    Routine nextFrame() {
+        co_await NextFrame{};
+        mark("next");
+    }
+    Routine awaitRoutine(RoutineHandle target) {
+        co_await target;
+        mark("resumed");
     }
 };
 
@@ -119,5 +128,70 @@ TEST_F(RoutineFixture, RoutinesStartedOverAndOverReuseTheirMemory) {
     EXPECT_EQ(RoutinePool::blocksMade(), made);
     EXPECT_EQ(recorder->events.size(), 220u);
 }
+
+TEST_F(RoutineFixture, EveryRoutineAwaitingOneGoesOnWhenItEnds) {
+    for (bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped" : "finishes");
+        recorder->events.clear();
+        Recorder* worker = engine.createObject("worker")->addComponent<Recorder>();
+        engine.frame();
+        RoutineHandle awaited = worker->startCoroutine(stopped ? worker->gameWait(100.0) : worker->nextFrame());
+        recorder->startCoroutine(recorder->awaitRoutine(awaited));
+        recorder->startCoroutine(recorder->awaitRoutine(awaited));
+        if (stopped) worker->stopCoroutine(awaited);
+        engine.frame();
+        std::string now = std::to_string(engine.time().frameCount());
+        EXPECT_EQ(recorder->events, (std::vector<std::string>{"resumed@" + now, "resumed@" + now}));
+        EXPECT_EQ(engine.routines().count(), 0u);
+    }
+}
+
+// How the awaited routine ends, and when its waiter (on another object) goes on.
+struct AwaitedEndCase {
+    const char* name;
+    void (*end)(Engine&, Recorder& worker, const RoutineHandle& awaited);
+    bool endBeforeTheWait;  // the routine has ended when the waiter starts waiting on it
+    bool sameObject;        // waiter and awaited routine belong to one component
+    std::vector<std::string> waiterEvents;
+};
+
+void PrintTo(const AwaitedEndCase& c, std::ostream* os) { *os << c.name; }
+
+class AwaitedRoutineEnds : public RoutineFixture, public ::testing::WithParamInterface<AwaitedEndCase> {};
+
+// The waiter starts after frame 1; the awaited routine's end is set off between frames 1 and 2.
+TEST_P(AwaitedRoutineEnds, TheWaiterGoesOnUnlessItsOwnerWentToo) {
+    const AwaitedEndCase& c = GetParam();
+    std::vector<std::string> waiterEvents;
+    Recorder* waiter = engine.createObject("waiter")->addComponent<Recorder>();
+    waiter->sink = &waiterEvents;
+    Recorder* worker = c.sameObject ? waiter : engine.createObject("worker")->addComponent<Recorder>();
+    engine.frame();
+    RoutineHandle awaited = worker->startCoroutine(c.end ? worker->gameWait(100.0) : worker->nextFrame());
+    if (c.endBeforeTheWait) c.end(engine, *worker, awaited);
+    waiter->startCoroutine(waiter->awaitRoutine(awaited));
+    if (c.end && !c.endBeforeTheWait) c.end(engine, *worker, awaited);
+    engine.runFrames(3);
+    EXPECT_EQ(waiterEvents, c.waiterEvents);
+    EXPECT_EQ(engine.routines().count(), 0u) << "no routine is left waiting";
+}
+
+void stopIt(Engine&, Recorder& worker, const RoutineHandle& awaited) { worker.stopCoroutine(awaited); }
+void destroyOwner(Engine& e, Recorder& worker, const RoutineHandle&) { e.destroy(&worker.gameObject()); }
+void deactivateOwner(Engine&, Recorder& worker, const RoutineHandle&) { worker.gameObject().setActive(false); }
+
+// A routine whose awaited one was stopped goes on at the next routine pass; one whose
+// awaited one has already ended goes on at once. The owner's object leaves at the end of
+// frame 2, so the scheduler learns of it in frame 3.
+INSTANTIATE_TEST_SUITE_P(
+    Ends, AwaitedRoutineEnds,
+    ::testing::Values(AwaitedEndCase{"finishes", nullptr, false, false, {"resumed@2"}},
+                      AwaitedEndCase{"stopped", stopIt, false, false, {"resumed@2"}},
+                      AwaitedEndCase{"stoppedBeforeTheWait", stopIt, true, false, {"resumed@1"}},
+                      AwaitedEndCase{"ownerDestroyed", destroyOwner, false, false, {"resumed@3"}},
+                      AwaitedEndCase{"ownerDeactivated", deactivateOwner, false, false, {"resumed@2"}},
+                      AwaitedEndCase{"sharedOwnerDestroyed", destroyOwner, false, true, {}},
+                      AwaitedEndCase{"sharedOwnerDeactivated", deactivateOwner, false, true, {}}),
+    testing_support::CaseName{});
 
 }  // namespace

@@ -5,12 +5,19 @@
 
 namespace testing_support {
 
-struct QuietLog {
-    QuietLog() {
+// Silences the log's echo and clears its lines; the echo comes back as it was.
+class QuietLog {
+public:
+    QuietLog() : echo_(engine::Log::echo()) {
         engine::Log::setEcho(false);
         engine::Log::clear();
     }
-    ~QuietLog() { engine::Log::setEcho(true); }
+    ~QuietLog() { engine::Log::setEcho(echo_); }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+
+private:
+    bool echo_;
 };
 
 }  // namespace testing_support

@@ -10,9 +10,11 @@
 #include "frame/BadLogic.h"
 #include "frame/Vocabulary.h"
 #include "tests/engine/TestEngine.h"
+#include "tests/support/SavedStatics.h"
 
 struct FighterFixture : ::testing::Test {
     testing_support::QuietLog quiet;
+    testing_support::SavedStatics statics;
     engine::Engine engine;
     // Fighters move at the game speed a fresh install plays at.
     FighterFixture() {

@@ -8,6 +8,7 @@
 #include "frame/CoinManager.h"
 #include "frame/StoredKeys.h"
 #include "tests/support/InstalledStore.h"
+#include "tests/support/SavedStatics.h"
 
 using engine::PlayerPrefs;
 
@@ -15,10 +16,7 @@ namespace {
 
 class CoinManagerTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        CoinManager::coin = 0;
-        CoinManager::totalStar = 0;
-    }
+    testing_support::SavedStatics statics;
     testing_support::InstalledStore installed;
 };
 

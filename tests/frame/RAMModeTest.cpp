@@ -1,31 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "frame/RAMMode.h"
+#include "tests/support/SavedStatics.h"
 
 namespace {
 
 // RAMMode is never reset in the game; each test puts back what it found.
 class RAMModeTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        RAMMode::nameMode = saved.nameMode;
-        RAMMode::nameLevel = saved.nameLevel;
-        RAMMode::nameUI = saved.nameUI;
-        RAMMode::keyModeNext = saved.keyModeNext;
-        RAMMode::maxlevel = saved.maxlevel;
-        RAMMode::replay = saved.replay;
-        RAMMode::replayLevel = saved.replayLevel;
-        RAMMode::MODEINFOS = saved.infos;
-        RAMMode::CURMODEINFO = saved.current;
-    }
-    struct {
-        std::string nameMode = RAMMode::nameMode, nameLevel = RAMMode::nameLevel, nameUI = RAMMode::nameUI,
-                    keyModeNext = RAMMode::keyModeNext;
-        int maxlevel = RAMMode::maxlevel;
-        bool replay = RAMMode::replay, replayLevel = RAMMode::replayLevel;
-        std::vector<MODEINFO> infos = RAMMode::MODEINFOS;
-        std::optional<MODEINFO> current = RAMMode::CURMODEINFO;
-    } saved;
+    testing_support::SavedStatics statics;
 };
 
 MODEINFO mode(std::string key, int index, std::string nameUI = "") {

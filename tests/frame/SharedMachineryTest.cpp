@@ -8,6 +8,7 @@
 #include "frame/DontDestroyOnLoadScript.h"
 #include "frame/Singleton.h"
 #include "tests/engine/TestEngine.h"
+#include "tests/support/SavedStatics.h"
 
 using namespace engine;
 
@@ -98,6 +99,8 @@ struct Music : Singleton<Music> {};
 
 TEST(SingletonTest, CreatesOneThatSurvivesLoadsAndReusesIt) {
     testing_support::QuietLog quiet;
+    testing_support::SavedStatics statics;
+    statics.keep(Audio::_instance, Audio::applicationIsQuitting);
     Engine e;
     Audio* made = Audio::Instance(e);
     ASSERT_NE(made, nullptr);
@@ -113,13 +116,14 @@ TEST(SingletonTest, CreatesOneThatSurvivesLoadsAndReusesIt) {
 
 TEST(SingletonTest, TwoInTheSceneLogsAndReturnsOne) {
     testing_support::QuietLog quiet;
+    testing_support::SavedStatics statics;
+    statics.keep(Music::_instance, Music::applicationIsQuitting);
     Engine e;
     Music* first = e.createObject("m1")->addComponent<Music>();
     Music* second = e.createObject("m2")->addComponent<Music>();
     Music* found = Music::Instance(e);
     EXPECT_TRUE(found == first || found == second);
     EXPECT_TRUE(Log::contains("there should never be more than 1 singleton"));
-    Music::_instance.reset();
 }
 
 TEST(DontDestroyOnLoad, KeepsItsObjectAcrossLoads) {

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -46,15 +48,26 @@ std::string overwritten(std::string bytes, std::size_t offset, std::size_t lengt
     return bytes;
 }
 
+// The bytes of a database made by `sql` in a file of its own.
+std::string databaseBytes(const fs::path& scratch, const std::string& sql) {
+    const fs::path file = scratch / "other.db";
+    engine::SqliteDatabase other;
+    other.open(file.string(), true);
+    other.exec(sql.c_str());
+    other.close();
+    return readBytes(file);
+}
+
 struct BadFile {
     const char* name;
     std::function<std::string(const fs::path& scratch)> bytes;
+    const char* aside = "corrupt";  // damaged files go to settings.db.corrupt-..., others' to .foreign-...
 };
 
-std::vector<fs::path> filesAside(const fs::path& folder) {
+std::vector<fs::path> filesAside(const fs::path& folder, const std::string& tag = "corrupt") {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().filename().string().rfind("settings.db.corrupt-", 0) == 0) found.push_back(entry.path());
+        if (entry.path().filename().string().rfind("settings.db." + tag + "-", 0) == 0) found.push_back(entry.path());
     }
     return found;
 }
@@ -84,7 +97,7 @@ TEST_P(StoreRecoveryTest, BadFileIsMovedAsideAndAFreshStoreStarts) {
             store.setInt("COIN", 300);
             EXPECT_TRUE(store.save());
         }
-        auto aside = filesAside(folder.path());
+        auto aside = filesAside(folder.path(), GetParam().aside);
         ASSERT_EQ(aside.size(), round);
         auto newest = std::find_if(aside.begin(), aside.end(), [&](const fs::path& p) {
             return engine::Log::contains(p.string());
@@ -113,14 +126,29 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string bytes = validStoreBytes(scratch);
                     return bytes.substr(0, bytes.size() / 2);
                 }},
-        BadFile{"TableOfAnotherShape", [](const fs::path& scratch) {
-                    const fs::path file = scratch / "other.db";
-                    engine::SqliteDatabase other;
-                    other.open(file.string(), true);
-                    other.exec("CREATE TABLE settings(name TEXT, number INTEGER); INSERT INTO settings VALUES('a', 1)");
-                    other.close();
-                    return readBytes(file);
-                }}),
+        BadFile{"OurTableMissing",
+                [](const fs::path& scratch) {
+                    return databaseBytes(scratch,
+                                         "PRAGMA application_id = " + std::to_string(engine::StoreFile::kApplicationId));
+                }},
+        BadFile{"TableOfAnotherShape",
+                [](const fs::path& scratch) {
+                    return databaseBytes(scratch, "CREATE TABLE settings(name TEXT, number INTEGER);"
+                                                  " INSERT INTO settings VALUES('a', 1)");
+                },
+                "foreign"},
+        BadFile{"AnotherProgramsDatabase",
+                [](const fs::path& scratch) {
+                    return databaseBytes(scratch, "CREATE TABLE scores(name TEXT, points INTEGER);"
+                                                  " INSERT INTO scores VALUES('a', 1)");
+                },
+                "foreign"},
+        BadFile{"OurTableInAnotherProgramsDatabase",
+                [](const fs::path& scratch) {
+                    return databaseBytes(scratch, "PRAGMA application_id = 42;"
+                                                  " CREATE TABLE settings(key TEXT PRIMARY KEY, type TEXT, value)");
+                },
+                "foreign"}),
     testing_support::CaseName{});
 
 // An empty file is a valid empty database, not damage: nothing is moved.
@@ -191,4 +219,109 @@ TEST(StoreRecovery, FileDamagedWhileRunningIsReplacedWithEverythingInMemory) {
     EXPECT_EQ(reopened.entries().size(), 301u);
     EXPECT_EQ(reopened.getInt("key 150"), 150);
     EXPECT_EQ(reopened.getInt("COIN"), 300);
+}
+
+namespace {
+
+// Our saved store, closed, with the log another database left beside it.
+struct LeftoverLog {
+    const char* name;
+    bool stamped;          // false: the file was written before store files were stamped
+    const char* otherSql;  // what the other database committed into its log
+    bool valuesSurvive;    // else our file and the log move aside together
+};
+
+class StoreLeftoverLogTest : public ::testing::TestWithParam<LeftoverLog> {
+protected:
+    testing_support::QuietLog quiet;
+};
+
+// The log of another database whose commits never reached its file.
+std::string logOfAnotherDatabase(const fs::path& scratch, const char* sql) {
+    const fs::path file = scratch / "other.db";
+    engine::SqliteDatabase other;
+    other.open(file.string(), true);
+    other.exec("PRAGMA journal_mode=WAL");
+    other.exec(sql);
+    other.keepLogOnClose();
+    other.close();
+    return readBytes(fs::path(file.string() + "-wal"));
+}
+
+}  // namespace
+
+// SQLite replays any log beside the file. One that contradicts the file's own header goes
+// aside and the saved values stay; otherwise our file goes aside with it. Either way one
+// line says so: the store is never emptied without a word.
+TEST_P(StoreLeftoverLogTest, LogOfAnotherDatabaseNeverEmptiesTheStoreSilently) {
+    TempFolder scratch, folder;
+    const fs::path file = folder / KeyValueStore::kFileName;
+    {
+        KeyValueStore store(folder.path());
+        store.setInt("COIN", 350);
+        ASSERT_TRUE(store.save());
+    }
+    if (!GetParam().stamped) {
+        engine::SqliteDatabase raw;
+        raw.open(file.string(), false);
+        raw.exec("PRAGMA application_id = 0");
+    }
+    const std::string ours = readBytes(file);
+    const std::string log = logOfAnotherDatabase(scratch.path(), GetParam().otherSql);
+    ASSERT_GT(log.size(), 32u) << "the other database left no commits in its log";
+    writeBytes(fs::path(file.string() + "-wal"), log);
+
+    {
+        KeyValueStore store(folder.path());
+        ASSERT_EQ(engine::Log::lines().size(), 1u);
+        EXPECT_NE(engine::Log::lines()[0].text.find(file.string()), std::string::npos);
+        EXPECT_EQ(store.getInt("COIN"), GetParam().valuesSurvive ? 350 : 0);
+        store.setInt("MUSIC", 1);
+        EXPECT_TRUE(store.save());
+    }
+    std::vector<std::string> aside;
+    for (const auto& path : filesAside(folder.path(), "foreign")) aside.push_back(readBytes(path));
+    std::vector<std::string> expected = {log};
+    if (!GetParam().valuesSurvive) expected.push_back(ours);
+    EXPECT_TRUE(std::is_permutation(aside.begin(), aside.end(), expected.begin(), expected.end()))
+        << "not exactly the set found was moved aside";
+    KeyValueStore reopened(folder.path());
+    EXPECT_EQ(reopened.getInt("COIN"), GetParam().valuesSurvive ? 350 : 0);
+    EXPECT_EQ(reopened.getInt("MUSIC"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Logs, StoreLeftoverLogTest,
+    ::testing::Values(
+        LeftoverLog{"AnotherProgramsLog", true, "CREATE TABLE scores(name, points); INSERT INTO scores VALUES('a', 1)",
+                    true},
+        LeftoverLog{"LogOfADatabaseWithoutTables", true, "PRAGMA user_version = 7", true},
+        LeftoverLog{"LogOfADatabaseWithoutTablesBesideAnUnstampedFile", false, "PRAGMA user_version = 7", true},
+        LeftoverLog{"AnotherProgramsLogBesideAnUnstampedFile", false,
+                    "CREATE TABLE scores(name, points); INSERT INTO scores VALUES('a', 1)", false}),
+    testing_support::CaseName{});
+
+// A store file written before files were stamped is ours: its values stay, it gets the
+// stamp, and nothing is logged.
+TEST(StoreRecovery, UnstampedStoreIsKeptAndStamped) {
+    testing_support::QuietLog quiet;
+    TempFolder folder;
+    const fs::path file = folder / KeyValueStore::kFileName;
+    {
+        KeyValueStore store(folder.path());
+        store.setInt("COIN", 350);
+        ASSERT_TRUE(store.save());
+    }
+    engine::SqliteDatabase raw;
+    ASSERT_EQ(raw.open(file.string(), false), 0);
+    ASSERT_EQ(raw.exec("PRAGMA application_id = 0"), 0);
+    raw.close();
+
+    EXPECT_EQ(KeyValueStore(folder.path()).getInt("COIN"), 350);
+    EXPECT_TRUE(engine::Log::lines().empty());
+    EXPECT_TRUE(filesAside(folder.path()).empty() && filesAside(folder.path(), "foreign").empty());
+    ASSERT_EQ(raw.open(file.string(), false, true), 0);
+    std::int64_t stamp = 0;
+    ASSERT_EQ(raw.queryInt("PRAGMA application_id", stamp), 0);
+    EXPECT_EQ(stamp, engine::StoreFile::kApplicationId);
 }

@@ -21,8 +21,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool canCreateFileIn(const fs::path& folder) {
-    fs::path probe = folder / "probe";
+// A folder can be written when a file can be made in it; a file, when it opens for writing.
+bool canWrite(const fs::path& path) {
+    if (!fs::is_directory(path)) {
+        int fd = ::open(path.c_str(), O_WRONLY);
+        if (fd >= 0) ::close(fd);
+        return fd >= 0;
+    }
+    fs::path probe = path / "probe";
     int fd = ::open(probe.c_str(), O_CREAT | O_WRONLY, 0644);
     if (fd < 0) return false;
     ::close(fd);
@@ -30,8 +36,8 @@ bool canCreateFileIn(const fs::path& folder) {
     return true;
 }
 
-bool setImmutable(const fs::path& folder, bool on) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+bool setImmutable(const fs::path& path, bool on) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
     if (fd < 0) return false;
     int flags = 0;
     bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
@@ -41,38 +47,39 @@ bool setImmutable(const fs::path& folder, bool on) {
     return ok;
 }
 
-// Makes a folder read-only for this process. Permission bits do not stop root, so the
-// immutable attribute is tried next; `how` says which one worked, or why none did.
-class ReadOnlyFolder {
+// Makes a folder or a file read-only for this process. Permission bits do not stop root,
+// so the immutable attribute is tried next; `how` says which one worked, or why none did.
+class ReadOnly {
 public:
-    explicit ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
-        if (::chmod(folder_.c_str(), 0555) == 0 && !canCreateFileIn(folder_)) {
+    explicit ReadOnly(fs::path path) : path_(std::move(path)), mode_(fs::is_directory(path_) ? 0755 : 0644) {
+        if (::chmod(path_.c_str(), mode_ & 0555) == 0 && !canWrite(path_)) {
             how_ = "permission bits";
             return;
         }
-        ::chmod(folder_.c_str(), 0755);
-        if (setImmutable(folder_, true)) {
+        ::chmod(path_.c_str(), mode_);
+        if (setImmutable(path_, true)) {
             immutable_ = true;
-            if (!canCreateFileIn(folder_)) {
+            if (!canWrite(path_)) {
                 how_ = "immutable attribute";
                 return;
             }
         }
         release();
     }
-    ~ReadOnlyFolder() { release(); }
+    ~ReadOnly() { release(); }
 
     bool active() const { return !how_.empty(); }
     const std::string& how() const { return how_; }
     void release() {
-        if (immutable_) setImmutable(folder_, false);
+        if (immutable_) setImmutable(path_, false);
         immutable_ = false;
-        ::chmod(folder_.c_str(), 0755);
+        ::chmod(path_.c_str(), mode_);
         how_.clear();
     }
 
 private:
-    fs::path folder_;
+    fs::path path_;
+    mode_t mode_;
     bool immutable_ = false;
     std::string how_;
 };
@@ -120,7 +127,7 @@ TEST_F(StoreUnwritableTest, ReadOnlyFolderKeepsWritesUntilASaveSucceeds) {
         store.setInt("COIN", 300);
         ASSERT_TRUE(store.save());
     }
-    ReadOnlyFolder readOnly(temp.path());
+    ReadOnly readOnly(temp.path());
     if (!readOnly.active()) GTEST_SKIP() << "no way to make a folder read-only for this user";
     SCOPED_TRACE("read-only by " + readOnly.how());
     {
@@ -132,6 +139,35 @@ TEST_F(StoreUnwritableTest, ReadOnlyFolderKeepsWritesUntilASaveSucceeds) {
         EXPECT_TRUE(loggedError(store.filePath()));
         EXPECT_EQ(store.getInt("COIN"), 350);
         EXPECT_FALSE(store.save());
+        readOnly.release();
+        EXPECT_TRUE(store.save());
+    }
+    EXPECT_EQ(KeyValueStore(temp.path()).getInt("COIN"), 350);
+}
+
+// A save file that can be read but not written shows its values and says so in one line;
+// saves fail until it can be written, and the first one after stores what waited.
+TEST_F(StoreUnwritableTest, ReadOnlyFileIsReadAndSavesFailUntilItCanBeWritten) {
+    const fs::path file = temp / KeyValueStore::kFileName;
+    {
+        KeyValueStore store(temp.path());
+        store.setInt("COIN", 300);
+        ASSERT_TRUE(store.save());
+    }
+    ReadOnly readOnly(file);
+    if (!readOnly.active()) GTEST_SKIP() << "no way to make a file read-only for this user";
+    SCOPED_TRACE("read-only by " + readOnly.how());
+    engine::Log::clear();
+    {
+        KeyValueStore store(temp.path());
+        EXPECT_EQ(store.getInt("COIN"), 300);
+        ASSERT_EQ(engine::Log::lines().size(), 1u);
+        EXPECT_TRUE(loggedError(file));
+        EXPECT_TRUE(engine::Log::contains("can be read but not written"));
+        store.setInt("COIN", 350);
+        EXPECT_FALSE(store.save());
+        EXPECT_FALSE(store.save());
+        EXPECT_EQ(store.getInt("COIN"), 350);
         readOnly.release();
         EXPECT_TRUE(store.save());
     }

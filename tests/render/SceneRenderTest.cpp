@@ -343,6 +343,7 @@ TEST(ScreenshotRequest, ParsesFrameAndFile) {
         {":arena.png", false, 0, ""},
         {"12x:arena.png", false, 0, ""},
         {"-3:arena.png", false, 0, ""},
+        {"0:arena.png", false, 0, ""},
         {"30:", false, 0, ""},
     };
     for (const Case& c : cases) {

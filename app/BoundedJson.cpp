@@ -1,0 +1,87 @@
+#include "app/BoundedJson.h"
+
+namespace {
+using nlohmann::json;
+
+// Reads the text once without building anything, keeping the path to the current value.
+class DepthCheck : public json::json_sax_t {
+public:
+    explicit DepthCheck(int maxDepth) : maxDepth_(maxDepth) {}
+
+    bool null() override { return scalar(); }
+    bool boolean(bool) override { return scalar(); }
+    bool number_integer(number_integer_t) override { return scalar(); }
+    bool number_unsigned(number_unsigned_t) override { return scalar(); }
+    bool number_float(number_float_t, const string_t&) override { return scalar(); }
+    bool string(string_t&) override { return scalar(); }
+    bool binary(binary_t&) override { return scalar(); }
+    bool start_object(std::size_t) override { return open(false); }
+    bool start_array(std::size_t) override { return open(true); }
+    bool end_object() override { return close(); }
+    bool end_array() override { return close(); }
+    bool key(string_t& name) override {
+        path_.back().key = name;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." without the tag.
+        std::string text = e.what();
+        std::size_t tag = text.find("] ");
+        fault.message = "not valid JSON: " + (tag == std::string::npos ? text : text.substr(tag + 2));
+        report();
+        return false;
+    }
+
+    JsonFault fault;
+
+private:
+    // While reading, an array step counts the elements begun so far and an object step keeps
+    // the key only until that member's value has ended.
+    void value() {
+        if (!path_.empty() && path_.back().inArray) ++path_.back().index;
+    }
+    void valueEnded() {
+        if (!path_.empty() && !path_.back().inArray) path_.back().key.clear();
+    }
+    bool scalar() {
+        value();
+        valueEnded();
+        return true;
+    }
+    bool open(bool array) {
+        value();
+        if (static_cast<int>(path_.size()) >= maxDepth_) {
+            fault.message = "nested deeper than " + std::to_string(maxDepth_) + " levels";
+            report();
+            return false;
+        }
+        path_.push_back({array, 0, {}});
+        return true;
+    }
+    bool close() {
+        path_.pop_back();
+        valueEnded();
+        return true;
+    }
+    void report() {
+        fault.where = path_;
+        for (JsonStep& step : fault.where) {
+            if (step.inArray && step.index > 0) --step.index;
+        }
+    }
+
+    int maxDepth_;
+    std::vector<JsonStep> path_;
+};
+}  // namespace
+
+bool parseBoundedJson(const std::string& text, int maxDepth, json& out, JsonFault& fault) {
+    DepthCheck check(maxDepth);
+    if (!json::sax_parse(text, &check)) {
+        fault = std::move(check.fault);
+        return false;
+    }
+    out = json::parse(text, nullptr, false);
+    if (out.is_discarded()) fault.message = "not valid JSON";
+    return !out.is_discarded();
+}

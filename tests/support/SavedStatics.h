@@ -1,0 +1,47 @@
+#pragma once
+// Saves the game's static holders (the match flags, the current mode and level, the coin
+// balance, the players' Instance fields) and puts them back when it goes, so a test leaves
+// them as it found them. A test adds holders of its own with keep().
+#include <functional>
+#include <vector>
+
+#include "fighters/PlayerMovement.h"
+#include "fighters/PlayerNumberTwoMovement.h"
+#include "frame/BadLogic.h"
+#include "frame/CoinManager.h"
+#include "frame/RAMMode.h"
+
+namespace testing_support {
+
+class SavedStatics {
+public:
+    SavedStatics() {
+        keep(BadLogic::win, BadLogic::lose, BadLogic::pause, BadLogic::ranger, BadLogic::rangerMoveScript,
+             BadLogic::boosterStengh, BadLogic::useHealth, BadLogic::powerOfStick, BadLogic::isVibration,
+             BadLogic::speedVelocity);
+        keep(RAMMode::nameMode, RAMMode::nameLevel, RAMMode::nameUI, RAMMode::keyModeNext, RAMMode::maxlevel,
+             RAMMode::replay, RAMMode::replayLevel, RAMMode::MODEINFOS, RAMMode::CURMODEINFO);
+        keep(CoinManager::coin, CoinManager::totalStar);
+        keep(PlayerMovement::Instance, PlayerNumberTwoMovement::Instance);
+    }
+    ~SavedStatics() {
+        for (auto it = restores_.rbegin(); it != restores_.rend(); ++it) (*it)();
+    }
+    SavedStatics(const SavedStatics&) = delete;
+    SavedStatics& operator=(const SavedStatics&) = delete;
+
+    template <class... T>
+    void keep(T&... holders) {
+        (keepOne(holders), ...);
+    }
+
+private:
+    template <class T>
+    void keepOne(T& holder) {
+        restores_.push_back([&holder, saved = holder] { holder = saved; });
+    }
+
+    std::vector<std::function<void()>> restores_;
+};
+
+}  // namespace testing_support
