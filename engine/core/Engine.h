@@ -5,7 +5,8 @@
 // One frame: input hooks; pending first-frame calls; physics steps for the elapsed game time
 // (collision and trigger calls after each step); first-frame calls of components made by
 // physics calls; per-frame calls; routines whose waits are due; after-frame calls; draw hooks;
-// end-of-frame routines; deferred destruction; a requested scene load.
+// end-of-frame routines; deferred destruction; a requested scene load. First-frame calls go
+// in creation order; per-frame and after-frame calls by execution order, then creation.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/ComponentList.h"
+#include "engine/core/ComponentsOf.h"
 #include "engine/core/FixedStepSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
