@@ -107,7 +107,8 @@ BENCHMARK(BM_Box2DStepThroughAdapter)->Unit(benchmark::kMicrosecond);
 
 // The adapter's step against a bare Box2D step of the same world, in alternating rounds, so
 // both see the same bodies and contacts in the same state. The bare step has no listener of
-// ours and skips the syncs and calls. The counter `ratio` is adapter time / bare time.
+// ours and skips the syncs and calls. The counter `ratio` is adapter time / bare time, both
+// on the thread's CPU clock.
 void BM_AdapterOverRawRatio(benchmark::State& state) {
     Engine e;
     buildAdapter(e);

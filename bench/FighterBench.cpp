@@ -2,7 +2,8 @@
 // drawing) against one bare Box2D step of the same world, taken right after the frame, so
 // both see the same bodies, joints and contacts in the same state. The bare step keeps our
 // contact filter (it decides which contacts exist) but not our listener, and nothing is
-// delivered or synced: the ratio is the frame's whole cost over Box2D's own.
+// delivered or synced: the ratio is the frame's whole cost over Box2D's own. Both are timed
+// on the thread's CPU clock; the extra step per frame only makes the fight run faster.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
