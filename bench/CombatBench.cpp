@@ -1,12 +1,10 @@
 // Combat costs: resolving one contact between a fist and a head, a whole frame in which that
 // contact happens, and the frames of a death (the falling apart). Each case also counts the
-// heap allocations it makes, through the counting global operator new below: once the pools
-// are warm a hit should allocate nothing.
+// heap allocations it makes (bench/AllocationCount.h): once the pools are warm a hit should
+// allocate nothing.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCount.h"
 #include "combat/HealthScript.h"
 #include "combat/SwapColorOnHit.h"
 #include "content/ArenaScenes.h"
@@ -22,22 +20,6 @@
 #include "frame/SetupScript.h"
 #include "frame/Vocabulary.h"
 
-namespace {
-std::size_t allocations = 0;
-}  // namespace
-
-// Every allocation of the benchmark program goes through here; the cases read the count
-// around what they measure. (GCC takes the malloc and free of a replaced pair for a mismatch.)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -116,13 +98,13 @@ void BM_ResolveContact(benchmark::State& state) {
         duel.head->onCollisionEnter(collision);
         duel.reopen();
     }
-    std::size_t before = allocations;
+    std::size_t before = bench::allocationCount();
     for (auto _ : state) {
         duel.head->onCollisionEnter(collision);
         duel.reopen();
     }
     double hits = static_cast<double>(state.iterations());
-    state.counters["allocs_per_hit"] = static_cast<double>(allocations - before) / hits;
+    state.counters["allocs_per_hit"] = static_cast<double>(bench::allocationCount() - before) / hits;
     state.counters["damage"] = duel.head->healthScript->dame;
 }
 BENCHMARK(BM_ResolveContact)->Unit(benchmark::kNanosecond);
@@ -154,10 +136,10 @@ void BM_HitFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         approach();
-        std::size_t before = allocations;
+        std::size_t before = bench::allocationCount();
         state.ResumeTiming();
         duel.e.frame();
-        counted += allocations - before;
+        counted += bench::allocationCount() - before;
     }
     double frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_hit_frame"] = static_cast<double>(counted) / frames;
@@ -191,11 +173,11 @@ void BM_DeathFrames(benchmark::State& state) {
         auto death = std::make_unique<Death>();
         if (frame > 0) death->health->death();
         for (int i = 1; i < frame; ++i) death->e.frame();
-        std::size_t before = allocations;
+        std::size_t before = bench::allocationCount();
         state.ResumeTiming();
         death->e.frame();
         state.PauseTiming();
-        counted += allocations - before;
+        counted += bench::allocationCount() - before;
         death.reset();
         state.ResumeTiming();
     }

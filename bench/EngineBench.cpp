@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "bench/ThreadClock.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -104,21 +105,23 @@ void BM_Box2DStepThroughAdapter(benchmark::State& state) {
 }
 BENCHMARK(BM_Box2DStepThroughAdapter)->Unit(benchmark::kMicrosecond);
 
-// Both worlds stepped in alternating rounds; the counter `ratio` is adapter time / raw time.
+// The adapter's step against a bare Box2D step of the same world, in alternating rounds, so
+// both see the same bodies and contacts in the same state. The bare step has no listener of
+// ours and skips the syncs and calls. The counter `ratio` is adapter time / bare time, both
+// on the thread's CPU clock.
 void BM_AdapterOverRawRatio(benchmark::State& state) {
-    b2World world({0, -9.81f});
-    buildRaw(world);
     Engine e;
     buildAdapter(e);
-    for (int i = 0; i < 100; ++i) {
-        world.Step(kStep, 8, 3);
-        engine::PhysicsWorld::of(e).step(kStep);
-    }
-    using Clock = std::chrono::steady_clock;
+    for (int i = 0; i < 100; ++i) engine::PhysicsWorld::of(e).step(kStep);
+    b2World& world = engine::PhysicsWorld::of(e).world();
+    b2ContactListener* listener = world.GetContactManager().m_contactListener;
+    using Clock = bench::ThreadClock;
     Clock::duration raw{}, adapter{};
     for (auto _ : state) {
         auto t0 = Clock::now();
+        world.SetContactListener(nullptr);
         world.Step(kStep, 8, 3);
+        world.SetContactListener(listener);
         auto t1 = Clock::now();
         engine::PhysicsWorld::of(e).step(kStep);
         auto t2 = Clock::now();

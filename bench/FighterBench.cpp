@@ -1,11 +1,16 @@
 // The headless arena with 2 and 12 fighters: a whole frame (one physics step each, no
-// drawing) against stepping a copy of the same bodies, shapes and joints with Box2D alone.
+// drawing) against one bare Box2D step of the same world, taken right after the frame, so
+// both see the same bodies, joints and contacts in the same state. The bare step keeps our
+// contact filter (it decides which contacts exist) but not our listener, and nothing is
+// delivered or synced: the ratio is the frame's whole cost over Box2D's own. Both are timed
+// on the thread's CPU clock; the extra step per frame only makes the fight run faster.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <chrono>
-#include <map>
 
+#include "bench/ThreadClock.h"
+#include "bench/AllocationCount.h"
 #include "content/Arena.h"
 #include "content/ArenaScenes.h"
 #include "content/CombatTemplates.h"
@@ -44,62 +49,6 @@ void buildFighters(engine::Engine& e, int count) {
     engine::PhysicsWorld::of(e).world().SetAllowSleeping(false);
 }
 
-// Copies every body, fixture, weld and hinge of `from` into `to`, which has no filter or
-// listener of ours.
-void cloneWorld(b2World& from, b2World& to) {
-    std::map<b2Body*, b2Body*> map;
-    to.SetAllowSleeping(false);
-    for (b2Body* b = from.GetBodyList(); b; b = b->GetNext()) {
-        b2BodyDef def;
-        def.type = b->GetType();
-        def.position = b->GetPosition();
-        def.angle = b->GetAngle();
-        def.gravityScale = b->GetGravityScale();
-        def.linearDamping = b->GetLinearDamping();
-        def.angularDamping = b->GetAngularDamping();
-        def.bullet = b->IsBullet();
-        b2Body* copy = to.CreateBody(&def);
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fd;
-            fd.shape = f->GetShape();
-            fd.density = f->GetDensity();
-            fd.friction = f->GetFriction();
-            fd.isSensor = f->IsSensor();
-            copy->CreateFixture(&fd);
-        }
-        b2MassData mass;
-        b->GetMassData(&mass);
-        copy->SetMassData(&mass);
-        map[b] = copy;
-    }
-    for (b2Joint* j = from.GetJointList(); j; j = j->GetNext()) {
-        if (j->GetType() == e_weldJoint) {
-            auto* w = static_cast<b2WeldJoint*>(j);
-            b2WeldJointDef def;
-            def.bodyA = map[w->GetBodyA()];
-            def.bodyB = map[w->GetBodyB()];
-            def.localAnchorA = w->GetLocalAnchorA();
-            def.localAnchorB = w->GetLocalAnchorB();
-            def.referenceAngle = w->GetReferenceAngle();
-            def.stiffness = w->GetStiffness();
-            def.damping = w->GetDamping();
-            to.CreateJoint(&def);
-        } else if (j->GetType() == e_revoluteJoint) {
-            auto* r = static_cast<b2RevoluteJoint*>(j);
-            b2RevoluteJointDef def;
-            def.bodyA = map[r->GetBodyA()];
-            def.bodyB = map[r->GetBodyB()];
-            def.localAnchorA = r->GetLocalAnchorA();
-            def.localAnchorB = r->GetLocalAnchorB();
-            def.referenceAngle = r->GetReferenceAngle();
-            def.enableLimit = r->IsLimitEnabled();
-            def.lowerAngle = r->GetLowerLimit();
-            def.upperAngle = r->GetUpperLimit();
-            to.CreateJoint(&def);
-        }
-    }
-}
-
 void BM_ArenaFrameAgainstRawStep(benchmark::State& state) {
     int fighters = static_cast<int>(state.range(0));
     engine::EngineOptions options;
@@ -107,17 +56,18 @@ void BM_ArenaFrameAgainstRawStep(benchmark::State& state) {
     engine::Engine e(options);
     buildFighters(e, fighters);
     e.runFrames(50);
-    b2World raw(engine::PhysicsWorld::of(e).world().GetGravity());
-    cloneWorld(engine::PhysicsWorld::of(e).world(), raw);
-    for (int i = 0; i < 50; ++i) raw.Step(static_cast<float>(kStep), 8, 3);
-    using Clock = std::chrono::steady_clock;
+    b2World& world = engine::PhysicsWorld::of(e).world();
+    b2ContactListener* listener = world.GetContactManager().m_contactListener;
+    using Clock = bench::ThreadClock;
     Clock::duration frameTime{}, rawTime{};
     for (auto _ : state) {
         auto t0 = Clock::now();
         e.frame();
         auto t1 = Clock::now();
-        raw.Step(static_cast<float>(kStep), 8, 3);
+        world.SetContactListener(nullptr);
+        world.Step(static_cast<float>(kStep), engine::PhysicsWorld::of(e).velocityIterations, engine::PhysicsWorld::of(e).positionIterations);
         auto t2 = Clock::now();
+        world.SetContactListener(listener);
         frameTime += t1 - t0;
         rawTime += t2 - t1;
     }
@@ -149,7 +99,10 @@ void BM_ArenaFrameDrawn(benchmark::State& state) {
     engine::Renderer renderer(e, *backend);
     e.addDrawHook([&] { renderer.drawFrame(); });
     e.runFrames(30);
+    std::size_t before = bench::allocationCount();
     for (auto _ : state) e.frame();
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.SetLabel(offscreen ? "offscreen 1280x720" : "null");
 }

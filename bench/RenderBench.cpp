@@ -6,9 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "bench/AllocationCount.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/OffscreenBackend.h"
 #include "engine/render/Renderer.h"
@@ -92,10 +94,13 @@ void drawArena(benchmark::State& state, RenderBackend& backend) {
     Renderer renderer(arena.engine, backend);
     int frame = 0;
     renderer.drawFrame();  // fonts open and texts rasterise once, outside the timing
+    std::size_t before = bench::allocationCount();
     for (auto _ : state) {
         arena.animate(++frame);
         renderer.drawFrame();
     }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
     state.counters["shapes"] = static_cast<double>(renderer.drawList().shapes().size());
     state.counters["texts"] = static_cast<double>(renderer.drawList().texts().size());
 }
@@ -111,5 +116,21 @@ void BM_ArenaFrameNull(benchmark::State& state) {
     drawArena(state, backend);
 }
 BENCHMARK(BM_ArenaFrameNull)->Unit(benchmark::kMicrosecond);
+
+// Sorting a steady frame's draw list: the order keeps its buffers, so it allocates nothing.
+void BM_DrawOrderOfASteadyFrame(benchmark::State& state) {
+    Arena arena;
+    NullBackend backend({1280, 720});
+    Renderer renderer(arena.engine, backend);
+    renderer.drawFrame();
+    DrawOrder order;
+    order.sort(renderer.drawList());
+    std::size_t before = bench::allocationCount();
+    for (auto _ : state) benchmark::DoNotOptimize(order.sort(renderer.drawList()).data());
+    state.counters["allocs_per_sort"] =
+        static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["items"] = static_cast<double>(order.sort(renderer.drawList()).size());
+}
+BENCHMARK(BM_DrawOrderOfASteadyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // What both players' input components share: each frame, two named input axes become the
 // steering direction of the fighter's MovementScript, unchanged (no dead zone, scaling or
-// smoothing), also while the fight is frozen or paused.
+// smoothing), also while the fight is frozen or paused. Steering runs before every
+// MovementScript in the frame, so the stick of a frame moves the fighter in that frame.
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -24,8 +25,12 @@ public:
     void revivePlayer();
 
 protected:
+    static constexpr int kExecutionOrder = -100;
+
     HumanSteering(std::string_view horizontalAxis, std::string_view verticalAxis)
-        : horizontalAxis_(horizontalAxis), verticalAxis_(verticalAxis) {}
+        : horizontalAxis_(horizontalAxis), verticalAxis_(verticalAxis) {
+        setExecutionOrder(kExecutionOrder);
+    }
 
 private:
     engine::Ref<FighterHealth> healthPlayer;

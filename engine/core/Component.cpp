@@ -17,11 +17,9 @@ void Component::setEnabled(bool enabled) {
     if (!awoken_ || !gameObject_->activeInHierarchy()) return;
     Engine::ComponentCall call(engine());
     if (enabled && !enabledCalled_) {
-        enabledCalled_ = true;
-        onEnable();
+        engine().callOnEnable(*this);
     } else if (!enabled && enabledCalled_) {
-        enabledCalled_ = false;
-        onDisable();
+        engine().callOnDisable(*this);
     }
 }
 

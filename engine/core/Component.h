@@ -1,6 +1,7 @@
 #pragma once
 // The base of every piece of logic on a scene object. The engine calls the virtual hooks
 // below in the frame's fixed order; a component overrides the ones it needs.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -33,6 +34,11 @@ public:
     // contacts: physics calls skip them.
     bool receivesContacts() const { return receivesContacts_; }
     bool awoken() const { return awoken_; }
+    // Lower runs first in the per-frame and after-frame passes; equal orders run in creation
+    // order. Set by the component's class (see setExecutionOrder).
+    int executionOrder() const { return executionOrder_; }
+    // Rises with every component the engine lists: creation order.
+    std::uint64_t creationSerial() const { return serial_; }
 
     // Starts a routine owned by this component; refused (logged) on an inactive object.
     RoutineHandle startCoroutine(Routine routine);
@@ -62,8 +68,12 @@ public:
     virtual void onJointBreak(Joint2D&) {}
 
 protected:
-    // For engine components that handle no collision or trigger calls.
+    // For engine components that handle no collision or trigger calls; call it in the
+    // constructor, before the component joins its object.
     void ignoreContacts() { receivesContacts_ = false; }
+    // For a class whose per-frame call must come before (negative) or after (positive) the
+    // others'; call it in the constructor, before the component joins its object.
+    void setExecutionOrder(int order) { executionOrder_ = order; }
 
 private:
     friend class GameObject;
@@ -76,7 +86,9 @@ private:
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
     bool destroying_ = false;
     bool receivesContacts_ = true;
+    int executionOrder_ = 0;
     std::size_t listIndex_ = 0;  // position in the engine's component list
+    std::uint64_t serial_ = 0;
 };
 
 }  // namespace engine

@@ -99,6 +99,7 @@ void Engine::endConstruction() {
 }
 
 void Engine::registerComponent(Component* c) {
+    c->serial_ = nextSerial_++;
     c->listIndex_ = components_.size();
     components_.push_back(c);
     if (!c->gameObject().activeInHierarchy()) return;
@@ -116,10 +117,45 @@ void Engine::wakeComponent(Component* c) {
         c->awoken_ = true;
         c->awake();
     }
-    if (ref && c->enabled_ && !c->enabledCalled_ && c->gameObject().activeInHierarchy()) {
-        c->enabledCalled_ = true;
-        c->onEnable();
+    if (ref && c->enabled_ && !c->enabledCalled_ && c->gameObject().activeInHierarchy()) callOnEnable(*c);
+}
+
+void Engine::callOnEnable(Component& c) {
+    c.enabledCalled_ = true;
+    if (c.started_) {
+        running_.insert(&c);
+    } else {
+        pendingStarts_.insert(&c);
     }
+    for (auto& [type, list] : typeLists_) {
+        if (list->matches(c)) list->list.insert(&c);
+    }
+    c.onEnable();
+}
+
+void Engine::callOnDisable(Component& c) {
+    c.enabledCalled_ = false;
+    if (c.started_) {
+        running_.erase(&c);
+    } else {
+        pendingStarts_.erase(&c);
+    }
+    for (auto& [type, list] : typeLists_) {
+        if (list->matches(c)) list->list.erase(&c);
+    }
+    c.onDisable();
+}
+
+const ComponentList& Engine::typeList(std::type_index type, bool (*matches)(const Component&)) const {
+    auto& slot = typeLists_[type];
+    if (!slot) {
+        slot = std::make_unique<TypeList>();
+        slot->matches = matches;
+        for (Component* c : components_) {
+            if (c && c->enabledCalled_ && matches(*c)) slot->list.insert(c);
+        }
+    }
+    return slot->list;
 }
 
 void Engine::enableCallbacks(GameObject& object, bool active) {
@@ -136,8 +172,7 @@ void Engine::enableCallbacks(GameObject& object, bool active) {
                 wakeComponent(c);
             }
         } else if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->onDisable();
+            callOnDisable(*c);
         }
     }
 }
@@ -183,10 +218,7 @@ void Engine::teardownSubtree(GameObject& object) {
     for (GameObject* child : children) teardownSubtree(*child);
     for (const auto& c : object.components_) {
         if (c->destroying_) continue;
-        if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            c->onDisable();
-        }
+        if (c->enabledCalled_) callOnDisable(*c);
     }
     for (const auto& c : object.components_) {
         if (c->destroying_) continue;
@@ -219,14 +251,12 @@ void Engine::destroyNow(GameObject* object) {
 
 void Engine::destroyComponentNow(Component* c) {
     if (c->destroying_) return;
-    if (c->enabledCalled_) {
-        c->enabledCalled_ = false;
-        c->onDisable();
-    }
+    if (c->enabledCalled_) callOnDisable(*c);
     c->destroying_ = true;
     if (c->awoken_) c->onDestroy();
     GameObject& owner = c->gameObject();
     components_[c->listIndex_] = nullptr;
+    std::erase(owner.contactReceivers_, c);
     auto& list = owner.components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
     listsDirty_ = true;
@@ -354,14 +384,15 @@ void Engine::processSceneLoad() {
 
 // ---- the frame ----
 
+// The pending list holds exactly the enabled components on active objects that have not
+// started, in creation order; one started in the walk moves to the running list.
 void Engine::runStarts() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (!c || c->started_ || !c->awoken_ || !c->enabled_ || c->destroying_) continue;
-        if (!c->gameObject_->activeInHierarchy()) continue;
-        c->started_ = true;
-        c->start();
-    }
+    pendingStarts_.forEach([this](Component& c) {
+        pendingStarts_.erase(&c);
+        c.started_ = true;
+        running_.insert(&c);
+        c.start();
+    });
 }
 
 void Engine::runPhysics() {
@@ -378,18 +409,14 @@ void Engine::runPhysics() {
     if (physicsAccumulator_ < 0.0) physicsAccumulator_ = 0.0;
 }
 
+// The running list holds exactly the started, enabled components on active objects, in
+// execution order.
 void Engine::runUpdates() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && !c->destroying_ && c->gameObject_->activeInHierarchy()) c->update();
-    }
+    running_.forEach([](Component& c) { c.update(); });
 }
 
 void Engine::runLateUpdates() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && !c->destroying_ && c->gameObject_->activeInHierarchy()) c->lateUpdate();
-    }
+    running_.forEach([](Component& c) { c.lateUpdate(); });
 }
 
 void Engine::frame() {

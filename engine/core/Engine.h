@@ -5,7 +5,8 @@
 // One frame: input hooks; pending first-frame calls; physics steps for the elapsed game time
 // (collision and trigger calls after each step); first-frame calls of components made by
 // physics calls; per-frame calls; routines whose waits are due; after-frame calls; draw hooks;
-// end-of-frame routines; deferred destruction; a requested scene load.
+// end-of-frame routines; deferred destruction; a requested scene load. First-frame calls go
+// in creation order; per-frame and after-frame calls by execution order, then creation.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,6 +18,8 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/ComponentList.h"
+#include "engine/core/ComponentsOf.h"
 #include "engine/core/FixedStepSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -130,6 +133,14 @@ public:
         }
         return nullptr;
     }
+    // The enabled components of type T on active objects, in creation order. Built on the
+    // first call for T, then kept up to date as components are enabled and disabled, so a
+    // per-frame lookup scans nothing. Don't enable or disable components while walking it.
+    template <class T>
+    ComponentsOf<T> enabledOfType() const {
+        bool (*matches)(const Component&) = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        return ComponentsOf<T>(typeList(std::type_index(typeid(T)), matches).items());
+    }
     // Every live object in creation order (null entries are objects destroyed this frame).
     std::vector<GameObject*> allObjects() const;
     std::size_t objectCount() const;
@@ -158,6 +169,9 @@ public:
     // Counts layer changes of any object, so physics refilters colliders only after one.
     void noteLayerChange() { ++layerChanges_; }
     std::uint64_t layerChanges() const { return layerChanges_; }
+    // Counts parent changes of any object, so physics re-sorts its bodies only after one.
+    void noteHierarchyChange() { ++hierarchyChanges_; }
+    std::uint64_t hierarchyChanges() const { return hierarchyChanges_; }
     // Physics steps taken since the engine started.
     std::uint64_t physicsSteps() const { return physicsSteps_; }
     // True while the engine is calling into components for a phase of the frame.
@@ -169,6 +183,10 @@ private:
 
     void registerComponent(Component* c);
     void wakeComponent(Component* c);
+    // Every onEnable and onDisable goes through these, which keep the frame's lists.
+    void callOnEnable(Component& c);
+    void callOnDisable(Component& c);
+    const ComponentList& typeList(std::type_index type, bool (*matches)(const Component&)) const;
     void enableCallbacks(GameObject& object, bool active);
     void runStarts();
     void runPhysics();
@@ -201,6 +219,16 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    std::uint64_t nextSerial_ = 1;
+    // Enabled components whose first-frame call is still due.
+    ComponentList pendingStarts_{ComponentList::Order::Creation};
+    // Started, enabled components: the per-frame and after-frame passes walk these.
+    ComponentList running_{ComponentList::Order::Execution};
+    struct TypeList {
+        bool (*matches)(const Component&);
+        ComponentList list{ComponentList::Order::Creation};
+    };
+    mutable std::unordered_map<std::type_index, std::unique_ptr<TypeList>> typeLists_;
     bool listsDirty_ = false;
     int constructionDepth_ = 0;
     std::vector<Ref<Component>> pendingWake_;
@@ -232,6 +260,7 @@ private:
     double physicsAccumulator_ = 0.0;
     std::uint64_t physicsSteps_ = 0;
     std::uint64_t layerChanges_ = 0;
+    std::uint64_t hierarchyChanges_ = 0;
     bool inFrame_ = false;
 };
 

@@ -44,6 +44,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
         Log::error("Cannot make '" + name_ + "' a child of its own descendant '" + parent->name_ + "'.");
         return;
     }
+    engine_.noteHierarchyChange();
     Pose world = transform_.worldPose();
     float z = transform_.position().z;
     detachFromParent();
@@ -117,6 +118,7 @@ void GameObject::updateActiveInHierarchy() {
 void GameObject::attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    if (raw->receivesContacts()) contactReceivers_.push_back(raw);
     components_.push_back(std::move(component));
     engine_.registerComponent(raw);
 }

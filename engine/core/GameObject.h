@@ -109,6 +109,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The components here that hear collision and trigger calls, in component order; physics
+    // walks these per contact instead of every component.
+    const std::vector<Component*>& contactReceivers() const { return contactReceivers_; }
 
 private:
     friend class Engine;
@@ -133,12 +136,14 @@ private:
     int layer_ = 0;
     Transform transform_;
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    // Read per contact: kept next to each other.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dontDestroyOnLoad_ = false;
     bool destroyPending_ = false;
+    std::vector<Component*> contactReceivers_;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
     std::uint32_t deactivationCount_ = 0;
     std::size_t listIndex_ = 0;  // position in the engine's object list
 };

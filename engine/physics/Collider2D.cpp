@@ -18,7 +18,6 @@ Vec2 toBodyFrame(const Pose& bodyPose, Vec2 world) {
 }
 }  // namespace
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return attached_.get(); }
 
 void Collider2D::setTrigger(bool trigger) {
     isTrigger_ = trigger;
@@ -65,6 +64,7 @@ void Collider2D::rebuild() {
         body = rb->ensureBody();
         bodyPose = rb->transform().worldPose();
         attached_ = rb;
+        bodyObject_ = &rb->gameObject() == &gameObject() ? nullptr : &rb->gameObject();
     } else {
         Pose pose = transform().worldPose();
         b2BodyDef def;

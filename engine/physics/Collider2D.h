@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
 
 class b2Body;
 class b2Fixture;
@@ -11,7 +12,6 @@ struct b2FixtureDef;
 
 namespace engine {
 
-class Rigidbody2D;
 
 class Collider2D : public Component {
 public:
@@ -26,7 +26,7 @@ public:
     void setBounciness(float bounciness);
 
     // The body this collider moves with, or null for a static collider.
-    Rigidbody2D* attachedRigidbody() const;
+    Rigidbody2D* attachedRigidbody() const { return attached_.get(); }
     b2Fixture* fixture() const { return fixture_; }
     // World-space centre of the collider.
     Vec2 worldCenter() const;
@@ -50,6 +50,9 @@ private:
     b2Fixture* fixture_ = nullptr;
     b2Body* staticBody_ = nullptr;  // own body when no rigid body is above
     Ref<Rigidbody2D> attached_;
+    // The attached body's object when that is not this collider's own object, else null;
+    // meaningful while attached_ is alive (contact calls go to both objects).
+    GameObject* bodyObject_ = nullptr;
     int filteredLayer_ = -1;
     bool isTrigger_ = false;
     Vec2 offset_;

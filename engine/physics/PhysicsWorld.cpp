@@ -119,7 +119,10 @@ void PhysicsWorld::refilterAll() {
     }
 }
 
-void PhysicsWorld::addBody(Rigidbody2D* body) { bodies_.push_back(body); }
+void PhysicsWorld::addBody(Rigidbody2D* body) {
+    bodies_.push_back(body);
+    bodiesSorted_ = false;
+}
 void PhysicsWorld::removeBody(Rigidbody2D* body) { std::erase(bodies_, body); }
 void PhysicsWorld::addStaticCollider(Collider2D* collider) { staticColliders_.push_back(collider); }
 void PhysicsWorld::removeStaticCollider(Collider2D* collider) { std::erase(staticColliders_, collider); }
@@ -140,7 +143,7 @@ void PhysicsWorld::record(b2Contact* contact, ContactEvent::Kind kind) {
     Collider2D* a = colliderOf(contact->GetFixtureA());
     Collider2D* b = colliderOf(contact->GetFixtureB());
     if (!a || !b) return;
-    ContactEvent e;
+    ContactEvent& e = events_.emplace_back();
     e.kind = kind;
     e.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     e.a = a;
@@ -152,7 +155,6 @@ void PhysicsWorld::record(b2Contact* contact, ContactEvent::Kind kind) {
         for (int i = 0; i < e.pointCount; ++i) e.points[static_cast<std::size_t>(i)] = {manifold.points[i].x, manifold.points[i].y};
         e.normal = {manifold.normal.x, manifold.normal.y};
     }
-    events_.push_back(e);
 }
 
 void PhysicsWorld::syncBeforeStep() {
@@ -192,6 +194,10 @@ int depthOf(const GameObject& object) {
 // Parents are written before their children so that a child body is not dragged along by
 // its parent's new pose.
 void PhysicsWorld::sortBodiesByDepth() {
+    // Depths change only with a new body or a new parent somewhere.
+    if (bodiesSorted_ && engine_.hierarchyChanges() == seenHierarchyChanges_) return;
+    bodiesSorted_ = true;
+    seenHierarchyChanges_ = engine_.hierarchyChanges();
     bool sorted = true;
     int last = -1;
     for (Rigidbody2D* body : bodies_) {
@@ -268,28 +274,20 @@ struct Receivers {
     GameObject* body;  // null when the same as `own` or when there is no body
 };
 
-Receivers receiversOf(Collider2D& collider, Rigidbody2D* body) {
-    GameObject* own = &collider.gameObject();
-    GameObject* bodyObject = body ? &body->gameObject() : nullptr;
-    return {own, bodyObject == own ? nullptr : bodyObject};
-}
+
 
 bool wantsContacts(const GameObject* object) {
-    if (!object || !object->activeInHierarchy() || object->destroyPending()) return false;
-    for (const auto& c : object->components()) {
-        if (c->receivesContacts()) return true;
-    }
-    return false;
+    return object && !object->contactReceivers().empty() && object->activeInHierarchy() && !object->destroyPending();
 }
 
+// Calls fn on each awoken receiver of an object that wants contacts (asked beforehand).
 template <class Fn>
-void callComponents(GameObject* object, Fn&& fn) {
-    if (!wantsContacts(object)) return;
+void callReceivers(GameObject& object, Fn&& fn) {
     // Index walk: a call may add components to the object.
-    const auto& list = object->components();
+    const auto& list = object.contactReceivers();
     for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i].get();
-        if (c->receivesContacts() && c->awoken()) fn(*c);
+        Component* c = list[i];
+        if (c->awoken()) fn(*c);
     }
 }
 
@@ -321,29 +319,31 @@ void PhysicsWorld::deliverOne(const ContactEvent& e) {
         Collider2D* other = side == 0 ? e.b.get() : e.a.get();
         if (!self || !other) return;  // a contact never reaches a destroyed object
         Rigidbody2D* selfBody = self->attachedRigidbody();
-        Receivers receivers = receiversOf(*self, selfBody);
-        if (!wantsContacts(receivers.own) && !wantsContacts(receivers.body)) continue;
+        Receivers receivers{&self->gameObject(), selfBody ? self->bodyObject_ : nullptr};
+        bool toOwn = wantsContacts(receivers.own);
+        if (!toOwn && !wantsContacts(receivers.body)) continue;
         Ref<Collider2D> otherRef(other);
+        // The own object's calls may switch the body's object off: it is asked again after them.
+        auto toBoth = [&](auto&& call) {
+            if (toOwn) callReceivers(*receivers.own, call);
+            if (wantsContacts(receivers.body)) callReceivers(*receivers.body, call);
+        };
         if (e.trigger) {
-            auto call = [&](Component& c) {
+            toBoth([&](Component& c) {
                 Collider2D* o = otherRef.get();
                 if (!o) return;
                 if (e.kind == Kind::Begin) c.onTriggerEnter(*o);
                 else if (e.kind == Kind::Stay) c.onTriggerStay(*o);
                 else c.onTriggerExit(*o);
-            };
-            callComponents(receivers.own, call);
-            callComponents(receivers.body, call);
+            });
         } else {
             Collision2D col = makeCollision(*self, selfBody, *other, other->attachedRigidbody(), e, side == 0);
-            auto call = [&](Component& c) {
+            toBoth([&](Component& c) {
                 if (!otherRef) return;
                 if (e.kind == Kind::Begin) c.onCollisionEnter(col);
                 else if (e.kind == Kind::Stay) c.onCollisionStay(col);
                 else c.onCollisionExit(col);
-            };
-            callComponents(receivers.own, call);
-            callComponents(receivers.body, call);
+            });
         }
     }
 }

@@ -109,6 +109,8 @@ private:
     std::vector<b2Contact*> begunThisStep_;
     bool stepping_ = false;
     std::uint64_t seenLayerChanges_ = 0;
+    std::uint64_t seenHierarchyChanges_ = 0;
+    bool bodiesSorted_ = true;
     void sortBodiesByDepth();
 };
 

@@ -238,9 +238,15 @@ void Rigidbody2D::writeToTransform() {
     b2Vec2 p = body_->GetPosition();
     Vec2 position{p.x, p.y};
     float rotation = body_->GetAngle() * kRadToDeg;
-    transform().setWorldPose(position, rotation);
+    Transform& t = transform();
+    t.setWorldPose(position, rotation);
+    if (!gameObject().parent()) {
+        syncedPosition_ = position;  // a root's transform holds the values as given
+        syncedRotation_ = rotation;
+        return;
+    }
     // Read back what the transform holds so rounding does not look like a script's move.
-    Pose pose = transform().worldPose();
+    Pose pose = t.worldPose();
     syncedPosition_ = pose.position;
     syncedRotation_ = pose.rotation;
 }

@@ -10,8 +10,7 @@ CameraView Camera::view() const {
 
 Camera* Camera::findMain(const Engine& engine) {
     Camera* first = nullptr;
-    for (Camera* camera : engine.findObjectsOfType<Camera>()) {
-        if (!camera->enabled()) continue;
+    for (Camera* camera : engine.enabledOfType<Camera>()) {
         if (camera->gameObject().compareTag("MainCamera")) return camera;
         if (!first) first = camera;
     }

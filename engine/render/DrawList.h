@@ -3,6 +3,7 @@
 // screen space (pixels of the output, origin top left, y down). Backends draw the list
 // back to front by sorting order.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -44,6 +45,7 @@ public:
     }
     void add(const ShapeItem& item) { shapes_.push_back(item); }
     void add(const TextItem& item) { texts_.push_back(item); }
+    void add(TextItem&& item) { texts_.push_back(std::move(item)); }
     const std::vector<ShapeItem>& shapes() const { return shapes_; }
     const std::vector<TextItem>& texts() const { return texts_; }
 

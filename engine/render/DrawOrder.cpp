@@ -5,43 +5,26 @@
 
 namespace engine {
 namespace {
-
-struct Key {
-    int space;
-    int order;
-    int kind;
-    float negZ;
-    auto tie() const { return std::tie(space, order, kind, negZ); }
-};
-
 int spaceRank(DrawSpace space) { return space == DrawSpace::World ? 0 : 1; }
-
 }  // namespace
 
-std::vector<DrawStep> drawOrder(const DrawList& list) {
+const std::vector<DrawStep>& DrawOrder::sort(const DrawList& list) {
     const auto& shapes = list.shapes();
     const auto& texts = list.texts();
-    std::vector<DrawStep> steps;
-    std::vector<Key> keys;
-    steps.reserve(shapes.size() + texts.size());
-    keys.reserve(shapes.size() + texts.size());
+    entries_.clear();
     for (std::size_t i = 0; i < shapes.size(); ++i) {
-        steps.push_back({DrawStep::Kind::Shape, i});
-        keys.push_back({spaceRank(shapes[i].space), shapes[i].sortingOrder, 0, -shapes[i].z});
+        entries_.push_back({spaceRank(shapes[i].space), shapes[i].sortingOrder, 0, -shapes[i].z, entries_.size(), {DrawStep::Kind::Shape, i}});
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        steps.push_back({DrawStep::Kind::Text, i});
-        keys.push_back({spaceRank(texts[i].space), texts[i].sortingOrder, 1, 0.0f});
+        entries_.push_back({spaceRank(texts[i].space), texts[i].sortingOrder, 1, 0.0f, entries_.size(), {DrawStep::Kind::Text, i}});
     }
-    // Sort positions, not steps, so the keys stay paired; stable keeps insertion order.
-    std::vector<std::size_t> positions(steps.size());
-    for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = i;
-    std::stable_sort(positions.begin(), positions.end(),
-                     [&](std::size_t a, std::size_t b) { return keys[a].tie() < keys[b].tie(); });
-    std::vector<DrawStep> out;
-    out.reserve(steps.size());
-    for (std::size_t p : positions) out.push_back(steps[p]);
-    return out;
+    // Ties broken by insertion order make the sort stable without stable_sort's scratch buffer.
+    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.space, a.order, a.kind, a.negZ, a.seq) < std::tie(b.space, b.order, b.kind, b.negZ, b.seq);
+    });
+    steps_.clear();
+    for (const Entry& e : entries_) steps_.push_back(e.step);
+    return steps_;
 }
 
 }  // namespace engine

@@ -17,6 +17,24 @@ struct DrawStep {
     bool operator==(const DrawStep&) const = default;
 };
 
-std::vector<DrawStep> drawOrder(const DrawList& list);
+// Sorts draw lists, keeping its buffers from frame to frame so a steady frame allocates
+// nothing.
+class DrawOrder {
+public:
+    // The steps of `list` in painting order; valid until the next call.
+    const std::vector<DrawStep>& sort(const DrawList& list);
+
+private:
+    struct Entry {
+        int space;
+        int order;
+        int kind;
+        float negZ;
+        std::size_t seq;
+        DrawStep step;
+    };
+    std::vector<Entry> entries_;
+    std::vector<DrawStep> steps_;
+};
 
 }  // namespace engine

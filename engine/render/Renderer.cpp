@@ -27,9 +27,7 @@ void Renderer::collect() {
     list_.clear();
     list_.width = size.width;
     list_.height = size.height;
-    for (Drawable* drawable : engine_.findObjectsOfType<Drawable>()) {
-        if (drawable->enabled()) drawable->draw(list_);
-    }
+    for (Drawable* drawable : engine_.enabledOfType<Drawable>()) drawable->draw(list_);
     if (Camera* camera = Camera::findMain(engine_)) {
         view_ = camera->view();
         warnedNoCamera_ = false;

@@ -43,7 +43,7 @@ void SdlPainter::paint(const DrawList& list, const CameraView& view, OutputSize 
     batchBlend_ = SDL_BLENDMODE_NONE;
     SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
     Projection projection{view, output, view.pixelsPerUnit(output)};
-    for (const DrawStep& step : drawOrder(list)) {
+    for (const DrawStep& step : order_.sort(list)) {
         if (step.kind == DrawStep::Kind::Shape) {
             paintShape(list.shapes()[step.index], projection);
         } else {

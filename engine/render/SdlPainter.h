@@ -9,6 +9,7 @@
 
 #include "engine/render/CameraView.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/DrawOrder.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureStore.h"
@@ -54,6 +55,7 @@ private:
     FontLibrary fonts_;
     TextureStore textures_;
     TextCache texts_;
+    DrawOrder order_;
     std::vector<Vec2> outline_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -211,6 +211,32 @@ TEST_F(PhysicsFixture, ContactsNeverReachADestroyedObject) {
     EXPECT_EQ(floorLog->count("enter:"), 0);
 }
 
+// Counts collision stays into a number that outlives it.
+struct StayCounter : Component {
+    int* stays = nullptr;
+    void onCollisionStay(const Collision2D&) override { ++*stays; }
+};
+
+TEST_F(PhysicsFixture, ContactCallsFollowListenersAddedAndDestroyed) {
+    GameObject* floor = box("floor", {0, 0}, BodyType::Static);
+    floor->getComponent<BoxCollider2D>()->setSize({10, 1});
+    GameObject* resting = box("resting", {0, 1.0f});
+    int gone = 0;
+    resting->addComponent<StayCounter>()->stays = &gone;
+    auto* kept = resting->addComponent<ContactLog>();
+    engine.runFrames(30);
+    ASSERT_GT(gone, 0);
+    engine.destroy(resting->getComponent<StayCounter>());
+    engine.frame();
+    int goneBefore = gone;
+    int keptBefore = kept->count("stay:");
+    auto* added = resting->addComponent<ContactLog>();
+    engine.runFrames(10);
+    EXPECT_EQ(gone, goneBefore);
+    EXPECT_GT(added->count("stay:"), 0);
+    EXPECT_EQ(kept->count("stay:") - keptBefore, added->count("stay:"));
+}
+
 TEST_F(PhysicsFixture, ChildColliderMovesWithTheParentBody) {
     GameObject* body = box("body", {0, 3});
     GameObject* guard = engine.createObject("guard", body);
