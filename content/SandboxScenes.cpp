@@ -14,14 +14,6 @@ FighterSettings sandboxPlayer() {
     return settings;
 }
 
-FighterSettings sandboxEnemy(FighterControl control, int slot) {
-    static constexpr std::string_view kLayers[] = {layers::Enemy1, layers::Enemy2, layers::Enemy3};
-    FighterSettings settings = opponentFighter(control);
-    settings.name = "Enemy" + std::to_string(slot + 1);
-    settings.layer = std::string(kLayers[slot % 3]);
-    return settings;
-}
-
 void addReviveKey(engine::Engine& engine) { engine.createObject("DevKeys")->addComponent<DevReviveKey>(); }
 }  // namespace
 
@@ -29,7 +21,7 @@ void buildSandboxScene(engine::Engine& engine) {
     buildArenaStage(engine, true);
     addReviveKey(engine);
     buildFighter(engine, sandboxPlayer(), {-5.0f, -7.5f});
-    buildFighter(engine, sandboxEnemy(FighterControl::SecondPlayer, 0), {5.0f, -7.5f});
+    buildFighter(engine, opponentInSlot(FighterControl::SecondPlayer, 0), {5.0f, -7.5f});
 }
 
 void buildSandbox3Scene(engine::Engine& engine) {
@@ -37,5 +29,5 @@ void buildSandbox3Scene(engine::Engine& engine) {
     addReviveKey(engine);
     buildFighter(engine, sandboxPlayer(), {-9.0f, -7.5f});
     const engine::Vec2 spots[] = {{0.0f, -7.5f}, {7.0f, -7.5f}, {4.0f, 6.0f}};
-    for (int i = 0; i < 3; ++i) buildFighter(engine, sandboxEnemy(FighterControl::Idle, i), spots[i]);
+    for (int i = 0; i < 3; ++i) buildFighter(engine, opponentInSlot(FighterControl::Idle, i), spots[i]);
 }

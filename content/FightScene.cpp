@@ -1,0 +1,43 @@
+#include "content/FightScene.h"
+
+#include "content/ArenaScenes.h"
+#include "content/FightStarter.h"
+#include "content/FighterTemplate.h"
+#include "engine/core/Engine.h"
+#include "modes/EnemiesManager.h"
+
+namespace {
+constexpr engine::Vec2 kPlayerStart{-9.0f, -7.5f};
+constexpr engine::Vec2 kEnemyStarts[] = {{6.0f, -7.5f}, {9.0f, 7.5f}, {2.0f, 7.5f}};
+
+FighterSettings fightPlayer() {
+    FighterSettings settings = playerFighter();
+    settings.health = 20;
+    return settings;
+}
+
+// CONNECT(variants): take the "normal" enemy variant's settings here and keep the slot's
+// name and layer.
+FighterSettings fightEnemy(int slot) { return opponentInSlot(FighterControl::Idle, slot); }
+
+void addEnemy(engine::Engine& engine, int slot) {
+    engine::GameObject* root = buildFighter(engine, fightEnemy(slot), kEnemyStarts[slot]);
+    // CONNECT(EnemyMovement): give the enemy its steering, wired to root's MovementScript.
+    (void)root;
+}
+
+void addMatch(engine::Engine& engine) {
+    engine::GameObject* match = engine.createObject("GameManager");
+    match->addComponent<EnemiesManager>();
+    match->addComponent<FightStarter>();
+    // CONNECT(SlowMotionScript, CameraScript): the slow-motion controller and the fight
+    // camera belong on the scene's camera ("Main Camera").
+}
+}  // namespace
+
+void buildFightScene(engine::Engine& engine) {
+    buildArenaStage(engine, false);
+    buildFighter(engine, fightPlayer(), kPlayerStart);
+    for (int slot = 0; slot < 3; ++slot) addEnemy(engine, slot);
+    addMatch(engine);
+}
