@@ -27,9 +27,8 @@ FighterSettings opponentFighter(FighterControl control) {
     return settings;
 }
 
-FighterSettings opponentInSlot(FighterControl control, int slot) {
+FighterSettings inEnemySlot(FighterSettings settings, int slot) {
     static constexpr std::string_view kLayers[] = {layers::Enemy1, layers::Enemy2, layers::Enemy3};
-    FighterSettings settings = opponentFighter(control);
     settings.name = "Enemy" + std::to_string(slot + 1);
     settings.layer = std::string(kLayers[slot % 3]);
     return settings;

@@ -1,6 +1,7 @@
 #include "content/FightScene.h"
 
 #include "content/ArenaScenes.h"
+#include "content/EnemyVariants.h"
 #include "content/FightStarter.h"
 #include "content/FighterTemplate.h"
 #include "engine/core/Engine.h"
@@ -16,14 +17,9 @@ FighterSettings fightPlayer() {
     return settings;
 }
 
-// CONNECT(variants): take the "normal" enemy variant's settings here and keep the slot's
-// name and layer.
-FighterSettings fightEnemy(int slot) { return opponentInSlot(FighterControl::Idle, slot); }
-
-void addEnemy(engine::Engine& engine, int slot) {
-    engine::GameObject* root = buildFighter(engine, fightEnemy(slot), kEnemyStarts[slot]);
-    // CONNECT(EnemyMovement): give the enemy its steering, wired to root's MovementScript.
-    (void)root;
+// Three "normal" enemies, steered by the enemy steering.
+void addEnemy(engine::Engine& engine, const EnemyVariant& variant, int slot) {
+    buildFighter(engine, inEnemySlot(enemyFighter(variant), slot), kEnemyStarts[slot]);
 }
 
 void addMatch(engine::Engine& engine) {
@@ -38,6 +34,8 @@ void addMatch(engine::Engine& engine) {
 void buildFightScene(engine::Engine& engine) {
     buildArenaStage(engine, false);
     buildFighter(engine, fightPlayer(), kPlayerStart);
-    for (int slot = 0; slot < 3; ++slot) addEnemy(engine, slot);
+    if (const EnemyVariant* normal = enemyVariant("normal")) {
+        for (int slot = 0; slot < 3; ++slot) addEnemy(engine, *normal, slot);
+    }
     addMatch(engine);
 }

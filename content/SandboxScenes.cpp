@@ -21,7 +21,7 @@ void buildSandboxScene(engine::Engine& engine) {
     buildArenaStage(engine, true);
     addReviveKey(engine);
     buildFighter(engine, sandboxPlayer(), {-5.0f, -7.5f});
-    buildFighter(engine, opponentInSlot(FighterControl::SecondPlayer, 0), {5.0f, -7.5f});
+    buildFighter(engine, inEnemySlot(opponentFighter(FighterControl::SecondPlayer), 0), {5.0f, -7.5f});
 }
 
 void buildSandbox3Scene(engine::Engine& engine) {
@@ -29,5 +29,5 @@ void buildSandbox3Scene(engine::Engine& engine) {
     addReviveKey(engine);
     buildFighter(engine, sandboxPlayer(), {-9.0f, -7.5f});
     const engine::Vec2 spots[] = {{0.0f, -7.5f}, {7.0f, -7.5f}, {4.0f, 6.0f}};
-    for (int i = 0; i < 3; ++i) buildFighter(engine, opponentInSlot(FighterControl::Idle, i), spots[i]);
+    for (int i = 0; i < 3; ++i) buildFighter(engine, inEnemySlot(opponentFighter(FighterControl::Idle), i), spots[i]);
 }

@@ -18,6 +18,8 @@ using namespace engine;
 
 namespace {
 
+FighterSettings idleEnemy(int slot) { return inEnemySlot(opponentFighter(FighterControl::Idle), slot); }
+
 // A scene of `enemies` idle enemies, optionally the player, and the roster; the fighters
 // stand far apart so that no one touches anyone.
 struct Roster : FighterFixture {
@@ -31,7 +33,7 @@ struct Roster : FighterFixture {
         engine.beginConstruction();
         if (withPlayer) player = spawn(playerFighter(), {-30.0f, -4.0f})->getComponent<HealthScript>();
         for (int i = 0; i < enemyCount; ++i) {
-            GameObject* root = spawn(opponentInSlot(FighterControl::Idle, i), {12.0f * static_cast<float>(i), -4.0f});
+            GameObject* root = spawn(idleEnemy(i), {12.0f * static_cast<float>(i), -4.0f});
             enemies.push_back(root->getComponent<HealthScript>());
         }
         roster = engine.createObject("GameManager")->addComponent<EnemiesManager>();
@@ -112,8 +114,8 @@ TEST_F(Roster, TheKillBoosterKillsEveryEnemyStillStandingAndWins) {
 
 TEST_F(Roster, TheScanFindsEnemiesPlacedAfterTheRosterButNotInactiveOnes) {
     build(2);
-    GameObject* late = spawn(opponentInSlot(FighterControl::Idle, 2), {40.0f, -4.0f});
-    GameObject* hidden = spawn(opponentInSlot(FighterControl::Idle, 3), {50.0f, -4.0f});
+    GameObject* late = spawn(idleEnemy(2), {40.0f, -4.0f});
+    GameObject* hidden = spawn(idleEnemy(3), {50.0f, -4.0f});
     hidden->setActive(false);
     engine.frame();
     roster->findeEnemies();
