@@ -11,9 +11,12 @@ namespace {
 constexpr engine::Vec2 kPlayerStart{-9.0f, -7.5f};
 constexpr engine::Vec2 kEnemyStarts[] = {{6.0f, -7.5f}, {9.0f, 7.5f}, {2.0f, 7.5f}};
 
+// Found by playing against three normal enemies with 8-way arrow keys: at 30 a player who
+// chases and strikes wins about half the fights, one who stands still nearly always loses;
+// at 20 the three wear the player down before the second kill.
 FighterSettings fightPlayer() {
     FighterSettings settings = playerFighter();
-    settings.health = 20;
+    settings.health = 30;
     return settings;
 }
 
