@@ -15,6 +15,8 @@
 #include "frame/SetupScript.h"
 #include "frame/Vocabulary.h"
 #include "modes/EnemiesManager.h"
+#include "presentation/CameraScript.h"
+#include "presentation/SlowMotionScript.h"
 
 using engine::GameObject;
 
@@ -131,6 +133,10 @@ void HealthScript::checkHealth() {
 
 void HealthScript::death() {
     if (deathed) return;
+    if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) {
+        slow->_SlowOnHit();
+        slow->_slowOnDeath();
+    }
     if (MovementScript* m = movement.get()) m->setEnabled(false);
     if (!isPlayer) {
         if (!endlessMode) {
@@ -146,6 +152,8 @@ void HealthScript::death() {
     }
     startCoroutine(_delay());
     deathed = true;
+    CameraScript* camera = CameraScript::Instance.get();
+    if (GameObject* centre = centerTrans.get(); camera && centre) camera->_RemoveTarger(centre->instanceId());
 }
 
 void HealthScript::resetDame() {
@@ -193,6 +201,7 @@ engine::Routine HealthScript::_delay() {
 
 engine::Routine HealthScript::delay_revivePlayer() {
     co_await engine::WaitForSecondsRealtime{0.5};
+    if (CameraScript* camera = CameraScript::Instance.get()) camera->slowCam();
     inRevive = true;
     posHead = {0.0f, 0.0f, 0.0f};
     holdInPlace();

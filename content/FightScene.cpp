@@ -1,11 +1,16 @@
 #include "content/FightScene.h"
 
+#include <vector>
+
 #include "content/ArenaScenes.h"
 #include "content/EnemyVariants.h"
 #include "content/FightStarter.h"
 #include "content/FighterTemplate.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "modes/EnemiesManager.h"
+#include "presentation/CameraScript.h"
+#include "presentation/SlowMotionScript.h"
 
 namespace {
 constexpr engine::Vec2 kPlayerStart{-9.0f, -7.5f};
@@ -21,24 +26,40 @@ FighterSettings fightPlayer() {
 }
 
 // Three "normal" enemies, steered by the enemy steering.
-void addEnemy(engine::Engine& engine, const EnemyVariant& variant, int slot) {
-    buildFighter(engine, inEnemySlot(enemyFighter(variant), slot), kEnemyStarts[slot]);
+std::vector<engine::Ref<engine::GameObject>> addEnemies(engine::Engine& engine) {
+    std::vector<engine::Ref<engine::GameObject>> roots;
+    const EnemyVariant* normal = enemyVariant("normal");
+    if (!normal) return roots;
+    for (int slot = 0; slot < 3; ++slot) {
+        roots.emplace_back(buildFighter(engine, inEnemySlot(enemyFighter(*normal), slot), kEnemyStarts[slot]));
+    }
+    return roots;
+}
+
+// The fight opens on a wide shot and settles at the arena's full view; hits pull the camera
+// in a little. The camera frames the player and the enemies the scene hands it.
+void addFightCamera(engine::Engine& engine, std::vector<engine::Ref<engine::GameObject>> enemies) {
+    engine::GameObject* main = engine.findWithTag("MainCamera");
+    if (!main) return;
+    auto* slow = main->addComponent<SlowMotionScript>();
+    slow->ortgSizeNormal = 11.0f;
+    slow->ortgSizeMin = 9.5f;
+    slow->ortgSizeMax = 11.0f;
+    slow->lookedPlayer = true;
+    slow->smooth = 0.0f;  // one opening step a frame: about 4 s from the wide shot
+    main->addComponent<CameraScript>()->rosterEnemies = std::move(enemies);
 }
 
 void addMatch(engine::Engine& engine) {
     engine::GameObject* match = engine.createObject("GameManager");
     match->addComponent<EnemiesManager>();
     match->addComponent<FightStarter>();
-    // CONNECT(SlowMotionScript, CameraScript): the slow-motion controller and the fight
-    // camera belong on the scene's camera ("Main Camera").
 }
 }  // namespace
 
 void buildFightScene(engine::Engine& engine) {
     buildArenaStage(engine, false);
     buildFighter(engine, fightPlayer(), kPlayerStart);
-    if (const EnemyVariant* normal = enemyVariant("normal")) {
-        for (int slot = 0; slot < 3; ++slot) addEnemy(engine, *normal, slot);
-    }
+    addFightCamera(engine, addEnemies(engine));
     addMatch(engine);
 }

@@ -1,6 +1,9 @@
 #include "content/FightStarter.h"
 
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "frame/BadLogic.h"
+#include "presentation/SlowMotionScript.h"
 
 void FightStarter::awake() {
     BadLogic::win = false;
@@ -8,13 +11,20 @@ void FightStarter::awake() {
     BadLogic::pause = false;
 }
 
-// CONNECT(SlowMotionScript): the slow-motion controller freezes the fight before its first
-// frame and runs the opening zoom in real time. Once it is in the scene, start a routine:
-//     SlowMotionScript* slow = SlowMotionScript::Instance.get();
-//     if (!slow) co_return;
-//     slow->startCamZoom();
-//     while (camera size > slow->ortgSizeNormal) co_await engine::NextFrame{};
-//     slow->camstart = false;
-//     engine().time().setTimeScale(slow->timeScale);
-// Until then nothing freezes the fight, so there is nothing to release.
-void FightStarter::start() {}
+void FightStarter::start() { startCoroutine(releaseAfterZoom()); }
+
+// Runs on frames, not game time: the fight is frozen until this releases it.
+engine::Routine FightStarter::releaseAfterZoom() {
+    SlowMotionScript* slow = SlowMotionScript::Instance.get();
+    if (!slow) co_return;
+    slow->startCamZoom();
+    for (;;) {
+        engine::Camera* camera = engine::Camera::findMain(engine());
+        slow = SlowMotionScript::Instance.get();
+        if (!camera || !slow) co_return;
+        if (camera->orthographicSize() <= slow->ortgSizeNormal) break;
+        co_await engine::NextFrame{};
+    }
+    slow->camstart = false;
+    engine().time().setTimeScale(slow->timeScale);
+}
