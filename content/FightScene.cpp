@@ -13,12 +13,14 @@
 #include "presentation/SlowMotionScript.h"
 
 namespace {
-constexpr engine::Vec2 kPlayerStart{-9.0f, -7.5f};
-constexpr engine::Vec2 kEnemyStarts[] = {{6.0f, -7.5f}, {9.0f, 7.5f}, {2.0f, 7.5f}};
+constexpr engine::Vec2 kPlayerStart{0.0f, -7.5f};
+constexpr engine::Vec2 kEnemyStarts[] = {{-12.0f, -7.5f}, {12.0f, -7.5f}, {6.0f, 7.5f}};
 
-// Found by playing against three normal enemies with 8-way arrow keys: at 30 a player who
-// chases and strikes wins about half the fights, one who stands still nearly always loses;
-// at 20 the three wear the player down before the second kill.
+// The player starts in the middle of the floor, so the enemies come from both sides and from
+// above the line. Found by playing against three normal enemies with 8-way arrow keys: at
+// health 30 a player who goes after the nearest enemy wins most fights, close to the end of
+// their health, and one who stands still loses about two in three; at 20 the one who goes
+// after them loses half.
 FighterSettings fightPlayer() {
     FighterSettings settings = playerFighter();
     settings.health = 30;
