@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "combat/HealthScript.h"
 #include "content/EnemyVariants.h"
@@ -63,6 +64,30 @@ TEST_F(FighterFixture, AnEnemyClosesInOnTheIdlePlayer) {
     }
     EXPECT_GT(start, 15.0f);
     EXPECT_LT(closest, 2.0f * steering->rangeAttack);
+}
+
+// Two enemies that bump into each other push each other apart lightly, and each push makes
+// the pushed enemy start its evasive pattern.
+TEST_F(FighterFixture, EnemiesThatBumpIntoEachOtherStartEvading) {
+    buildArena(engine);
+    FighterSettings player;
+    player.control = FighterControl::Idle;
+    spawn(player, {-12.0f, -7.0f});
+    std::vector<EnemyMovement*> steering;
+    const Vec2 hips[] = {{4.0f, -7.0f}, {5.5f, -7.0f}};
+    for (int i = 0; i < 2; ++i) {
+        FighterSettings settings = enemyFighter(*enemyVariant("normal"));
+        settings.name = "Enemy" + std::to_string(i + 1);
+        settings.layer = std::string(i == 0 ? layers::Enemy1 : layers::Enemy2);
+        steering.push_back(spawn(settings, hips[i])->getComponent<EnemyMovement>());
+    }
+    bool evaded[2] = {false, false};
+    for (int i = 0; i < 120; ++i) {
+        engine.frame();
+        for (int k = 0; k < 2; ++k) evaded[k] = evaded[k] || steering[k]->evading();
+    }
+    EXPECT_TRUE(evaded[0]);
+    EXPECT_TRUE(evaded[1]);
 }
 
 }  // namespace
