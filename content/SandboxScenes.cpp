@@ -2,6 +2,7 @@
 
 #include "content/ArenaScenes.h"
 #include "content/DevReviveKey.h"
+#include "content/EnemyVariants.h"
 #include "content/FighterTemplate.h"
 #include "engine/core/Engine.h"
 #include "frame/Vocabulary.h"
@@ -29,5 +30,8 @@ void buildSandbox3Scene(engine::Engine& engine) {
     addReviveKey(engine);
     buildFighter(engine, sandboxPlayer(), {-9.0f, -7.5f});
     const engine::Vec2 spots[] = {{0.0f, -7.5f}, {7.0f, -7.5f}, {4.0f, 6.0f}};
-    for (int i = 0; i < 3; ++i) buildFighter(engine, inEnemySlot(opponentFighter(FighterControl::Idle), i), spots[i]);
+    const char* variants[] = {"weak", "normal", "strong"};
+    for (int i = 0; i < 3; ++i) {
+        buildFighter(engine, inEnemySlot(enemyFighter(*enemyVariant(variants[i])), i), spots[i]);
+    }
 }

@@ -20,8 +20,8 @@ public:
     engine::Ref<MovementScript> movement;
     float rangeAttack = 0.0f;  // at or below this distance the enemy counts as in range
     // The boxer mode: within range the enemy asks for the evasive pattern instead of backing
-    // off, and is not accelerated. The start-up takes it from the match controller when the
-    // scene has one; otherwise it keeps the value the scene gave it.
+    // off, and is not accelerated. Set by the scene for now; the start-up is where a match
+    // controller will hand it over.
     bool modeBoxer = false;
 
     EnemyMovement() { setExecutionOrder(MovementScript::kSteeringOrder); }
@@ -37,7 +37,6 @@ public:
     void switchDirection();
 
     // Working state, readable by tests and the headless report.
-    bool inRange() const { return inRanger; }
     bool evading() const { return switchDirec; }
     bool switchBlocked() const { return blockSwitch; }
     float measuredDistance() const { return distance; }
