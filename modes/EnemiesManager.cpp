@@ -43,8 +43,7 @@ void EnemiesManager::removeEnemy_(engine::Vec3 pos) {
 
 // The kill that wins is paid too. The floating coin text at `pos` and the coin label come
 // with the effects and the in-match screen.
-void EnemiesManager::payKill(engine::Vec3 pos) {
-    (void)pos;
+void EnemiesManager::payKill([[maybe_unused]] engine::Vec3 pos) {
     if (coinTemp <= 20) coinTemp += 10;
     CoinManager::coin += coinTemp;
     CoinManager::UpCoin();
