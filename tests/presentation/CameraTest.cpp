@@ -194,6 +194,7 @@ TEST_F(DeathOnCamera, ARevivedPlayerStartsAGlide) {
     player->setTag(tags::Player);
     engine.frame();
     ASSERT_TRUE(cam->styleA) << "the opening glide";
+    EXPECT_EQ(camObject->transform().position().z, -10.0f) << "from an object placed at z 0";
     for (int i = 0; i < 120 && cam->styleA; ++i) engine.frame();
     ASSERT_FALSE(cam->styleA);
     health->changeHealth(1);
