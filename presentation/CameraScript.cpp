@@ -7,10 +7,6 @@
 #include "frame/BadLogic.h"
 #include "frame/Vocabulary.h"
 
-namespace {
-constexpr std::string_view kBoxerTarget = "1Quad_Nect (1)_2_bot";  // the lower trunk
-}
-
 void CameraScript::start() {
     if (!Instance) Instance = this;
     engine::GameObject* playerRoot = engine().findWithTag(tags::Player);
@@ -18,7 +14,7 @@ void CameraScript::start() {
     enemiesTrans.clear();
     for (const auto& enemy : rosterEnemies) {
         engine::GameObject* root = enemy.get();
-        enemiesTrans.emplace_back(root ? root->findChild(modeBoxer ? kBoxerTarget : names::CenterPoint) : nullptr);
+        enemiesTrans.emplace_back(root ? root->findChild(modeBoxer ? names::LowerTrunk : names::CenterPoint) : nullptr);
     }
     styleA = true;
 }
@@ -35,7 +31,8 @@ void CameraScript::lateUpdate() {
     engine::Transform& self = transform();
     engine::Vec3 at = self.position();
     if (styleA) {
-        self.setPosition(at + (target - at) * kGlideShare);
+        engine::Vec3 next = at + (target - at) * kGlideShare;
+        self.setPosition(engine::Vec3(next.xy(), kCameraZ));
         if (!blockStyleA) {
             blockStyleA = true;
             startCoroutine(checkCatchUp());
@@ -48,32 +45,31 @@ void CameraScript::lateUpdate() {
 }
 
 // Every target weighs the same, the player included; a target that is gone starts a glide.
+// Without a player point the enemies alone count; with no target at all the camera stays.
 void CameraScript::aimAtTargets() {
     xMax = 0.0f;
     yMax = 0.0f;
     countIndex = 0;
-    for (const auto& entry : enemiesTrans) {
-        engine::GameObject* point = entry.get();
-        if (!point) {
-            enterGlide();
-            continue;
-        }
-        engine::Vec3 p = point->transform().position();
+    auto add = [this](const engine::GameObject& point) {
+        engine::Vec3 p = point.transform().position();
         xMax += p.x;
         yMax += p.y;
         ++countIndex;
+    };
+    for (const auto& entry : enemiesTrans) {
+        if (engine::GameObject* point = entry.get()) {
+            add(*point);
+        } else {
+            enterGlide();
+        }
     }
-    ++countIndex;
-    engine::GameObject* follow = player.get();
-    engine::Vec2 p = follow ? follow->transform().position().xy() : engine::Vec2{};
-    if (!follow) --countIndex;  // no player point: the enemies alone
+    if (engine::GameObject* follow = player.get()) add(*follow);
     if (countIndex == 0) {
-        target = transform().position();
-        target.z = kCameraZ;
+        target = engine::Vec3(transform().position().xy(), kCameraZ);
         return;
     }
     float n = static_cast<float>(countIndex);
-    target = engine::Vec3((xMax + p.x) / n, (yMax + p.y) / n, kCameraZ);
+    target = engine::Vec3(xMax / n, yMax / n, kCameraZ);
 }
 
 engine::Routine CameraScript::checkCatchUp() {

@@ -181,4 +181,28 @@ TEST_F(DeathOnCamera, ADeadEnemyLeavesTheCameraAndSlowsTime) {
     EXPECT_EQ(engine.time().timeScale(), 0.01f);
 }
 
+TEST_F(DeathOnCamera, ARevivedPlayerStartsAGlide) {
+    BadLogic::pause = false;
+    engine.beginConstruction();
+    GameObject* camObject = engine.createObject("Main Camera");
+    camObject->addComponent<engine::Camera>();
+    auto* cam = camObject->addComponent<CameraScript>();
+    GameObject* player = fighter("Player", "Player", layers::Player1, {0.0f, 0.0f});
+    engine.createObject(std::string(names::FollowPoint), player);
+    HealthScript* health = finish(player, 1);
+    engine.endConstruction();
+    player->setTag(tags::Player);
+    engine.frame();
+    ASSERT_TRUE(cam->styleA) << "the opening glide";
+    EXPECT_EQ(camObject->transform().position().z, -10.0f) << "from an object placed at z 0";
+    for (int i = 0; i < 120 && cam->styleA; ++i) engine.frame();
+    ASSERT_FALSE(cam->styleA);
+    health->changeHealth(1);
+    health->RevivePlayer();
+    engine.runFrames(29);
+    EXPECT_FALSE(cam->styleA) << "not before 0.5 s of real time";
+    engine.runFrames(2);
+    EXPECT_TRUE(cam->styleA);
+}
+
 }  // namespace
