@@ -18,12 +18,12 @@ constexpr engine::Vec2 kEnemyStarts[] = {{-12.0f, -7.5f}, {12.0f, -7.5f}, {6.0f,
 
 // The player starts in the middle of the floor, so the enemies come from both sides and from
 // above the line. Found by playing against three normal enemies with 8-way arrow keys: at
-// health 30 a player who goes after the nearest enemy wins most fights, close to the end of
-// their health, and one who stands still loses about two in three; at 20 the one who goes
-// after them loses half.
+// health 25 a player who holds still and lets the limbs strike wins about half the fights,
+// one who charges in mostly loses; at 30 holding still nearly always wins, at 20 it wins one
+// in four.
 FighterSettings fightPlayer() {
     FighterSettings settings = playerFighter();
-    settings.health = 30;
+    settings.health = 25;
     return settings;
 }
 
