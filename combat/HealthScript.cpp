@@ -14,6 +14,8 @@
 #include "frame/BadLogic.h"
 #include "frame/SetupScript.h"
 #include "frame/Vocabulary.h"
+#include "presentation/CameraScript.h"
+#include "presentation/SlowMotionScript.h"
 
 using engine::GameObject;
 
@@ -130,6 +132,10 @@ void HealthScript::checkHealth() {
 
 void HealthScript::death() {
     if (deathed) return;
+    if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) {
+        slow->_SlowOnHit();
+        slow->_slowOnDeath();
+    }
     if (MovementScript* m = movement.get()) m->setEnabled(false);
     if (!isPlayer) {
         if (!endlessMode) {
@@ -144,6 +150,8 @@ void HealthScript::death() {
     }
     startCoroutine(_delay());
     deathed = true;
+    CameraScript* camera = CameraScript::Instance.get();
+    if (GameObject* centre = centerTrans.get(); camera && centre) camera->_RemoveTarger(centre->instanceId());
 }
 
 void HealthScript::resetDame() {
@@ -191,6 +199,7 @@ engine::Routine HealthScript::_delay() {
 
 engine::Routine HealthScript::delay_revivePlayer() {
     co_await engine::WaitForSecondsRealtime{0.5};
+    if (CameraScript* camera = CameraScript::Instance.get()) camera->slowCam();
     inRevive = true;
     posHead = {0.0f, 0.0f, 0.0f};
     holdInPlace();

@@ -15,6 +15,7 @@
 #include "frame/CoroutineUtil.h"
 #include "frame/SetupScript.h"
 #include "frame/Vocabulary.h"
+#include "presentation/SlowMotionScript.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -219,6 +220,7 @@ void SwapColorOnHit::paintSprites(engine::Color color, int order) {
 // ---- damage, flash, windows ----
 
 void SwapColorOnHit::changeHealth(int value) {
+    if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->_SlowOnHit();
     int m = !isPlayer && BadLogic::boosterStengh ? 2 : 1;
     if (HealthScript* health = healthScript.get()) health->changeHealth(value * m);
 }

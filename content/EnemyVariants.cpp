@@ -9,14 +9,16 @@ namespace {
 constexpr Color kHitFlash = Color::rgba8(255, 255, 255);
 constexpr Color kHitAfter = Color::rgba8(255, 80, 80);
 
-// Tuned against the player's fighter (health 10, power 1400, speed 8.5): a weak enemy keeps
+// Tuned against the player's fighter (health 10, power 7000, speed 8.5): a weak enemy keeps
 // its distance and strikes half as often, a strong one and the boss crowd in and hit harder.
+// The powers keep their ratios to the player's (1100 : 1400 : 1700 : 2000 against 1400 before
+// hits slowed the physics step).
 std::vector<EnemyVariant> makeVariants() {
     return {
-        {"weak", Color::rgba8(0xE8, 0x87, 0x5A), kHitFlash, kHitAfter, 6, 1100.0f, 7.0f, 3.6f, 50.0f},
-        {"normal", Color::rgba8(0xE0, 0x44, 0x3A), kHitFlash, kHitAfter, 10, 1400.0f, 8.5f, 3.0f, 75.0f},
-        {"strong", Color::rgba8(0x9B, 0x3B, 0xD6), kHitFlash, kHitAfter, 16, 1700.0f, 9.5f, 2.6f, 90.0f},
-        {"boss", Color::rgba8(0x2A, 0x2A, 0x2A), kHitFlash, kHitAfter, 30, 2000.0f, 10.0f, 2.4f, 100.0f},
+        {"weak", Color::rgba8(0xE8, 0x87, 0x5A), kHitFlash, kHitAfter, 6, 5500.0f, 7.0f, 3.6f, 50.0f},
+        {"normal", Color::rgba8(0xE0, 0x44, 0x3A), kHitFlash, kHitAfter, 10, 7000.0f, 8.5f, 3.0f, 75.0f},
+        {"strong", Color::rgba8(0x9B, 0x3B, 0xD6), kHitFlash, kHitAfter, 16, 8500.0f, 9.5f, 2.6f, 90.0f},
+        {"boss", Color::rgba8(0x2A, 0x2A, 0x2A), kHitFlash, kHitAfter, 30, 10000.0f, 10.0f, 2.4f, 100.0f},
     };
 }
 }  // namespace

@@ -16,7 +16,7 @@ struct EnemyVariant {
     engine::Color colorHit;
     engine::Color coloHitA;
     int health = 10;
-    float power = 1400.0f;
+    float power = 7000.0f;
     float moveSpeed = 8.5f;
     float rangeAttack = 3.0f;
     float ratioAttack = 100.0f;  // percent chance that an automatic strike happens

@@ -33,7 +33,10 @@ struct FighterSettings {
     // per-frame steering pushes (up to moveSpeed each) from jerking the ragdoll, and a longer
     // lock lets a knockback carry before steering takes over again.
     float moveSpeed = 8.5f;
-    float power = 1400.0f;
+    // Hits slow time to 0.05 and the physics step with it, so a hit's pushes act over a
+    // 0.001 s step and give a twentieth of the impulse they gave at full speed. At 1400 the
+    // fighters stayed tangled after a hit; 7000 knocks them apart again.
+    float power = 7000.0f;
     float timeLockControl = 0.7f;
     bool facingLeft = false;
     // Enemy steering: the distance from the player within which the enemy backs off.

@@ -1,0 +1,159 @@
+#include "presentation/SlowMotionScript.h"
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "frame/BadLogic.h"
+
+namespace {
+constexpr std::string_view kDriveIn = "IN";
+constexpr std::string_view kDriveOut = "OUT";
+constexpr float kDeathTimeScale = 0.01f;
+constexpr float kMaxSizeRaise = 2.0f;
+}  // namespace
+
+void SlowMotionScript::awake() {
+    cam = engine::Camera::findMain(engine());
+    setCamSize(kOpeningSize);
+}
+
+void SlowMotionScript::start() {
+    Instance = this;
+    ortgSizeMax += kMaxSizeRaise;
+    zoomIn = zoomOUT = false;
+    camstart = true;
+    engine().time().setTimeScale(0.0f);
+    delaySwitchZoomIn = delaySwitchZoomOut = false;
+}
+
+float SlowMotionScript::camSize() const {
+    engine::Camera* c = cam.get();
+    return c ? c->orthographicSize() : 0.0f;
+}
+
+void SlowMotionScript::setCamSize(float size) {
+    if (engine::Camera* c = cam.get()) c->setOrthographicSize(size);
+}
+
+void SlowMotionScript::update() {
+    if (BadLogic::pause || stopcam || camstart) return;
+    holdTimeScale();
+    if (lookedPlayer) {
+        requestZoomIn();
+    } else {
+        requestZoomOut();
+    }
+    engine::Time& time = engine().time();
+    time.setFixedDeltaTime(time.timeScale() * kPhysicsStepAtScale1);
+    driveZoomOut();
+    driveZoomIn();
+}
+
+void SlowMotionScript::holdTimeScale() {
+    engine::Time& time = engine().time();
+    if (!slowOnHit) {
+        time.setTimeScale(timeScale);
+        return;
+    }
+    time.setTimeScale(timeSacleOnHit);
+    if (lookedPlayer) {
+        outslow = false;
+        if (camSize() > ortgSizeMin) setCamSize(camSize() - kHitZoomStep);
+    } else {
+        outslow = true;
+    }
+}
+
+// The drives move the size only at the normal speed, never while time is slowed.
+void SlowMotionScript::driveZoomOut() {
+    const engine::Time& time = engine().time();
+    if (zoomOUT && camSize() < ortgSizeMax && time.timeScale() == timeScale) {
+        setCamSize(camSize() + speedZoomOut * time.deltaTime());
+    }
+}
+
+void SlowMotionScript::driveZoomIn() {
+    bool wanted = (!slowOnHit && camSize() > ortgSizeNormal) || (slowOnHit && outslow);
+    if (zoomIn && wanted && engine().time().timeScale() == timeScale) setCamSize(camSize() - kHitZoomStep);
+}
+
+// Each request acts once: the drive it asks for comes on 0.25 real seconds later.
+void SlowMotionScript::requestZoomIn() {
+    if (delaySwitchZoomIn) return;
+    zoomIn = zoomOUT = false;
+    delaySwitchZoomIn = true;
+    delaySwitchZoomOut = false;
+    startCoroutine(delaySwitch(kDriveIn));
+}
+
+void SlowMotionScript::requestZoomOut() {
+    if (delaySwitchZoomOut) return;
+    zoomIn = zoomOUT = false;
+    delaySwitchZoomIn = false;
+    delaySwitchZoomOut = true;
+    startCoroutine(delaySwitch(kDriveOut));
+}
+
+engine::Routine SlowMotionScript::delaySwitch(std::string_view drive) {
+    co_await engine::WaitForSecondsRealtime{kDriveSwitchSeconds};
+    zoomIn = drive == kDriveIn;
+    zoomOUT = drive == kDriveOut;
+}
+
+void SlowMotionScript::_zoomIn() { zoomIn = true; }
+
+void SlowMotionScript::startCamZoom() {
+    startCoroutine(delayZoomStart());
+    // The in-match screen's countdown comes with that screen; until then whoever starts the
+    // fight clears camstart and restores the time scale itself.
+}
+
+engine::Routine SlowMotionScript::delayZoomStart() {
+    for (;;) {
+        co_await engine::WaitForSecondsRealtime{smooth};
+        if (camSize() <= ortgSizeNormal) co_return;
+        setCamSize(camSize() - kOpeningStep);
+    }
+}
+
+void SlowMotionScript::SetCamNormal() { setCamSize(kNormalCamSize); }
+
+void SlowMotionScript::_SlowOnHit() {
+    ++countSlowOnHit;
+    if (slowOnHit) return;
+    countSlowOnHitLate = countSlowOnHit;
+    slowOnHit = true;
+    startCoroutine(checkSlowOnHit(realtimeCDOnHit));
+}
+
+void SlowMotionScript::_slowOnDeath() {
+    slowOnHit = true;
+    slowDeath = true;
+    engine().time().setTimeScale(kDeathTimeScale);
+    startCoroutine(delaySlowDeath());
+    startCoroutine(checkSlowOnHit(kDeathSlowSeconds));
+}
+
+// Ends the slow-down once a whole wait passes without a new hit; during the first part of a
+// death slow-down such a quiet wait only ends that part.
+engine::Routine SlowMotionScript::checkSlowOnHit(double seconds) {
+    for (;;) {
+        co_await engine::WaitForSecondsRealtime{seconds};
+        if (countSlowOnHit == countSlowOnHitLate) {
+            if (slowDeath) {
+                slowDeath = false;
+            } else {
+                slowOnHit = false;
+            }
+            countSlowOnHit = 0;
+            countSlowOnHitLate = 0;
+            co_return;
+        }
+        countSlowOnHitLate = countSlowOnHit;
+        seconds = realtimeCDOnHit;
+    }
+}
+
+engine::Routine SlowMotionScript::delaySlowDeath() {
+    co_await engine::WaitForSecondsRealtime{kDeathSlowSeconds};
+    slowDeath = false;
+}
