@@ -14,6 +14,7 @@
 #include "frame/BadLogic.h"
 #include "frame/SetupScript.h"
 #include "frame/Vocabulary.h"
+#include "modes/EnemiesManager.h"
 #include "presentation/CameraScript.h"
 #include "presentation/SlowMotionScript.h"
 
@@ -139,6 +140,7 @@ void HealthScript::death() {
     if (MovementScript* m = movement.get()) m->setEnabled(false);
     if (!isPlayer) {
         if (!endlessMode) {
+            if (EnemiesManager* roster = EnemiesManager::Instance.get()) roster->removeEnemy_(transform().position());
             engine().destroy(&gameObject(), 4.0f);
         } else {
             startCoroutine(delay_getEnemy());

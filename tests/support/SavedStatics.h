@@ -1,7 +1,8 @@
 #pragma once
 // Saves the game's static holders (the match flags, the current mode and level, the coin
-// balance, the Instance fields of the players, the slow motion and the camera) and puts them
-// back when it goes, so a test leaves them as it found them. A test adds holders of its own with keep().
+// balance, the Instance fields of the players, the slow motion, the camera and the roster) and
+// puts them back when it goes, so a test leaves them as it found them. A test adds holders of
+// its own with keep().
 #include <functional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
 #include "frame/RAMMode.h"
+#include "modes/EnemiesManager.h"
 #include "presentation/CameraScript.h"
 #include "presentation/SlowMotionScript.h"
 
@@ -24,7 +26,8 @@ public:
         keep(RAMMode::nameMode, RAMMode::nameLevel, RAMMode::nameUI, RAMMode::keyModeNext, RAMMode::maxlevel,
              RAMMode::replay, RAMMode::replayLevel, RAMMode::MODEINFOS, RAMMode::CURMODEINFO);
         keep(CoinManager::coin, CoinManager::totalStar);
-        keep(PlayerMovement::Instance, PlayerNumberTwoMovement::Instance, SlowMotionScript::Instance, CameraScript::Instance);
+        keep(PlayerMovement::Instance, PlayerNumberTwoMovement::Instance, SlowMotionScript::Instance,
+             CameraScript::Instance, EnemiesManager::Instance);
     }
     ~SavedStatics() {
         for (auto it = restores_.rbegin(); it != restores_.rend(); ++it) (*it)();
