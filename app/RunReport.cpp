@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
+#include "frame/CoinManager.h"
 #include "frame/SetupScript.h"
 
 using nlohmann::json;
@@ -49,6 +50,17 @@ json storeJson() {
         std::visit([&](const auto& v) { store[key] = v; }, value);
     }
     return store;
+}
+
+// The enemy roster's figures, or null when the scene has no roster. No scene has one yet:
+// this is the one place to read EnemiesManager's `count` and `coinTemp` once it exists.
+json rosterJson(engine::Engine& /*engine*/) { return nullptr; }
+
+// How the match ended, from the match flags: "win", "lose", or null while undecided.
+json outcomeJson() {
+    if (BadLogic::win) return "win";
+    if (BadLogic::lose) return "lose";
+    return nullptr;
 }
 
 json cameraJson(engine::Engine& engine) {
@@ -103,7 +115,10 @@ json buildReport(engine::Engine& engine, int frames) {
             {"flags", flagsJson()},
             {"camera", cameraJson(engine)},
             {"fighters", fightersJson(engine)},
-            {"store", storeJson()}};
+            {"store", storeJson()},
+            {"roster", rosterJson(engine)},
+            {"coins", CoinManager::coin},
+            {"outcome", outcomeJson()}};
 }
 
 json traceLine(engine::Engine& engine) {
@@ -121,5 +136,6 @@ json traceLine(engine::Engine& engine) {
             {"realTime", time.realtimeSinceStartup()},
             {"gameTime", time.time()},
             {"timeScale", time.timeScale()},
+            {"camera", cameraJson(engine)},
             {"fighters", fighters}};
 }
