@@ -22,23 +22,33 @@ std::optional<engine::Vec2> chestOf(const engine::GameObject& root) {
     return chest->position();
 }
 
-// A fallen fighter is visibly in pieces: the joints that held its parts together are off,
-// and a few frames later the parts of an enemy leave the figure altogether.
-bool inPieces(const engine::GameObject& root) {
-    std::vector<engine::Joint2D*> joints = root.getComponentsInChildren<engine::Joint2D>(true);
-    if (joints.empty()) return true;
-    for (engine::Joint2D* joint : joints) {
-        if (!joint->enabled()) return true;
+engine::Vec2 rotated(engine::Vec2 v, float degrees) {
+    float radians = degrees * 0.017453292f;
+    float c = std::cos(radians);
+    float s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+}  // namespace
+
+void AutoplayBot::steer(engine::Engine& engine, engine::InputSystem& input) {
+    engine::Vec2 stick{};
+    std::erase_if(figures_, [](const Figure& f) { return !f.setup; });
+    PlayerMovement* player = PlayerMovement::Instance.get();
+    SetupScript* playerSetup = player ? player->getComponent<SetupScript>() : nullptr;
+    if (playerSetup && !inPieces(*playerSetup)) {
+        std::optional<engine::Vec2> me = chestOf(player->gameObject());
+        std::optional<engine::Vec2> target = me ? nearestEnemy(engine, *me) : std::nullopt;
+        if (target) stick = decide(engine, *me, *target);
     }
-    return false;
+    input.setAxisOverride("Horizontal", stick.x);
+    input.setAxisOverride("Vertical", stick.y);
 }
 
-// The chest of the standing enemy nearest to `me`, if any stands.
-std::optional<engine::Vec2> nearestEnemy(engine::Engine& engine, engine::Vec2 me) {
+std::optional<engine::Vec2> AutoplayBot::nearestEnemy(engine::Engine& engine, engine::Vec2 me) {
     std::optional<engine::Vec2> nearest;
     float best = std::numeric_limits<float>::infinity();
-    for (SetupScript* setup : engine.findObjectsOfType<SetupScript>()) {
-        if (setup->isPlayer() || inPieces(setup->gameObject())) continue;
+    for (SetupScript* setup : engine.enabledOfType<SetupScript>()) {
+        if (setup->isPlayer() || inPieces(*setup)) continue;
         std::optional<engine::Vec2> chest = chestOf(setup->gameObject());
         if (!chest) continue;
         float distance = (*chest - me).length();
@@ -50,24 +60,27 @@ std::optional<engine::Vec2> nearestEnemy(engine::Engine& engine, engine::Vec2 me
     return nearest;
 }
 
-engine::Vec2 rotated(engine::Vec2 v, float degrees) {
-    float radians = degrees * 0.017453292f;
-    float c = std::cos(radians);
-    float s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-}  // namespace
-
-void AutoplayBot::steer(engine::Engine& engine, engine::InputSystem& input) {
-    engine::Vec2 stick{};
-    PlayerMovement* player = PlayerMovement::Instance.get();
-    if (player && !inPieces(player->gameObject())) {
-        std::optional<engine::Vec2> me = chestOf(player->gameObject());
-        std::optional<engine::Vec2> target = me ? nearestEnemy(engine, *me) : std::nullopt;
-        if (target) stick = decide(engine, *me, *target);
+// A few frames after the joints go off, an enemy's parts leave the figure altogether: a
+// figure without joints is in pieces too.
+bool AutoplayBot::inPieces(SetupScript& setup) {
+    const Figure& figure = figureOf(setup);
+    if (figure.joints.empty()) return true;
+    for (const auto& joint : figure.joints) {
+        if (!joint || !joint->enabled()) return true;
     }
-    input.setAxisOverride("Horizontal", stick.x);
-    input.setAxisOverride("Vertical", stick.y);
+    return false;
+}
+
+const AutoplayBot::Figure& AutoplayBot::figureOf(SetupScript& setup) {
+    for (const Figure& figure : figures_) {
+        if (figure.setup == &setup) return figure;
+    }
+    Figure& added = figures_.emplace_back();
+    added.setup = &setup;
+    for (engine::Joint2D* joint : setup.gameObject().getComponentsInChildren<engine::Joint2D>(true)) {
+        added.joints.emplace_back(joint);
+    }
+    return added;
 }
 
 engine::Vec2 AutoplayBot::decide(engine::Engine& engine, engine::Vec2 me, engine::Vec2 target) {

@@ -6,12 +6,18 @@
 // PlayerMovement. It closes on the nearest standing enemy, lunges through it so the limbs
 // strike, backs off, and comes again from a slightly different angle. Its only randomness
 // is the engine's seeded source, so the same seed plays the same fight.
+#include <optional>
+#include <vector>
+
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class Engine;
 class InputSystem;
+class Joint2D;
 }  // namespace engine
+class SetupScript;
 
 class AutoplayBot {
 public:
@@ -29,6 +35,18 @@ public:
 private:
     enum class Phase { Approach, Lunge, BackOff };
 
+    // A fighter on screen and the joints that hold its figure together, taken when it is
+    // first seen (a figure gains no joints later).
+    struct Figure {
+        engine::Ref<SetupScript> setup;
+        std::vector<engine::Ref<engine::Joint2D>> joints;
+    };
+
+    // The standing enemy whose chest is nearest to `me`, if any stands.
+    std::optional<engine::Vec2> nearestEnemy(engine::Engine& engine, engine::Vec2 me);
+    // A fallen fighter is visibly in pieces: the joints that held its parts together are off.
+    bool inPieces(SetupScript& setup);
+    const Figure& figureOf(SetupScript& setup);
     // The stick direction for this frame, from the player's and the target's chests.
     engine::Vec2 decide(engine::Engine& engine, engine::Vec2 me, engine::Vec2 target);
     void enter(engine::Engine& engine, Phase phase);
@@ -36,4 +54,5 @@ private:
     Phase phase_ = Phase::Approach;
     double phaseEnds_ = 0.0;  // game time at which a lunge or back-off ends
     float swerve_ = 0.0f;     // degrees, drawn when a lunge starts
+    std::vector<Figure> figures_;
 };
