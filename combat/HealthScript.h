@@ -32,7 +32,6 @@ public:
     int dame = 0;    // damage taken so far
     bool isPlayer = false;
     engine::Ref<MovementScript> movement;
-    bool deathed = false;
     engine::Ref<engine::GameObject> centerTrans;  // "FollowPoint" or "CenterPoint"
     std::array<engine::Ref<engine::SpriteRenderer>, 2> SPR_S_C;  // the damage overlay sprites
     engine::Color32 colorDame;  // overlay colour: the hit colour, alpha growing with the damage

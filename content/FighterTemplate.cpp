@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "fighters/AutoCheckOut.h"
+#include "fighters/EnemyMovement.h"
 #include "fighters/MovementScript.h"
 #include "fighters/PlayerMovement.h"
 #include "fighters/PlayerNumberTwoMovement.h"
@@ -232,6 +233,11 @@ engine::GameObject* buildFighter(engine::Engine& e, const FighterSettings& setti
     if (settings.control == FighterControl::FirstPlayer) root->addComponent<PlayerMovement>()->movement = movement;
     if (settings.control == FighterControl::SecondPlayer) {
         root->addComponent<PlayerNumberTwoMovement>()->movement = movement;
+    }
+    if (settings.control == FighterControl::Enemy) {
+        auto* steering = root->addComponent<EnemyMovement>();
+        steering->movement = movement;
+        steering->rangeAttack = settings.rangeAttack;
     }
 
     // Last, so that it finds the knee hinges the parts make.

@@ -14,7 +14,8 @@ class Engine;
 class GameObject;
 }  // namespace engine
 
-enum class FighterControl { FirstPlayer, SecondPlayer, Idle };
+// Who steers the fighter: a player's axes, the enemy steering, or nobody.
+enum class FighterControl { FirstPlayer, SecondPlayer, Enemy, Idle };
 
 struct FighterSettings {
     std::string name = "Player";
@@ -35,6 +36,8 @@ struct FighterSettings {
     float power = 1400.0f;
     float timeLockControl = 0.7f;
     bool facingLeft = false;
+    // Enemy steering: the distance from the player within which the enemy backs off.
+    float rangeAttack = 3.0f;
     // Combat.
     int health = 10;
     bool endlessMode = false;

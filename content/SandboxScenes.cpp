@@ -2,6 +2,7 @@
 
 #include "content/ArenaScenes.h"
 #include "content/DevReviveKey.h"
+#include "content/EnemyVariants.h"
 #include "content/FighterTemplate.h"
 #include "engine/core/Engine.h"
 #include "frame/Vocabulary.h"
@@ -14,9 +15,9 @@ FighterSettings sandboxPlayer() {
     return settings;
 }
 
-FighterSettings sandboxEnemy(FighterControl control, int slot) {
+// Enemies named "Enemy1", "Enemy2"... each on its own enemy body layer.
+FighterSettings sandboxEnemy(FighterSettings settings, int slot) {
     static constexpr std::string_view kLayers[] = {layers::Enemy1, layers::Enemy2, layers::Enemy3};
-    FighterSettings settings = opponentFighter(control);
     settings.name = "Enemy" + std::to_string(slot + 1);
     settings.layer = std::string(kLayers[slot % 3]);
     return settings;
@@ -29,7 +30,7 @@ void buildSandboxScene(engine::Engine& engine) {
     buildArenaStage(engine, true);
     addReviveKey(engine);
     buildFighter(engine, sandboxPlayer(), {-5.0f, -7.5f});
-    buildFighter(engine, sandboxEnemy(FighterControl::SecondPlayer, 0), {5.0f, -7.5f});
+    buildFighter(engine, sandboxEnemy(opponentFighter(FighterControl::SecondPlayer), 0), {5.0f, -7.5f});
 }
 
 void buildSandbox3Scene(engine::Engine& engine) {
@@ -37,5 +38,8 @@ void buildSandbox3Scene(engine::Engine& engine) {
     addReviveKey(engine);
     buildFighter(engine, sandboxPlayer(), {-9.0f, -7.5f});
     const engine::Vec2 spots[] = {{0.0f, -7.5f}, {7.0f, -7.5f}, {4.0f, 6.0f}};
-    for (int i = 0; i < 3; ++i) buildFighter(engine, sandboxEnemy(FighterControl::Idle, i), spots[i]);
+    const char* variants[] = {"weak", "normal", "strong"};
+    for (int i = 0; i < 3; ++i) {
+        buildFighter(engine, sandboxEnemy(enemyFighter(*enemyVariant(variants[i])), i), spots[i]);
+    }
 }

@@ -25,11 +25,9 @@ public:
     void revivePlayer();
 
 protected:
-    static constexpr int kExecutionOrder = -100;
-
     HumanSteering(std::string_view horizontalAxis, std::string_view verticalAxis)
         : horizontalAxis_(horizontalAxis), verticalAxis_(verticalAxis) {
-        setExecutionOrder(kExecutionOrder);
+        setExecutionOrder(MovementScript::kSteeringOrder);
     }
 
 private:

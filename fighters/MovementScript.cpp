@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "fighters/EnemyMovement.h"
 #include "frame/BadLogic.h"
 
 using engine::Vec2;
@@ -13,6 +14,7 @@ void MovementScript::start() {
     for (engine::Rigidbody2D* body : gameObject().getComponentsInChildren<engine::Rigidbody2D>()) {
         rigi2dAll.emplace_back(body);
     }
+    enemyMovemet = getComponent<EnemyMovement>();
     delayAddForce = false;
     checkGravity();
     inranger = false;
@@ -118,6 +120,8 @@ void MovementScript::add_force_FixAI(Vec2 direction) {
         startCoroutine(delayFixAI());
         addForceFixAI = true;
     }
+    // Also while the push lock holds: an enemy that keeps touching another keeps asking.
+    if (EnemyMovement* enemy = enemyMovemet.get()) enemy->switchDirection();
 }
 
 engine::Routine MovementScript::delayFixAI() {

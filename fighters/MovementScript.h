@@ -1,7 +1,8 @@
 #pragma once
 // Drives a ragdoll fighter as a whole: each frame it turns and accelerates one main body
 // along the steering direction, and it switches the fighter's gravity at y = 0 (above the
-// line the fighter falls upwards). A launch (`add_force`) locks steering for a while.
+// line the fighter falls upwards). A launch (`add_force`) locks steering for a while; a
+// light push (`add_force_FixAI`) does not, but makes an enemy run its evasive pattern.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -10,8 +11,14 @@
 #include "engine/core/Routine.h"
 #include "engine/physics/Rigidbody2D.h"
 
+class EnemyMovement;
+
 class MovementScript : public engine::Component {
 public:
+    // The execution order of steering components (players' input, enemy steering): they run
+    // before every MovementScript, so the steering of a frame moves the fighter in that frame.
+    static constexpr int kSteeringOrder = -100;
+
     engine::Ref<engine::Rigidbody2D> rigi2d;  // the main body
     float moveSpeed = 0.0f;
     float h = 0.0f;
@@ -50,6 +57,7 @@ private:
     engine::Routine delayFixAI();
     void scaleVelocityAlong(engine::Vec2 unitDirection);
 
+    engine::Ref<EnemyMovement> enemyMovemet;
     float angleTemp = 0.0f;
     float speedTemp = 0.0f;
     bool isUp_ = false;
