@@ -9,7 +9,6 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/core/SystemError.h"
 #include "engine/render/ScreenshotSchedule.h"
-#include "frame/CoinManager.h"
 #include "frame/FirstRun.h"
 
 namespace {
@@ -130,11 +129,9 @@ bool GameSession::scheduleScreenshots() {
 }
 
 // The main menu has no controller yet, so the session prepares the stored settings the way
-// a start through the menu would, whichever scene the run starts in, and loads the coin
-// balance as the menu does.
+// a start through the menu would, whichever scene the run starts in.
 bool GameSession::startScene() {
     PrepareStoredSettings(engine_->date().today());
-    CoinManager::GetCoin();
     const engine::SceneInfo* first = engine_->scenes().find(0);
     std::string scene = options_.scene.empty() && first ? first->name : options_.scene;
     return engine_->loadSceneNow(scene);

@@ -11,6 +11,7 @@
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
 #include "frame/SetupScript.h"
+#include "modes/EnemiesManager.h"
 
 using nlohmann::json;
 
@@ -52,9 +53,13 @@ json storeJson() {
     return store;
 }
 
-// The enemy roster's figures, or null when the scene has no roster. No scene has one yet:
-// this is the one place to read EnemiesManager's `count` and `coinTemp` once it exists.
-json rosterJson(engine::Engine& /*engine*/) { return nullptr; }
+// The enemy roster: the enemies still to be killed and the latest kill's reward; null when
+// the scene has no roster.
+json rosterJson() {
+    EnemiesManager* roster = EnemiesManager::Instance.get();
+    if (!roster) return nullptr;
+    return {{"count", roster->numTotalEnemy}, {"coinTemp", roster->coinTemp}};
+}
 
 // How the match ended, from the match flags: "win", "lose", or null while undecided.
 json outcomeJson() {
@@ -116,7 +121,7 @@ json buildReport(engine::Engine& engine, int frames) {
             {"camera", cameraJson(engine)},
             {"fighters", fightersJson(engine)},
             {"store", storeJson()},
-            {"roster", rosterJson(engine)},
+            {"roster", rosterJson()},
             {"coins", CoinManager::coin},
             {"outcome", outcomeJson()}};
 }

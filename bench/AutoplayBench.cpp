@@ -21,8 +21,8 @@
 
 namespace {
 
-// The three-enemy fight to play; switch to "Fight" once that scene exists.
-constexpr const char* kFightScene = "Sandbox3";
+// The three-enemy fight to play.
+constexpr const char* kFightScene = "Fight";
 constexpr int kFightFrames = 3600;  // a minute of play at 60 frames a second
 constexpr double kFrameSeconds = 1.0 / 60.0;
 

@@ -14,6 +14,7 @@
 #include "frame/BadLogic.h"
 #include "frame/SetupScript.h"
 #include "frame/Vocabulary.h"
+#include "modes/EnemiesManager.h"
 
 using engine::GameObject;
 
@@ -133,6 +134,7 @@ void HealthScript::death() {
     if (MovementScript* m = movement.get()) m->setEnabled(false);
     if (!isPlayer) {
         if (!endlessMode) {
+            if (EnemiesManager* roster = EnemiesManager::Instance.get()) roster->removeEnemy_(transform().position());
             engine().destroy(&gameObject(), 4.0f);
         } else {
             startCoroutine(delay_getEnemy());

@@ -27,6 +27,13 @@ FighterSettings opponentFighter(FighterControl control) {
     return settings;
 }
 
+FighterSettings inEnemySlot(FighterSettings settings, int slot) {
+    static constexpr std::string_view kLayers[] = {layers::Enemy1, layers::Enemy2, layers::Enemy3};
+    settings.name = "Enemy" + std::to_string(slot + 1);
+    settings.layer = std::string(kLayers[slot % 3]);
+    return settings;
+}
+
 namespace {
 void addCamera(engine::Engine& engine) {
     engine::GameObject* o = engine.createObject("Main Camera");

@@ -12,5 +12,8 @@ FighterSettings playerFighter();
 // `secondStick`, the second player's stick too.
 void buildArenaStage(engine::Engine& engine, bool secondStick);
 FighterSettings opponentFighter(FighterControl control);
+// One of several enemies in a scene: named "Enemy1", "Enemy2"... and put on the enemy body
+// layers in turn.
+FighterSettings inEnemySlot(FighterSettings settings, int slot);
 void buildArenaScene(engine::Engine& engine);
 void buildArena2PScene(engine::Engine& engine);

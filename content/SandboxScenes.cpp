@@ -15,14 +15,6 @@ FighterSettings sandboxPlayer() {
     return settings;
 }
 
-// Enemies named "Enemy1", "Enemy2"... each on its own enemy body layer.
-FighterSettings sandboxEnemy(FighterSettings settings, int slot) {
-    static constexpr std::string_view kLayers[] = {layers::Enemy1, layers::Enemy2, layers::Enemy3};
-    settings.name = "Enemy" + std::to_string(slot + 1);
-    settings.layer = std::string(kLayers[slot % 3]);
-    return settings;
-}
-
 void addReviveKey(engine::Engine& engine) { engine.createObject("DevKeys")->addComponent<DevReviveKey>(); }
 }  // namespace
 
@@ -30,7 +22,7 @@ void buildSandboxScene(engine::Engine& engine) {
     buildArenaStage(engine, true);
     addReviveKey(engine);
     buildFighter(engine, sandboxPlayer(), {-5.0f, -7.5f});
-    buildFighter(engine, sandboxEnemy(opponentFighter(FighterControl::SecondPlayer), 0), {5.0f, -7.5f});
+    buildFighter(engine, inEnemySlot(opponentFighter(FighterControl::SecondPlayer), 0), {5.0f, -7.5f});
 }
 
 void buildSandbox3Scene(engine::Engine& engine) {
@@ -40,6 +32,6 @@ void buildSandbox3Scene(engine::Engine& engine) {
     const engine::Vec2 spots[] = {{0.0f, -7.5f}, {7.0f, -7.5f}, {4.0f, 6.0f}};
     const char* variants[] = {"weak", "normal", "strong"};
     for (int i = 0; i < 3; ++i) {
-        buildFighter(engine, sandboxEnemy(enemyFighter(*enemyVariant(variants[i])), i), spots[i]);
+        buildFighter(engine, inEnemySlot(enemyFighter(*enemyVariant(variants[i])), i), spots[i]);
     }
 }

@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/ArenaScenes.h"
+#include "content/FightScene.h"
 #include "content/SandboxScenes.h"
 #include "engine/core/Engine.h"
 #include "frame/Vocabulary.h"
@@ -17,4 +18,5 @@ void registerScenes(engine::Engine& engine) {
     engine.scenes().add("Arena2P", buildArena2PScene);
     engine.scenes().add("Sandbox", buildSandboxScene);
     engine.scenes().add("Sandbox3", buildSandbox3Scene);
+    engine.scenes().add("Fight", buildFightScene);
 }

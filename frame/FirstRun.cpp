@@ -2,6 +2,7 @@
 
 #include "engine/platform/PlayerPrefs.h"
 #include "frame/BadLogic.h"
+#include "frame/CoinManager.h"
 #include "frame/StoredKeys.h"
 
 using engine::PlayerPrefs;
@@ -31,4 +32,5 @@ void CopyGameSpeed() { BadLogic::speedVelocity = PlayerPrefs::GetFloat(StoredKey
 void PrepareStoredSettings(engine::LocalDate today) {
     WriteFirstRunValues(today.day, today.month);
     CopyGameSpeed();
+    CoinManager::GetCoin();
 }

@@ -13,6 +13,7 @@ bool WriteFirstRunValues(int dayOfMonth, int month);
 void CopyGameSpeed();
 
 // What the way into a fight leaves behind: the first-run values written once per
-// installation and the stored game speed copied. Every run makes this call at its start,
+// installation, the stored game speed copied and the coin balance loaded (a kill's reward
+// adds to the balance in memory). Every run makes this call at its start,
 // so a fight scene started directly plays as one reached through the menu.
 void PrepareStoredSettings(engine::LocalDate today);

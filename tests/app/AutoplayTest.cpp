@@ -172,6 +172,13 @@ TEST_F(Autoplay, ReportAndTraceCarryTheMatch) {
     EXPECT_EQ(lines, 20);
 }
 
+TEST_F(Autoplay, TheRosterIsReportedInAFightScene) {
+    options.scene = "Fight";
+    options.frames = 3;
+    json report = runAndReport("report.json");
+    EXPECT_EQ(report["roster"], (json{{"count", 3}, {"coinTemp", 0}}));
+}
+
 TEST_F(Autoplay, OutcomeFollowsTheMatchFlags) {
     struct Case {
         bool win;

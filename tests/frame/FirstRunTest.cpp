@@ -2,10 +2,12 @@
 
 #include "engine/platform/PlayerPrefs.h"
 #include "frame/BadLogic.h"
+#include "frame/CoinManager.h"
 #include "frame/FirstRun.h"
 #include "frame/StoredKeys.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/InstalledStore.h"
+#include "tests/support/SavedStatics.h"
 
 using engine::PlayerPrefs;
 namespace K = StoredKeys;
@@ -61,7 +63,8 @@ TEST(FirstRun, MarkerThatDoesNotReadOneRunsItAgain) {
 }
 
 // Every start of play: a fresh store gets the first-run values and plays at their speed; a
-// store from earlier runs keeps its values and plays at the speed it holds.
+// store from earlier runs keeps its values and plays at the speed it holds. Either way the
+// balance in memory is the stored one.
 struct PrepareCase {
     const char* name;
     bool earlierRun;
@@ -77,6 +80,7 @@ protected:
 
 TEST_P(PrepareStoredSettingsCase, WritesTheFirstRunOnceAndCopiesTheStoredSpeed) {
     const PrepareCase& c = GetParam();
+    testing_support::SavedStatics statics;
     testing_support::InstalledStore installed;
     if (c.earlierRun) {
         WriteFirstRunValues(1, 1);
@@ -88,6 +92,7 @@ TEST_P(PrepareStoredSettingsCase, WritesTheFirstRunOnceAndCopiesTheStoredSpeed) 
     BadLogic::speedVelocity = 0.0f;
     PrepareStoredSettings({2026, 12, 23});
     EXPECT_EQ(BadLogic::speedVelocity, c.speed);
+    EXPECT_EQ(CoinManager::coin, c.coins) << "the balance in memory is the stored one";
     installed.reopen();
     EXPECT_EQ(PlayerPrefs::GetInt(K::FirstTimePlayGame), 1);
     EXPECT_EQ(PlayerPrefs::GetFloat(K::GAMESPEED), c.speed);

@@ -1,7 +1,7 @@
 #pragma once
 // Saves the game's static holders (the match flags, the current mode and level, the coin
-// balance, the players' Instance fields) and puts them back when it goes, so a test leaves
-// them as it found them. A test adds holders of its own with keep().
+// balance, the players' and the roster's Instance fields) and puts them back when it goes,
+// so a test leaves them as it found them. A test adds holders of its own with keep().
 #include <functional>
 #include <vector>
 
@@ -10,6 +10,7 @@
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
 #include "frame/RAMMode.h"
+#include "modes/EnemiesManager.h"
 
 namespace testing_support {
 
@@ -22,7 +23,7 @@ public:
         keep(RAMMode::nameMode, RAMMode::nameLevel, RAMMode::nameUI, RAMMode::keyModeNext, RAMMode::maxlevel,
              RAMMode::replay, RAMMode::replayLevel, RAMMode::MODEINFOS, RAMMode::CURMODEINFO);
         keep(CoinManager::coin, CoinManager::totalStar);
-        keep(PlayerMovement::Instance, PlayerNumberTwoMovement::Instance);
+        keep(PlayerMovement::Instance, PlayerNumberTwoMovement::Instance, EnemiesManager::Instance);
     }
     ~SavedStatics() {
         for (auto it = restores_.rbegin(); it != restores_.rend(); ++it) (*it)();
