@@ -127,7 +127,7 @@ TEST_F(Autoplay, ClosesInAndStrikesTheEnemy) {
 }
 
 TEST_F(Autoplay, TheSameSeedPlaysTheSameFight) {
-    options.scene = "Sandbox3";
+    options.scene = "Fight";
     options.frames = 600;
     auto reportText = [&](const char* name) {
         runAndReport(name);
