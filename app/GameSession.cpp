@@ -58,7 +58,9 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
             if (phase == "up") input_->pointerUp(pointer, at);
         };
         script_.apply(engine_->time().frameCount(), sink);
+        if (bot_) bot_->steer(*engine_, *input_);
     });
+    if (options.autoplay) bot_.emplace();
     ok_ = loadInputScript() && scheduleScreenshots() && reportFolderExists() && openTrace() && startScene();
 }
 
@@ -73,9 +75,23 @@ bool GameSession::loadInputScript() {
     if (options_.inputFile.empty()) return true;
     std::string error;
     engine::OutputSize screen = backend_ ? backend_->outputSize() : engine::OutputSize{};
-    if (script_.load(options_.inputFile, screen, error)) return true;
-    engine::Log::error(error);
-    return false;
+    if (!script_.load(options_.inputFile, screen, error)) {
+        engine::Log::error(error);
+        return false;
+    }
+    return !options_.autoplay || inputLeavesTheBotsAxes(options_.inputFile);
+}
+
+// With --autoplay the bot holds the first player's axes; a script that also sets them is
+// refused rather than letting one of the two win silently.
+bool GameSession::inputLeavesTheBotsAxes(const std::string& source) const {
+    for (const InputEvent& e : script_.events()) {
+        if (e.kind != InputEvent::Kind::Axis || (e.name != "Horizontal" && e.name != "Vertical")) continue;
+        engine::Log::error(source + ": the event of frame " + std::to_string(e.frame) + " sets \"" + e.name +
+                           "\", which --autoplay steers; drop the event or the option");
+        return false;
+    }
+    return true;
 }
 
 bool GameSession::reportFolderExists() const {

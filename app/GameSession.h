@@ -3,8 +3,10 @@
 // game registered, input, drawing, scripted input, screenshots and the trace.
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/AutoplayBot.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
@@ -33,6 +35,7 @@ public:
 
 private:
     bool loadInputScript();
+    bool inputLeavesTheBotsAxes(const std::string& source) const;
     bool openTrace();
     bool scheduleScreenshots();
     bool reportFolderExists() const;
@@ -49,6 +52,7 @@ private:
     std::unique_ptr<engine::RenderBackend> backend_;
     std::unique_ptr<engine::Renderer> renderer_;
     InputScript script_;
+    std::optional<AutoplayBot> bot_;  // with --autoplay
     std::ofstream trace_;
     bool traceFailed_ = false;
 };

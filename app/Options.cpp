@@ -23,6 +23,9 @@ int parseOptions(int argc, char** argv, Options& options) {
     CLI::App app{"Splitfall: a ragdoll fighting game whose arena is split at y = 0."};
     app.add_flag("--headless", options.headless,
                  "Run without a window or sound on the virtual clock, then exit 0 (2 after an error line).");
+    app.add_flag("--autoplay", options.autoplay,
+                 "A bot steers your fighter through the first player's axes (Horizontal, Vertical); an --input "
+                 "file must then leave those two axes alone.");
     app.add_flag("--list-scenes", options.listScenes, "Print every registered scene with its build index and exit.");
     app.add_option("--frames", options.frames, "Frames to run in a headless run, 1 or more (default 600).")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));

@@ -7,6 +7,7 @@
 struct Options {
     bool headless = false;
     bool listScenes = false;
+    bool autoplay = false;  // the bot steers the first player's fighter
     int frames = 600;
     std::uint32_t seed = 1;
     double dt = 1.0 / 60.0;

@@ -9,7 +9,9 @@
 #include "engine/render/Camera.h"
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
+#include "frame/CoinManager.h"
 #include "frame/SetupScript.h"
+#include "modes/EnemiesManager.h"
 
 using nlohmann::json;
 
@@ -49,6 +51,21 @@ json storeJson() {
         std::visit([&](const auto& v) { store[key] = v; }, value);
     }
     return store;
+}
+
+// The enemy roster: the enemies still to be killed and the latest kill's reward; null when
+// the scene has no roster.
+json rosterJson() {
+    EnemiesManager* roster = EnemiesManager::Instance.get();
+    if (!roster) return nullptr;
+    return {{"count", roster->numTotalEnemy}, {"coinTemp", roster->coinTemp}};
+}
+
+// How the match ended, from the match flags: "win", "lose", or null while undecided.
+json outcomeJson() {
+    if (BadLogic::win) return "win";
+    if (BadLogic::lose) return "lose";
+    return nullptr;
 }
 
 json cameraJson(engine::Engine& engine) {
@@ -103,7 +120,10 @@ json buildReport(engine::Engine& engine, int frames) {
             {"flags", flagsJson()},
             {"camera", cameraJson(engine)},
             {"fighters", fightersJson(engine)},
-            {"store", storeJson()}};
+            {"store", storeJson()},
+            {"roster", rosterJson()},
+            {"coins", CoinManager::coin},
+            {"outcome", outcomeJson()}};
 }
 
 json traceLine(engine::Engine& engine) {
@@ -121,5 +141,6 @@ json traceLine(engine::Engine& engine) {
             {"realTime", time.realtimeSinceStartup()},
             {"gameTime", time.time()},
             {"timeScale", time.timeScale()},
+            {"camera", cameraJson(engine)},
             {"fighters", fighters}};
 }

@@ -130,6 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"PointerIdNegative", "", pointer(R"("x": 1, "y": 2, "id": -1)"), inEvent({"\"id\""})},
         FaultCase{"DeepInAField", "", pointer("\"x\": " + deepArray(100000) + ", \"y\": 2"),
                   inEvent({"event 0", "\"x\"", "nested deeper"})},
+        FaultCase{"AutoplayAndThePlayersAxis", "--autoplay", R"([{"frame": 9, "axis": "Vertical", "value": 1}])",
+                  {"input.json", "frame 9", "\"Vertical\"", "--autoplay"}},
         FaultCase{"DeepUnclosed", "", std::string(100000, '['), inEvent({"event 0", "nested deeper"})}),
     testing_support::CaseName{});
 
