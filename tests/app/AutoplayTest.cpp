@@ -126,15 +126,22 @@ TEST_F(Autoplay, ClosesInAndStrikesTheEnemy) {
     EXPECT_GT((*enemy)["dame"].get<int>(), 0);
 }
 
-TEST_F(Autoplay, TheSameSeedPlaysTheSameFight) {
+// A whole fight against three enemies: with this seed the bot wins inside a minute of play,
+// and a second run of the same seed reports the same fight to the byte.
+TEST_F(Autoplay, TheSameSeedWinsTheSameWholeFight) {
     options.scene = "Fight";
-    options.frames = 600;
+    options.seed = 2;
+    options.frames = 3600;
     auto reportText = [&](const char* name) {
+        options.dataDir = file(name) + ".data";  // each run from a fresh install: coins carry over
         runAndReport(name);
         std::ifstream in(options.reportFile);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
     std::string first = reportText("a.json");
+    json report = json::parse(first);
+    EXPECT_EQ(report["outcome"], "win");
+    EXPECT_EQ(report["roster"]["count"], 0);
     EXPECT_EQ(first, reportText("b.json"));
 }
 
