@@ -50,6 +50,8 @@ void SlowMotionScript::update() {
 
 void SlowMotionScript::holdTimeScale() {
     engine::Time& time = engine().time();
+    if (deathScaleHeld && time.frameCount() <= deathFrame) return;
+    deathScaleHeld = false;
     if (!slowOnHit) {
         time.setTimeScale(timeScale);
         return;
@@ -129,6 +131,8 @@ void SlowMotionScript::_slowOnDeath() {
     slowOnHit = true;
     slowDeath = true;
     engine().time().setTimeScale(kDeathTimeScale);
+    deathScaleHeld = true;
+    deathFrame = engine().time().frameCount();
     startCoroutine(delaySlowDeath());
     startCoroutine(checkSlowOnHit(kDeathSlowSeconds));
 }

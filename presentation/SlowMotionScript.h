@@ -5,6 +5,7 @@
 // hit, and keeps the physics step in proportion (50 steps per real second at any speed). A
 // death slows time further for one frame. The zoom drives widen or tighten the camera only
 // at normal speed.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -66,6 +67,10 @@ private:
     int countSlowOnHit = 0;
     int countSlowOnHitLate = 0;
     bool slowDeath = false;
+    // A death's 0.01 holds until a whole frame has run at it: a death that comes from this
+    // frame's contacts would otherwise be overwritten by this frame's own per-frame call.
+    bool deathScaleHeld = false;
+    std::uint64_t deathFrame = 0;
 
     void holdTimeScale();
     void requestZoomIn();

@@ -57,17 +57,40 @@ INSTANTIATE_TEST_SUITE_P(
                       HitsCase{"HitsEveryTenthOfASecondForASecond", {0, 6, 12, 18, 24, 30, 36, 42, 48, 54}, 1.2}),
     testing_support::CaseName{});
 
-// The health component calls both on a death, the hit first.
-TEST_F(PresentationFixture, ADeathRunsOneFrameAtAHundredthThenSlowForAboutEightTenths) {
+struct DeathCase {
+    const char* name;
+    bool duringTheFrame;  // from the frame's own contacts, before its per-frame calls
+};
+
+class DeathSlowDown : public PresentationFixture, public ::testing::WithParamInterface<DeathCase> {};
+
+// The health component calls both on a death, the hit first. Whether the death comes between
+// frames or from the contacts of a frame, the next whole frame runs at a hundredth.
+TEST_P(DeathSlowDown, RunsOneFrameAtAHundredthThenSlowForAboutEightTenths) {
     SlowMotionScript* slow = runningSlowMotion();
     engine.runFrames(3);
     const double start = now();
-    slow->_SlowOnHit();
-    slow->_slowOnDeath();
+    bool pending = true;
+    auto die = [&] {
+        slow->_SlowOnHit();
+        slow->_slowOnDeath();
+        pending = false;
+    };
+    if (GetParam().duringTheFrame) {
+        engine.addInputHook([&] {
+            if (pending) die();
+        });
+        engine.frame();
+        EXPECT_FALSE(pending);
+    } else {
+        die();
+    }
     EXPECT_EQ(timeScale(), 0.01f);
     engine.frame();
     EXPECT_FLOAT_EQ(engine.time().deltaTime(), static_cast<float>(0.01 * kFrame)) << "the frame after the death";
     EXPECT_EQ(timeScale(), 0.05f);
+    engine.frame();
+    EXPECT_FLOAT_EQ(engine.time().deltaTime(), static_cast<float>(0.05 * kFrame)) << "one frame only";
     double endedAt = -1.0;
     for (int frame = 0; frame < 120 && endedAt < 0.0; ++frame) {
         engine.frame();
@@ -75,6 +98,10 @@ TEST_F(PresentationFixture, ADeathRunsOneFrameAtAHundredthThenSlowForAboutEightT
     }
     EXPECT_NEAR(endedAt, 0.8, 2.5 * kFrame);
 }
+
+INSTANTIATE_TEST_SUITE_P(Deaths, DeathSlowDown,
+                         ::testing::Values(DeathCase{"BetweenFrames", false}, DeathCase{"DuringTheFrame", true}),
+                         testing_support::CaseName{});
 
 TEST_F(PresentationFixture, ADeathDuringHitsLastsUntilTheHitsStop) {
     SlowMotionScript* slow = runningSlowMotion();
