@@ -5,8 +5,6 @@
 #include "frame/BadLogic.h"
 
 namespace {
-constexpr std::string_view kDriveIn = "IN";
-constexpr std::string_view kDriveOut = "OUT";
 constexpr float kDeathTimeScale = 0.01f;
 constexpr float kMaxSizeRaise = 2.0f;
 }  // namespace
@@ -37,11 +35,7 @@ void SlowMotionScript::setCamSize(float size) {
 void SlowMotionScript::update() {
     if (BadLogic::pause || stopcam || camstart) return;
     holdTimeScale();
-    if (lookedPlayer) {
-        requestZoomIn();
-    } else {
-        requestZoomOut();
-    }
+    requestDrive(lookedPlayer);
     engine::Time& time = engine().time();
     time.setFixedDeltaTime(time.timeScale() * kPhysicsStepAtScale1);
     driveZoomOut();
@@ -78,27 +72,20 @@ void SlowMotionScript::driveZoomIn() {
     if (zoomIn && wanted && engine().time().timeScale() == timeScale) setCamSize(camSize() - kHitZoomStep);
 }
 
-// Each request acts once: the drive it asks for comes on 0.25 real seconds later.
-void SlowMotionScript::requestZoomIn() {
-    if (delaySwitchZoomIn) return;
+// Each request acts once: the drive it asks for (in or out) comes on 0.25 real seconds later.
+void SlowMotionScript::requestDrive(bool in) {
+    bool& asked = in ? delaySwitchZoomIn : delaySwitchZoomOut;
+    if (asked) return;
     zoomIn = zoomOUT = false;
-    delaySwitchZoomIn = true;
-    delaySwitchZoomOut = false;
-    startCoroutine(delaySwitch(kDriveIn));
+    delaySwitchZoomIn = in;
+    delaySwitchZoomOut = !in;
+    startCoroutine(delaySwitch(in));
 }
 
-void SlowMotionScript::requestZoomOut() {
-    if (delaySwitchZoomOut) return;
-    zoomIn = zoomOUT = false;
-    delaySwitchZoomIn = false;
-    delaySwitchZoomOut = true;
-    startCoroutine(delaySwitch(kDriveOut));
-}
-
-engine::Routine SlowMotionScript::delaySwitch(std::string_view drive) {
+engine::Routine SlowMotionScript::delaySwitch(bool in) {
     co_await engine::WaitForSecondsRealtime{kDriveSwitchSeconds};
-    zoomIn = drive == kDriveIn;
-    zoomOUT = drive == kDriveOut;
+    zoomIn = in;
+    zoomOUT = !in;
 }
 
 void SlowMotionScript::_zoomIn() { zoomIn = true; }

@@ -6,7 +6,6 @@
 // death slows time further for one frame. The zoom drives widen or tighten the camera only
 // at normal speed.
 #include <cstdint>
-#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -73,15 +72,14 @@ private:
     std::uint64_t deathFrame = 0;
 
     void holdTimeScale();
-    void requestZoomIn();
-    void requestZoomOut();
+    void requestDrive(bool in);
     void driveZoomOut();
     void driveZoomIn();
     float camSize() const;
     void setCamSize(float size);
 
     engine::Routine delayZoomStart();
-    engine::Routine delaySwitch(std::string_view drive);
+    engine::Routine delaySwitch(bool in);
     engine::Routine checkSlowOnHit(double seconds);
     engine::Routine delaySlowDeath();
 };
