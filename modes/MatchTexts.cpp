@@ -1,0 +1,19 @@
+#include "modes/MatchTexts.h"
+
+namespace matchTexts {
+
+std::string shown(std::string_view key) { return std::string(key); }
+
+std::string bannerWinner(std::string_view number) {
+    return shown(BannerPlayer) + std::string(number) + shown(BannerWins);
+}
+
+std::string resultWinner(std::string_view number) {
+    return shown(ResultPlayer) + std::string(number) + shown(BannerWins);
+}
+
+std::string completedMode(std::string_view nameUI) {
+    return shown(nameUI) + std::string(LineBreak) + shown(Completed);
+}
+
+}  // namespace matchTexts
