@@ -1,8 +1,10 @@
 #include "modes/MatchTexts.h"
 
+#include "settings/Localization1.h"
+
 namespace matchTexts {
 
-std::string shown(std::string_view key) { return std::string(key); }
+std::string shown(std::string_view key) { return Localization1::Get(key); }
 
 std::string bannerWinner(std::string_view number) {
     return shown(BannerPlayer) + std::string(number) + shown(BannerWins);
