@@ -25,6 +25,10 @@
 
 using engine::PlayerPrefs;
 
+namespace {
+constexpr int kFirstLevel = 1;
+}  // namespace
+
 // The background music (its pause, resume and clips) comes with the audio components; every
 // music step below is skipped until they exist. So are the publisher SDK's interstitials and
 // banners, the rewarded-video revive offer and the missions' rating of the fight.
@@ -223,28 +227,30 @@ void GUIManager::ToMainMenu() {
 // screen comes back uncovered and the registry stays on the level just played.
 engine::Routine GUIManager::delayLoadNext() {
     co_await engine::WaitForSecondsRealtime{kNextDelay};
-    if (endMode) {
-        std::optional<MODEINFO> next = RAMMode::_MODEINFO(RAMMode::keyModeNext);
-        std::string mode = next ? next->keyMode : RAMMode::keyModeNext;
-        if (!engine().loadScene(sceneNames::level(mode, 1))) {
-            if (FadeScript* fade = fadeScript.get()) fade->loadIn(kNextFade);
-            co_return;
-        }
-        if (next) {
-            RAMMode::nameMode = next->keyMode;
-            RAMMode::maxlevel = next->maxLevel;
-            RAMMode::keyModeNext = next->keyNext;
-            RAMMode::nameUI = next->nameUI;
-        }
-        RAMMode::nameLevel = "1";
-        RAMMode::replay = false;
-        co_return;
-    }
-    int n = RAMMode::levelNumber() + 1;
-    if (!engine().loadScene(sceneNames::level(RAMMode::nameMode, n))) {
+    if (!(endMode ? loadNextMode() : loadNextLevel())) {
         if (FadeScript* fade = fadeScript.get()) fade->loadIn(kNextFade);
-        co_return;
     }
+}
+
+bool GUIManager::loadNextMode() {
+    std::optional<MODEINFO> next = RAMMode::_MODEINFO(RAMMode::keyModeNext);
+    std::string mode = next ? next->keyMode : RAMMode::keyModeNext;
+    if (!engine().loadScene(sceneNames::level(mode, kFirstLevel))) return false;
+    if (next) {
+        RAMMode::nameMode = next->keyMode;
+        RAMMode::maxlevel = next->maxLevel;
+        RAMMode::keyModeNext = next->keyNext;
+        RAMMode::nameUI = next->nameUI;
+    }
+    RAMMode::nameLevel = std::to_string(kFirstLevel);
+    RAMMode::replay = false;
+    return true;
+}
+
+// The next level becomes reachable; one that was won before is played as a replay.
+bool GUIManager::loadNextLevel() {
+    int n = RAMMode::levelNumber() + 1;
+    if (!engine().loadScene(sceneNames::level(RAMMode::nameMode, n))) return false;
     RAMMode::nameLevel = std::to_string(n);
     std::string key = StoredKeys::Level(RAMMode::nameMode, n);
     int stored = PlayerPrefs::GetInt(key);
@@ -255,6 +261,7 @@ engine::Routine GUIManager::delayLoadNext() {
     } else {
         RAMMode::replay = stored != LEVEL_REACHABLE;
     }
+    return true;
 }
 
 engine::Routine GUIManager::delayLoad_ToLevel() {

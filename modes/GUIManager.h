@@ -32,7 +32,6 @@ public:
     static constexpr float kToMenuFade = 0.15f;
     static constexpr double kToMenuDelay = 0.25;
     static constexpr int kLastLevelCoins = 50;
-    static constexpr int kReachable = 4;  // a level key's value: reachable, not yet won
 
     engine::Ref<EndGameScript> endGameScript;
     engine::Ref<PauseGameScript> pauseGameScript;
@@ -83,6 +82,10 @@ private:
     // it stands in front of the camera wherever the fight camera has gone.
     void moveToCamera();
     void unlockNextMode();
+    // Load the next level or the first level of the next mode and advance the registry;
+    // false when the scene list refuses the level.
+    bool loadNextLevel();
+    bool loadNextMode();
     // The slow-motion controller's normal speed; 1 without one.
     float normalTimeScale() const;
 
