@@ -4,6 +4,8 @@
 
 #include "app/RunReport.h"
 #include "content/Game.h"
+#include "content/LevelFault.h"
+#include "content/LevelStart.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -138,11 +140,21 @@ bool GameSession::startScene() {
     PrepareStoredSettings(engine_->date().today());
     const engine::SceneInfo* first = engine_->scenes().find(0);
     std::string scene = options_.scene.empty() && first ? first->name : options_.scene;
-    return engine_->loadSceneNow(scene);
+    // A level started by name plays as one started from its level list.
+    if (auto level = levelOfScene(scene)) prepareLevelStart(level->modeKey, level->level);
+    return engine_->loadSceneNow(scene) && !levelFaulted();
+}
+
+// A level or mode list that could not be read has said why; the headless run stops there
+// rather than going on in the menu the game falls back to.
+bool GameSession::levelFaulted() const {
+    bool faulted = LevelFault::take().has_value();
+    return headless_ && faulted;
 }
 
 bool GameSession::frame() {
     engine_->frame();
+    if (levelFaulted()) return false;
     if (!trace_.is_open() || traceFailed_) return !traceFailed_;
     errno = 0;
     trace_ << traceLine(*engine_).dump() << "\n";

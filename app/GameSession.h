@@ -42,6 +42,7 @@ private:
     bool scheduleScreenshots();
     bool reportFolderExists() const;
     bool startScene();
+    bool levelFaulted() const;
     bool closeTrace();
     bool writeReport(int frames);
 

@@ -1,8 +1,9 @@
 #include "content/Scenes.h"
 
 #include "content/ArenaScenes.h"
-#include "content/FightScene.h"
+#include "content/LevelScenes.h"
 #include "content/SandboxScenes.h"
+#include "content/TwoPlayerScenes.h"
 #include "engine/core/Engine.h"
 #include "frame/Vocabulary.h"
 
@@ -18,5 +19,9 @@ void registerScenes(engine::Engine& engine) {
     engine.scenes().add("Arena2P", buildArena2PScene);
     engine.scenes().add("Sandbox", buildSandboxScene);
     engine.scenes().add("Sandbox3", buildSandbox3Scene);
-    engine.scenes().add("Fight", buildFightScene);
+    // "Fight" keeps build index 5: three normal enemies, built from its level file.
+    engine.scenes().add("Fight", [](engine::Engine& e) { buildLevelScene(e, "Fight"); });
+    engine.scenes().add(std::string(sceneNames::TwoPlayer), buildTwoPlayerScene);
+    engine.scenes().add(std::string(sceneNames::TwoPlayerBoxer), buildTwoPlayerBoxerScene);
+    registerLevelScenes(engine);
 }
