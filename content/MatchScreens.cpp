@@ -6,9 +6,12 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "modes/EndGameScript.h"
 #include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
+#include "modes/PauseGameScript.h"
 #include "modes/SoloModeManager.h"
+#include "presentation/FadeScript.h"
 
 namespace {
 

@@ -22,7 +22,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr float kStickSide = 380.0f;
+constexpr float kStickSide = 340.0f;
 
 // A stick in a bottom corner (anchor x 0: left, 1: right), feeding the two named axes.
 GameObject* stickLayout(GameObject* parent, std::string name, float side, const char* horizontal,
@@ -76,6 +76,7 @@ CountdownReadyEffect* popText(GameObject* canvas, std::string holder, std::strin
 GUIScreenSpace* buildHud(GameObject* canvas, const MatchScreenSetup& setup) {
     auto* hud = canvas->addComponent<GUIScreenSpace>();
     GameObject* play = filled(canvas, "GUIPlay");
+    hud->GUIPlay = play;
     timer(play, hud);
     engine::Color knob = setup.twoPlayer ? colors::kPlayer : engine::Color::rgba8(0xF5, 0xF5, 0xF7, 170);
     hud->canvasJoyLeft = stickLayout(play, "canvasJoyLeft", 0.0f, "Horizontal", "Vertical", knob);

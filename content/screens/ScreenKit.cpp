@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "settings/Localize.h"
+#include "settings/Localization1.h"
 
 namespace screens {
 
@@ -50,7 +50,7 @@ engine::Text* valueLabel(GameObject* object, float size, engine::Color color) {
 
 engine::Text* label(GameObject* object, std::string_view key, float size, engine::Color color) {
     engine::Text* text = valueLabel(object, size, color);
-    object->addComponent<Localize>()->Key = std::string(key);
+    text->setText(Localization1::Get(*object, key));
     return text;
 }
 
@@ -92,9 +92,9 @@ engine::Button* wideButton(GameObject* object, IconKind kind, std::string_view k
     Vec2 size = rectOf(object).size;
     float inset = (size.y - kIcon) * 0.5f;
     icon(placed(object, "Icon", {0.0f, 0.5f}, {inset, 0.0f}, {kIcon, kIcon}), kind, look.ink);
-    float captionLeft = inset + kIcon + 8.0f;
-    label(placed(object, "Caption", {0.0f, 0.5f}, {captionLeft, 0.0f}, {size.x - captionLeft - inset, 64.0f}),
-          key, type::kButton, look.ink);
+    // Centred on the button, clear of the icon on both sides.
+    float clear = inset + kIcon + 8.0f;
+    label(placed(object, "Caption", {0.5f, 0.5f}, {}, {size.x - 2.0f * clear, 64.0f}), key, type::kButton, look.ink);
     return button;
 }
 

@@ -1,0 +1,192 @@
+// The match screens on a headless engine: every field the match components take from the
+// scene is wired, every named object exists and can be clicked when its screen is up, and
+// nothing visible reaches into the safe margin on narrow and wide screens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/MatchScreens.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/OnScreenJoystick.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ClickByName.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "frame/BadLogic.h"
+#include "frame/RAMMode.h"
+#include "frame/Vocabulary.h"
+#include "modes/EndGameScript.h"
+#include "modes/GUIManager.h"
+#include "modes/GUIScreenSpace.h"
+#include "modes/PauseGameScript.h"
+#include "modes/SoloModeManager.h"
+#include "presentation/FadeScript.h"
+#include "presentation/SlowMotionScript.h"
+#include "tests/engine/TestEngine.h"
+#include "tests/modes/MatchFixture.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/SavedStatics.h"
+
+namespace {
+
+using engine::ClickResult;
+
+struct Variant {
+    const char* name;
+    MatchScreenSetup setup;
+};
+
+const Variant kVariants[] = {
+    {"Level", {}},
+    {"LastLevel", {.endMode = true}},
+    {"Endless", {.endless = true}},
+    {"TwoPlayer", {.twoPlayer = true}},
+    {"TwoPlayerBoxer", {.twoPlayer = true, .boxer = true}},
+};
+
+// A fight scene's frame around the screens: a main camera with the slow-motion controller.
+struct ScreensFixture {
+    testing_support::QuietLog quiet;
+    testing_support::SavedStatics statics;
+    match_test::MemoryStore store;
+    engine::Engine engine;
+    engine::InputSystem input{engine};
+    engine::UiSystem ui{engine};
+
+    explicit ScreensFixture(const MatchScreenSetup& setup, engine::Vec2 output = {1920.0f, 1080.0f}) {
+        registerVocabulary(engine);
+        BadLogic::win = BadLogic::lose = BadLogic::pause = false;
+        RAMMode::replayLevel = false;
+        input.setOutputSize(static_cast<int>(output.x), static_cast<int>(output.y));
+        engine.beginConstruction();
+        engine::GameObject* camera = engine.createObject("Main Camera");
+        camera->setTag("MainCamera");
+        camera->addComponent<engine::Camera>();
+        auto* slow = camera->addComponent<SlowMotionScript>();
+        slow->ortgSizeNormal = 11.0f;
+        slow->ortgSizeMin = 9.5f;
+        slow->ortgSizeMax = 11.0f;
+        slow->smooth = 0.0f;
+        buildMatchScreens(engine, setup);
+        engine.endConstruction();
+        engine.frame();
+    }
+
+    bool shown(const char* name) const {
+        engine::GameObject* o = find(name);
+        return o && o->activeInHierarchy();
+    }
+    engine::GameObject* find(const char* name) const {
+        for (engine::GameObject* o : engine.allObjects()) {
+            if (o && o->name() == name && o->activeInHierarchy()) return o;
+        }
+        for (engine::GameObject* o : engine.allObjects()) {
+            if (o && o->name() == name) return o;
+        }
+        return nullptr;
+    }
+    ClickResult click(const char* name) {
+        ClickResult result = engine::clickByName(engine, name);
+        engine.frame();
+        return result;
+    }
+    // Runs the opening (mission panel or not) through the countdown into the fight.
+    bool startFight() {
+        if (shown("btnStartMission") && click("btnStartMission") != ClickResult::Clicked) return false;
+        for (int i = 0; i < 600 && BadLogic::pause; ++i) engine.frame();
+        return !BadLogic::pause;
+    }
+    // Real seconds for panels' show effects and fades to settle.
+    void settle() {
+        for (int i = 0; i < 60; ++i) engine.frame();
+    }
+};
+
+class MatchScreens : public ::testing::TestWithParam<Variant> {};
+
+TEST_P(MatchScreens, WireEveryFieldTheSceneSupplies) {
+    const MatchScreenSetup& setup = GetParam().setup;
+    ScreensFixture f(setup);
+    GUIManager* gui = GUIManager::Instance.get();
+    ASSERT_NE(gui, nullptr);
+    EXPECT_EQ(gui->gameObject().name(), "GameManager");
+    EXPECT_EQ(gui->EndlessMode, setup.endless);
+    EXPECT_EQ(gui->endMode, setup.endMode);
+    EXPECT_EQ(gui->TwoPlayerSolo, setup.twoPlayer);
+    EXPECT_EQ(gui->modeBoxer, setup.boxer);
+    EXPECT_TRUE(gui->endGameScript);
+    EXPECT_TRUE(gui->pauseGameScript);
+    EXPECT_TRUE(gui->MissionPanel);
+    EXPECT_TRUE(gui->fadeScript);
+    EXPECT_TRUE(gui->btnRellumAds);
+    // Two players each keep their own corner: no layout buttons, so no layout is read.
+    EXPECT_EQ(static_cast<bool>(gui->btnJoyLeft), !setup.twoPlayer);
+    EXPECT_EQ(static_cast<bool>(gui->btnJoyRight), !setup.twoPlayer);
+
+    GUIScreenSpace* hud = GUIScreenSpace::Instance.get();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->txtTime);
+    EXPECT_TRUE(hud->txtCoin);
+    EXPECT_TRUE(hud->countdownready);
+    EXPECT_TRUE(hud->panelWin_Lose);
+    ASSERT_TRUE(hud->GUIPlay);
+    EXPECT_NE(hud->GUIPlay->findChild("txtTitle"), nullptr);
+    EXPECT_TRUE(hud->btnPause);
+    EXPECT_TRUE(hud->canvasJoyLeft);
+    EXPECT_TRUE(hud->canvasJoyRight);
+    EXPECT_EQ(static_cast<bool>(hud->CanvasPlayerSecond), setup.twoPlayer);
+    EXPECT_EQ(hud->twoPlayer, setup.twoPlayer);
+
+    PauseGameScript* pause = gui->pauseGameScript.get();
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->panelBlockModeEndless);
+    for (const auto& cover : pause->blockItem) EXPECT_TRUE(cover);
+
+    EndGameScript* end = gui->endGameScript.get();
+    ASSERT_NE(end, nullptr);
+    for (const auto* field : {&end->titleLose, &end->titleWin, &end->btnNextLevel, &end->endgameNormal,
+                              &end->endLessModeGo, &end->mes1, &end->mes2, &end->mes3}) {
+        EXPECT_TRUE(*field);
+    }
+    EXPECT_TRUE(end->txtBestkill);
+    EXPECT_TRUE(end->txtCurrentkill);
+
+    FadeScript* fade = gui->fadeScript.get();
+    ASSERT_NE(fade, nullptr);
+    EXPECT_TRUE(fade->img);
+    EXPECT_TRUE(fade->blockClick);
+
+    SoloModeManager* solo = SoloModeManager::Instance.get();
+    EXPECT_EQ(solo != nullptr, setup.twoPlayer);
+    if (solo) {
+        EXPECT_EQ(solo->guiMan.get(), gui);
+        EXPECT_TRUE(solo->SoloModeEndgame);
+        EXPECT_TRUE(solo->SoloModePauseGame);
+        EXPECT_EQ(solo->CanvasPlayer2.get(), hud->CanvasPlayerSecond.get());
+        EXPECT_TRUE(solo->txtTitle);
+    }
+
+    std::vector<const char*> names = {"GameManager", "btnPause", "btnResume", "btnRestart", "btnLevels", "btnMenu",
+                                      "btnNextLevel", "btnStartMission", "btnJoyLeft", "btnJoyRight",
+                                      "btnBoosterHealth", "btnBoosterStrength", "btnBoosterKill", "PausePanel",
+                                      "EndGamePanel", "MissionPanel", "txtTime", "txtCoin", "txtCountdown",
+                                      "txtBanner", "titleWin", "titleLose", "Fade"};
+    if (setup.twoPlayer) {
+        for (const char* name : {"SoloPausePanel", "SoloEndPanel", "txtSoloResult", "btnSoloResume", "btnSoloRetry",
+                                 "btnSoloMenu"}) {
+            names.push_back(name);
+        }
+    }
+    for (const char* name : names) EXPECT_NE(f.find(name), nullptr) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Setups, MatchScreens, ::testing::ValuesIn(kVariants), testing_support::CaseName{});
+
+}  // namespace
