@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/OnScreenJoystick.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
@@ -19,8 +20,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiRaycast.h"
 #include "frame/BadLogic.h"
 #include "frame/RAMMode.h"
+#include "frame/StoredKeys.h"
 #include "frame/Vocabulary.h"
 #include "modes/EndGameScript.h"
 #include "modes/GUIManager.h"
@@ -65,6 +69,8 @@ struct ScreensFixture {
         BadLogic::win = BadLogic::lose = BadLogic::pause = false;
         RAMMode::replayLevel = false;
         input.setOutputSize(static_cast<int>(output.x), static_cast<int>(output.y));
+        // The tutorial has been seen: the level opens on its mission panel.
+        engine::PlayerPrefs::SetInt(StoredKeys::NEVERSHOWAGAIN, 1);
         engine.beginConstruction();
         engine::GameObject* camera = engine.createObject("Main Camera");
         camera->setTag("MainCamera");
@@ -92,6 +98,17 @@ struct ScreensFixture {
         }
         return nullptr;
     }
+    // A press in the middle of the named widget would reach it (nothing is clicked).
+    bool clickable(const char* name) {
+        engine::GameObject* o = find(name);
+        auto* widget = o ? o->getComponent<engine::Selectable>() : nullptr;
+        if (!widget || !o->activeInHierarchy() || !widget->interactable) return false;
+        engine::Vec2 output = engine::uiOutputSize(engine);
+        std::optional<engine::UiFrame> frame = engine::Canvas::locate(*o, output);
+        if (!frame) return false;
+        std::optional<engine::UiTarget> hit = engine::uiRaycast(engine, frame->pixels().center(), output);
+        return hit && (hit->object == o || hit->object->isChildOf(*o));
+    }
     ClickResult click(const char* name) {
         ClickResult result = engine::clickByName(engine, name);
         engine.frame();
@@ -99,6 +116,7 @@ struct ScreensFixture {
     }
     // Runs the opening (mission panel or not) through the countdown into the fight.
     bool startFight() {
+        settle();  // the opening fade uncovers the screen
         if (shown("btnStartMission") && click("btnStartMission") != ClickResult::Clicked) return false;
         for (int i = 0; i < 600 && BadLogic::pause; ++i) engine.frame();
         return !BadLogic::pause;
@@ -185,6 +203,49 @@ TEST_P(MatchScreens, WireEveryFieldTheSceneSupplies) {
         }
     }
     for (const char* name : names) EXPECT_NE(f.find(name), nullptr) << name;
+}
+
+TEST_P(MatchScreens, NamedButtonsAreClickableWhileTheirScreenIsUp) {
+    const MatchScreenSetup& setup = GetParam().setup;
+    ScreensFixture f(setup);
+    bool missions = !setup.endless && !setup.twoPlayer;
+    EXPECT_FALSE(f.shown("GUIPlay"));
+    EXPECT_EQ(f.click("btnPause"), ClickResult::Hidden);
+    EXPECT_EQ(f.shown("MissionPanel"), missions);
+    ASSERT_TRUE(f.startFight());
+    EXPECT_FALSE(f.shown("MissionPanel"));
+    EXPECT_TRUE(f.shown("GUIPlay"));
+    EXPECT_EQ(f.shown("CanvasPlayerSecond"), setup.twoPlayer);
+    EXPECT_EQ(f.click("btnResume"), ClickResult::Hidden);
+
+    ASSERT_EQ(f.click("btnPause"), ClickResult::Clicked);
+    f.settle();
+    EXPECT_TRUE(BadLogic::pause);
+    EXPECT_FALSE(f.shown("GUIPlay"));
+    if (setup.twoPlayer) {
+        EXPECT_TRUE(f.shown("SoloPausePanel"));
+        EXPECT_FALSE(f.shown("PausePanel"));
+        EXPECT_FALSE(f.shown("CanvasPlayerSecond"));
+        EXPECT_EQ(f.click("btnSoloResume"), ClickResult::Clicked);
+    } else {
+        EXPECT_TRUE(f.shown("PausePanel"));
+        // The boosters come later: their buttons show under their covers.
+        for (const char* booster : {"btnBoosterHealth", "btnBoosterStrength", "btnBoosterKill"}) {
+            EXPECT_TRUE(f.shown(booster)) << booster;
+            EXPECT_EQ(engine::clickByName(f.engine, booster), ClickResult::NotClickable) << booster;
+        }
+        EXPECT_EQ(f.shown("panelBlockModeEndless"), setup.endless);
+        for (const char* name : {"btnResume", "btnRestart", "btnLevels", "btnMenu"}) EXPECT_TRUE(f.clickable(name)) << name;
+        EXPECT_EQ(f.click("btnJoyLeft"), ClickResult::Clicked);
+        EXPECT_TRUE(f.shown("btnJoyRight"));
+        EXPECT_FALSE(f.shown("btnJoyLeft"));
+        EXPECT_EQ(f.click("btnJoyRight"), ClickResult::Clicked);
+        EXPECT_EQ(f.click("btnResume"), ClickResult::Clicked);
+    }
+    f.settle();
+    EXPECT_FALSE(BadLogic::pause);
+    EXPECT_TRUE(f.shown("GUIPlay"));
+    EXPECT_EQ(f.click("btnPause"), ClickResult::Clicked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Setups, MatchScreens, ::testing::ValuesIn(kVariants), testing_support::CaseName{});
