@@ -1,0 +1,28 @@
+#pragma once
+// One step of the pre-fight countdown (also the win and loss banner): sets the label,
+// shows it and restarts its pop (160 % to 100 % in 0.3 real seconds). The last step of
+// the countdown shows in the highlight colour.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Text;
+}
+
+class CountdownReadyEffect : public engine::Component {
+public:
+    static constexpr float kPopFrom = 1.6f;
+    static constexpr float kPopSeconds = 0.3f;
+    static constexpr engine::Color32 kHighlight{0xF2, 0xD1, 0x6B, 255};
+
+    engine::Ref<engine::Text> txtNumber;
+    engine::Color32 colorNormal{255, 255, 255, 255};
+
+    void start() override;
+
+    // Shows `text`; `highlight` gives it the highlight colour.
+    void setText(const std::string& text, bool highlight = false);
+};
