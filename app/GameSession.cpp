@@ -10,6 +10,7 @@
 #include "engine/core/SystemError.h"
 #include "engine/render/ScreenshotSchedule.h"
 #include "frame/FirstRun.h"
+#include "settings/Languages.h"
 
 namespace {
 // True when the folder `file` is to be written in exists; else says so, naming the option
@@ -61,7 +62,8 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
         if (bot_) bot_->steer(*engine_, *input_);
     });
     if (options.autoplay) bot_.emplace();
-    ok_ = loadInputScript() && scheduleScreenshots() && reportFolderExists() && openTrace() && startScene();
+    ok_ = loadInputScript() && scheduleScreenshots() && reportFolderExists() && openTrace() && chooseLanguage() &&
+          startScene();
 }
 
 GameSession::~GameSession() {
@@ -126,6 +128,18 @@ bool GameSession::scheduleScreenshots() {
         renderer_->scheduleScreenshot(request->frame, request->path);
     }
     return true;
+}
+
+// The language of --language, else the device's, chosen before any scene as the start of the
+// game does, so every scene's texts come from the table.
+bool GameSession::chooseLanguage() {
+    if (options_.language.empty()) {
+        Languages::Init();
+        return true;
+    }
+    if (Languages::choose(options_.language)) return true;
+    engine::Log::error("--language " + options_.language + ": there is no language table of that name");
+    return false;
 }
 
 // The main menu has no controller yet, so the session prepares the stored settings the way

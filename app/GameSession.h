@@ -39,6 +39,7 @@ private:
     bool openTrace();
     bool scheduleScreenshots();
     bool reportFolderExists() const;
+    bool chooseLanguage();
     bool startScene();
     bool closeTrace();
     bool writeReport(int frames);

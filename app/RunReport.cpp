@@ -4,6 +4,7 @@
 
 #include "combat/HealthScript.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -68,6 +69,16 @@ json outcomeJson() {
     return nullptr;
 }
 
+// The run's warnings and errors, in order, each as its level and text.
+json logJson() {
+    json log = json::array();
+    for (const engine::LogLine& line : engine::Log::lines()) {
+        if (line.level == engine::LogLevel::Info) continue;
+        log.push_back({{"level", engine::Log::levelName(line.level)}, {"text", line.text}});
+    }
+    return log;
+}
+
 json cameraJson(engine::Engine& engine) {
     engine::Camera* camera = engine::Camera::findMain(engine);
     if (!camera) return nullptr;
@@ -123,7 +134,9 @@ json buildReport(engine::Engine& engine, int frames) {
             {"store", storeJson()},
             {"roster", rosterJson()},
             {"coins", CoinManager::coin},
-            {"outcome", outcomeJson()}};
+            {"outcome", outcomeJson()},
+            {"activeScene", engine.activeScene() ? engine.activeScene()->name : ""},
+            {"log", logJson()}};
 }
 
 json traceLine(engine::Engine& engine) {
