@@ -40,10 +40,13 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
     engineOptions.seed = options.seed;
     engine_ = std::make_unique<engine::Engine>(engineOptions);
     input_ = std::make_unique<engine::InputSystem>(*engine_);
+    ui_ = std::make_unique<engine::UiSystem>(*engine_);
     registerGame(*engine_);
     if (backend_) {
         engine::OutputSize size = backend_->outputSize();
         input_->setOutputSize(size.width, size.height);
+        // Texts shrink to what the fonts they are drawn with measure.
+        ui_->setTextMeasure(std::make_unique<engine::FontTextMeasure>());
         renderer_ = std::make_unique<engine::Renderer>(*engine_, *backend_);
         engine_->addDrawHook([this] { renderer_->drawFrame(); });
     }
@@ -68,6 +71,7 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
 
 GameSession::~GameSession() {
     renderer_.reset();
+    ui_.reset();
     input_.reset();
     engine_.reset();
     engine::PlayerPrefs::Install(nullptr);

@@ -14,6 +14,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UiSystem.h"
 
 class GameSession {
 public:
@@ -25,6 +26,7 @@ public:
     bool ok() const { return ok_; }
     engine::Engine& engine() { return *engine_; }
     engine::InputSystem& input() { return *input_; }
+    engine::UiSystem& ui() { return *ui_; }
     engine::Renderer* renderer() { return renderer_.get(); }
 
     // Runs one frame and writes its trace line; false once the trace cannot be written.
@@ -50,6 +52,7 @@ private:
     std::unique_ptr<engine::KeyValueStore> store_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::InputSystem> input_;
+    std::unique_ptr<engine::UiSystem> ui_;
     std::unique_ptr<engine::RenderBackend> backend_;
     std::unique_ptr<engine::Renderer> renderer_;
     InputScript script_;

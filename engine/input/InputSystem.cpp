@@ -111,6 +111,7 @@ void InputSystem::beginFrame() {
     Vec2 output = outputSize();
     for (const PointerEvent& event : framePointers_) {
         if (event.id == kMousePointer) mouse_ = event.position;
+        if (pointerFilter_ && pointerFilter_(event, output)) continue;
         sticks_.dispatch(event, output);
     }
 }
@@ -155,6 +156,14 @@ void InputSystem::handleEvent(const SDL_Event& event) {
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
             gamepads_.deviceRemoved(event.cdevice.which);
+            break;
+        // Pad buttons read as keys named "gamepad " + SDL's button name ("gamepad a",
+        // "gamepad dpup"), so menus take them like keys.
+        case SDL_CONTROLLERBUTTONDOWN:
+            if (const char* button = SDL_GameControllerGetStringForButton(
+                    static_cast<SDL_GameControllerButton>(event.cbutton.button))) {
+                keyboard_.press(std::string("gamepad ") + button);
+            }
             break;
         case SDL_CONTROLLERAXISMOTION:
             gamepads_.axisMoved(event.caxis.which, static_cast<SDL_GameControllerAxis>(event.caxis.axis),

@@ -65,6 +65,12 @@ public:
     // The pointer events handled at the start of this frame, in order.
     const std::vector<PointerEvent>& pointerEvents() const { return framePointers_; }
 
+    // Sees every pointer event before the on-screen sticks; returning true keeps the event
+    // from them (a user interface over the sticks takes it). One filter at a time; an empty
+    // function removes it.
+    using PointerFilter = std::function<bool(const PointerEvent& event, Vec2 outputSize)>;
+    void setPointerFilter(PointerFilter filter) { pointerFilter_ = std::move(filter); }
+
     StickRegistry& sticks() { return sticks_; }
     Gamepads& gamepads() { return gamepads_; }
 
@@ -87,6 +93,7 @@ private:
     StickRegistry sticks_;
     std::vector<PointerEvent> pendingPointers_;
     std::vector<PointerEvent> framePointers_;
+    PointerFilter pointerFilter_;
     std::vector<PointerId> pointersDown_;  // as fed, so a lost focus can release them
     Vec2 mouse_;
     int outputWidth_ = 1280;

@@ -1,0 +1,87 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+float Canvas::scaleFor(Vec2 output) {
+    float s = std::min(output.x / kReferenceResolution.x, output.y / kReferenceResolution.y);
+    return s > 0.0f ? s : 1.0f;
+}
+
+UiFrame Canvas::rootFrame(Vec2 output) const {
+    float s = scaleFor(output);
+    UiFrame frame;
+    frame.local = {{0.0f, 0.0f}, output / s};
+    frame.scale = s;
+    if (const auto* rect = getComponent<RectTransform>()) frame.alpha = rect->alpha;
+    return frame;
+}
+
+void Canvas::walk(Vec2 output, const Visitor& visit) {
+    UiFrame root = rootFrame(output);
+    walkChildren(gameObject(), visit(gameObject(), root), visit);
+}
+
+void Canvas::walkChildren(GameObject& object, const UiFrame& frame, const Visitor& visit) {
+    // Copied: a visitor may not change the tree, but a child list may grow under us in
+    // ways we cannot rule out (a text measure that logs, say).
+    std::vector<GameObject*> children = object.children();
+    for (GameObject* child : children) {
+        if (!child->activeInHierarchy() || child->destroyPending()) continue;
+        const auto* rect = child->getComponent<RectTransform>();
+        if (!rect || child->getComponent<Canvas>()) continue;  // a nested canvas draws itself
+        UiFrame inner = visit(*child, frame.child(*rect));
+        walkChildren(*child, inner, visit);
+    }
+}
+
+std::optional<UiFrame> Canvas::locate(const GameObject& object, Vec2 output) {
+    std::vector<const GameObject*> chain;
+    const Canvas* canvas = nullptr;
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        if ((canvas = o->getComponent<Canvas>())) break;
+        chain.push_back(o);
+    }
+    if (!canvas || !canvas->isActiveAndEnabled()) return std::nullopt;
+    UiFrame frame = canvas->rootFrame(output);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const auto* rect = (*it)->getComponent<RectTransform>();
+        if (!rect) return std::nullopt;
+        frame = frame.child(*rect);
+    }
+    return frame;
+}
+
+std::vector<Canvas*> Canvas::inDrawingOrder(Engine& engine) {
+    std::vector<Canvas*> out;
+    for (Canvas* canvas : engine.enabledOfType<Canvas>()) out.push_back(canvas);
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+void Canvas::draw(DrawList& list) {
+    Vec2 output{static_cast<float>(list.width), static_cast<float>(list.height)};
+    UiSystem* ui = engine().service<UiSystem>();
+    const Selectable* focused = ui ? ui->focused() : nullptr;
+    int order = kFirstSortingOrder + sortingOrder * kOrdersPerCanvas;
+    walk(output, [&](GameObject& object, const UiFrame& laidOut) {
+        UiFrame frame = laidOut;
+        if (const auto* selectable = object.getComponent<Selectable>()) {
+            frame = selectable->look(laidOut);
+            if (selectable == focused) UiSystem::paintFocus(list, frame, order);
+        }
+        for (const Graphic* graphic : object.getComponents<Graphic>()) {
+            if (graphic->enabled()) graphic->paint(list, frame, order);
+        }
+        ++order;
+        return frame;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+// The root of a screen-space UI: the object it sits on and every descendant with a
+// RectTransform are laid out on a canvas of reference units and drawn over the game.
+//
+// The reference resolution (1920 x 1080) is scaled to the output so that it fits whole: the
+// canvas keeps at least 1920 x 1080 reference units and gains width on wider screens (21:9)
+// or height on taller ones (4:3). Anchor to the edges what belongs at an edge; what is
+// anchored to the centre keeps its place. Higher sortingOrder canvases are drawn (and take
+// the pointer) above lower ones; within a canvas later children are above earlier ones.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Drawable.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+class GameObject;
+
+class Canvas : public Drawable {
+public:
+    static constexpr Vec2 kReferenceResolution{1920.0f, 1080.0f};
+    // Screen items of canvases start here, above the on-screen sticks' pictures.
+    static constexpr int kFirstSortingOrder = 2000;
+    static constexpr int kOrdersPerCanvas = 4096;
+
+    int sortingOrder = 0;
+
+    // Output pixels per reference unit.
+    static float scaleFor(Vec2 output);
+    // The canvas's whole rectangle on an output of this size.
+    UiFrame rootFrame(Vec2 output) const;
+
+    // Visits the canvas's visible objects in drawing order (parents before children); the
+    // visitor returns the frame the object's children are laid out in.
+    using Visitor = std::function<UiFrame(GameObject& object, const UiFrame& frame)>;
+    void walk(Vec2 output, const Visitor& visit);
+
+    // Where an object of a canvas lies; empty when it is not under an enabled canvas.
+    static std::optional<UiFrame> locate(const GameObject& object, Vec2 output);
+    // The enabled canvases on active objects, bottom first.
+    static std::vector<Canvas*> inDrawingOrder(Engine& engine);
+
+    void draw(DrawList& list) override;
+
+private:
+    void walkChildren(GameObject& object, const UiFrame& frame, const Visitor& visit);
+};
+
+}  // namespace engine

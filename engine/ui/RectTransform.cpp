@@ -1,0 +1,52 @@
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void RectTransform::place(Vec2 anchor, Vec2 positionFromAnchor, Vec2 fixedSize) {
+    anchorMin = anchor;
+    anchorMax = anchor;
+    pivot = anchor;
+    position = positionFromAnchor;
+    size = fixedSize;
+}
+
+void RectTransform::stretch(float inset) {
+    anchorMin = {0.0f, 0.0f};
+    anchorMax = {1.0f, 1.0f};
+    pivot = {0.5f, 0.5f};
+    position = {};
+    size = {-2.0f * inset, -2.0f * inset};
+}
+
+Rect RectTransform::layoutIn(const Rect& parent) const {
+    Vec2 extent = parent.size();
+    Vec2 boxMin{parent.min.x + anchorMin.x * extent.x, parent.min.y + anchorMin.y * extent.y};
+    Vec2 boxMax{parent.min.x + anchorMax.x * extent.x, parent.min.y + anchorMax.y * extent.y};
+    Vec2 box = boxMax - boxMin;
+    Vec2 full = box + size;
+    Vec2 pivotAt = boxMin + Vec2{box.x * pivot.x, box.y * pivot.y} + position + offset;
+    Vec2 min = pivotAt - Vec2{full.x * pivot.x, full.y * pivot.y};
+    return {min, min + full};
+}
+
+UiFrame UiFrame::child(const RectTransform& rect) const {
+    UiFrame out;
+    out.local = rect.layoutIn(local);
+    Vec2 extent = out.local.size();
+    Vec2 pivotAt = out.local.min + Vec2{extent.x * rect.pivot.x, extent.y * rect.pivot.y};
+    // Scaling around the pivot: pixel = origin + (pivot + (p - pivot) * k) * scale.
+    out.origin = origin + pivotAt * (scale * (1.0f - rect.scale));
+    out.scale = scale * rect.scale;
+    out.alpha = alpha * rect.alpha;
+    out.shade = shade;
+    return out;
+}
+
+UiFrame UiFrame::scaledAboutCenter(float k) const {
+    UiFrame out = *this;
+    out.origin = origin + local.center() * (scale * (1.0f - k));
+    out.scale = scale * k;
+    return out;
+}
+
+}  // namespace engine

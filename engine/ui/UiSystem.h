@@ -1,0 +1,79 @@
+#pragma once
+// The UI's input: pointers reach the canvases before the game (the on-screen sticks get
+// only what no visible UI target takes), and keys move a focus between widgets.
+//
+// Made by the app after the InputSystem (or by a test); it registers itself as the engine's
+// UiSystem service and as the input system's pointer filter, and must not outlive either.
+// Without an input system it routes nothing, but the canvases still draw.
+//
+// Pointer: a press on a widget presses it; the release clicks it when it is over the same
+// widget. A press on a panel (or any other target) is taken and does nothing.
+// Keys: arrows or the pad's D-pad move the focus (inside the topmost visible panel when one
+// is shown), Enter or the pad's A submits the focused widget, Escape, Android's back or the
+// pad's B click the topmost visible back-action button.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/TextMeasure.h"
+
+namespace engine {
+
+class Engine;
+class InputSystem;
+class Button;
+
+class UiSystem {
+public:
+    explicit UiSystem(Engine& engine);
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    TextMeasure& textMeasure() { return *measure_; }
+    void setTextMeasure(std::unique_ptr<TextMeasure> measure);
+
+    Selectable* focused() const { return focused_.get(); }
+    void setFocus(Selectable* widget) { focused_ = widget; }
+
+    // Called by the input system with each pointer event; true when the UI took it.
+    bool handlePointer(const PointerEvent& event, Vec2 output);
+    // Called once per frame after the input system's frame start.
+    void handleKeys();
+
+    // The widgets focus may move to now, topmost first.
+    std::vector<Selectable*> focusCandidates(Vec2 output);
+    // The topmost visible, interactable back-action button.
+    Button* backButton(Vec2 output);
+
+    // The ring drawn around the focused widget.
+    static void paintFocus(DrawList& list, const UiFrame& frame, int sortingOrder);
+
+private:
+    struct Press {
+        PointerId id = kMousePointer;
+        Ref<Selectable> widget;
+        Ref<ScrollView> scroll;
+        Vec2 start;
+        bool dragging = false;
+    };
+    Press* findPress(PointerId id);
+    bool pointerDown(const PointerEvent& event, Vec2 output);
+    void pointerMove(Press& press, const PointerEvent& event, Vec2 output);
+    void pointerUp(Press press, const PointerEvent& event, Vec2 output);
+    void moveFocus(Vec2 direction, Vec2 output);
+
+    Engine& engine_;
+    InputSystem* input_;
+    std::unique_ptr<TextMeasure> measure_;
+    Ref<Selectable> focused_;
+    std::vector<Press> presses_;
+};
+
+}  // namespace engine
