@@ -9,6 +9,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/core/SystemError.h"
 #include "engine/render/ScreenshotSchedule.h"
+#include "engine/ui/ClickByName.h"
 #include "frame/FirstRun.h"
 #include "settings/Languages.h"
 
@@ -61,6 +62,7 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
             if (phase == "move") input_->pointerMove(pointer, at);
             if (phase == "up") input_->pointerUp(pointer, at);
         };
+        sink.click = [this](const std::string& name) { clickNamed(name); };
         script_.apply(engine_->time().frameCount(), sink);
         if (bot_) bot_->steer(*engine_, *input_);
     });
@@ -75,6 +77,14 @@ GameSession::~GameSession() {
     input_.reset();
     engine_.reset();
     engine::PlayerPrefs::Install(nullptr);
+}
+
+// A scripted click that finds nothing to click is a warning in the log (and the report).
+void GameSession::clickNamed(const std::string& name) {
+    engine::ClickResult result = engine::clickByName(*engine_, name);
+    if (result == engine::ClickResult::Clicked) return;
+    engine::Log::warning("Click on '" + name + "' in frame " + std::to_string(engine_->time().frameCount()) +
+                         " did nothing: " + engine::clickResultName(result));
 }
 
 bool GameSession::loadInputScript() {

@@ -37,6 +37,7 @@ public:
 
 private:
     bool loadInputScript();
+    void clickNamed(const std::string& name);
     bool inputLeavesTheBotsAxes(const std::string& source) const;
     bool openTrace();
     bool scheduleScreenshots();

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiQuery.h"
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
@@ -79,6 +80,22 @@ json logJson() {
     return log;
 }
 
+// The visible text labels by object name; a name that several show maps to their texts in
+// creation order.
+json textsJson(engine::Engine& engine) {
+    json texts = json::object();
+    for (const auto& [name, text] : engine::visibleTexts(engine)) {
+        auto it = texts.find(name);
+        if (it == texts.end()) {
+            texts[name] = text;
+        } else {
+            if (!it->is_array()) *it = json::array({*it});
+            it->push_back(text);
+        }
+    }
+    return texts;
+}
+
 json cameraJson(engine::Engine& engine) {
     engine::Camera* camera = engine::Camera::findMain(engine);
     if (!camera) return nullptr;
@@ -136,6 +153,8 @@ json buildReport(engine::Engine& engine, int frames) {
             {"coins", CoinManager::coin},
             {"outcome", outcomeJson()},
             {"activeScene", engine.activeScene() ? engine.activeScene()->name : ""},
+            {"panels", engine::visiblePanels(engine)},
+            {"texts", textsJson(engine)},
             {"log", logJson()}};
 }
 
