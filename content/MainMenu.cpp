@@ -16,7 +16,7 @@
 #include "frame/RAMMode.h"
 #include "frame/StoredKeys.h"
 #include "frame/Vocabulary.h"
-#include "settings/Localization1.h"
+#include "settings/Localize.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -62,6 +62,13 @@ engine::Text* label(GameObject* o, const std::string& text, float size, Color co
     return t;
 }
 
+// A label that shows the text of `key` in the current language.
+engine::Text* localizedLabel(GameObject* o, std::string_view key, float size, Color color) {
+    engine::Text* text = label(o, std::string(), size, color);
+    o->addComponent<Localize>(std::string(key));
+    return text;
+}
+
 engine::Image* roundedFill(GameObject* o, Color color, float radius) {
     auto* image = o->addComponent<engine::Image>();
     image->color = color;
@@ -73,7 +80,7 @@ engine::Image* roundedFill(GameObject* o, Color color, float radius) {
 engine::Button* wideButton(GameObject* parent, std::string name, Vec2 position, std::string_view key) {
     GameObject* o = box(parent, std::move(name), {0.5f, 1.0f}, position, {520.0f, 130.0f});
     roundedFill(o, kSecondary, 22.0f)->shadow = 8.0f;
-    label(box(o, "txtCaption", {0.5f, 0.5f}, {}, {500.0f, 110.0f}), Localization1::Get(*o, key), 44.0f, kText);
+    localizedLabel(box(o, "txtCaption", {0.5f, 0.5f}, {}, {500.0f, 110.0f}), key, 44.0f, kText);
     return o->addComponent<engine::Button>();
 }
 
@@ -113,8 +120,7 @@ void levelPanel(GameObject* canvas) {
     int levels = std::min(kMenuLevelButtons, mode.maxLevel);
     GameObject* panel = box(canvas, "LevelPanel", {0.5f, 0.5f}, {0.0f, 10.0f}, {1400.0f, 480.0f});
     roundedFill(panel, kPanel, 28.0f)->shadow = 16.0f;
-    label(box(panel, "txtMode", {0.5f, 0.0f}, {0.0f, 40.0f}, {1200.0f, 90.0f}), Localization1::Get(*panel, mode.nameUI),
-          64.0f, kText);
+    localizedLabel(box(panel, "txtMode", {0.5f, 0.0f}, {0.0f, 40.0f}, {1200.0f, 90.0f}), mode.nameUI, 64.0f, kText);
     float rowWidth = levels * kLevelSize + (levels - 1) * kLevelGap;
     GameObject* row = box(panel, "LevelRow", {0.5f, 0.5f}, {0.0f, 50.0f}, {rowWidth, kLevelSize});
     for (int level = 1; level <= levels; ++level) levelButton(row, mode, level);
@@ -134,8 +140,7 @@ void buildMainMenu(engine::Engine& engine) {
     band(canvas, "UpperHalf", 0.0f, 0.5f, 0.0f, kUpper);
     band(canvas, "LowerHalf", 0.5f, 1.0f, 0.0f, kLower);
     band(canvas, "SplitLine", 0.5f, 0.5f, 4.0f, kLine);
-    label(box(canvas, "txtTitle", {0.5f, 0.0f}, {0.0f, 70.0f}, {1600.0f, 170.0f}), Localization1::Get(*canvas, "SPLITFALL"),
-          120.0f, kLine);
+    localizedLabel(box(canvas, "txtTitle", {0.5f, 0.0f}, {0.0f, 70.0f}, {1600.0f, 170.0f}), "SPLITFALL", 120.0f, kLine);
     label(box(canvas, "txtCoin", {1.0f, 0.0f}, {-44.0f, 44.0f}, {360.0f, 80.0f}), std::to_string(CoinManager::coin),
           44.0f, kCoin)
         ->alignment = engine::TextAlign::Right;
