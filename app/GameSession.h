@@ -37,10 +37,12 @@ public:
 
 private:
     bool loadInputScript();
+    void clickNamed(const std::string& name);
     bool inputLeavesTheBotsAxes(const std::string& source) const;
     bool openTrace();
     bool scheduleScreenshots();
     bool reportFolderExists() const;
+    bool chooseLanguage();
     bool startScene();
     bool levelFaulted() const;
     bool closeTrace();

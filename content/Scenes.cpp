@@ -2,16 +2,11 @@
 
 #include "content/ArenaScenes.h"
 #include "content/LevelScenes.h"
+#include "content/MainMenu.h"
 #include "content/SandboxScenes.h"
 #include "content/TwoPlayerScenes.h"
 #include "engine/core/Engine.h"
 #include "frame/Vocabulary.h"
-
-namespace {
-// The main menu's screens come with the menu itself; until then the scene holds only its
-// root so that build index 0 exists and can be loaded.
-void buildMainMenu(engine::Engine& engine) { engine.createObject("MainMenu"); }
-}  // namespace
 
 void registerScenes(engine::Engine& engine) {
     engine.scenes().add(std::string(sceneNames::MainMenu), buildMainMenu);
