@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "settings/Localization1.h"
+#include "settings/Localize.h"
 
 namespace screens {
 
@@ -50,7 +50,7 @@ engine::Text* valueLabel(GameObject* object, float size, engine::Color color) {
 
 engine::Text* label(GameObject* object, std::string_view key, float size, engine::Color color) {
     engine::Text* text = valueLabel(object, size, color);
-    text->setText(Localization1::Get(*object, key));
+    object->addComponent<Localize>(std::string(key));
     return text;
 }
 
