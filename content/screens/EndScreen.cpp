@@ -21,7 +21,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kCard{1240.0f, 940.0f};
+constexpr Vec2 kCard{1240.0f, 860.0f};
 constexpr float kRowsTop = 208.0f;
 constexpr Vec2 kTile{236.0f, 190.0f};
 
@@ -53,7 +53,7 @@ GameObject* endlessResult(GameObject* card, EndGameScript* end, GameObject*& rev
 }
 
 void buttons(GameObject* card, EndGameScript* end, GUIManager* gui) {
-    GameObject* row = placed(card, "Buttons", {0.5f, 1.0f}, {0.0f, -56.0f}, {kCard.x - 96.0f, kTile.y});
+    GameObject* row = placed(card, "Buttons", {0.5f, 1.0f}, {0.0f, -48.0f}, {kCard.x - 96.0f, kTile.y});
     row->addComponent<RowLayout>()->spacing = kGap;
     struct Entry {
         const char* name;

@@ -93,6 +93,9 @@ GUIScreenSpace* buildHud(GameObject* canvas, const MatchScreenSetup& setup) {
 
     hud->countdownready = popText(canvas, "Countdown", "txtCountdown", {0.0f, 0.0f}, {360.0f, 360.0f}, 220.0f, true);
     hud->panelWin_Lose = popText(canvas, "Banner", "txtBanner", {0.0f, -220.0f}, {1280.0f, 220.0f}, type::kTitle, false);
+    // The split's bright line runs along the banner's lower edge.
+    GameObject* ribbon = &hud->panelWin_Lose->txtNumber->gameObject();
+    plate(placed(ribbon, "Line", {0.5f, 1.0f}, {0.0f, -18.0f}, {1280.0f - 2.0f * kPanelRadius, 6.0f}), colors::kHighlight, 3.0f);
 
     if (setup.twoPlayer) {
         // Each player has one stick, in their own corner: the layout choice does not apply.

@@ -8,7 +8,7 @@ namespace screens {
 namespace colors {
 using engine::Color;
 constexpr Color kGround = Color::rgba8(0x14, 0x12, 0x1F);
-constexpr Color kBackdrop = Color::rgba8(0x14, 0x12, 0x1F, 150);
+constexpr Color kBackdrop = Color::rgba8(0x14, 0x12, 0x1F, 210);
 constexpr Color kPanel = Color::rgba8(0x23, 0x25, 0x3A, 245);
 constexpr Color kPlate = Color::rgba8(0x2E, 0x31, 0x4C);  // rows and tiles inside a panel
 constexpr Color kHud = Color::rgba8(0x23, 0x25, 0x3A, 215);
