@@ -1,0 +1,72 @@
+#include "engine/platform/Resources.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+#ifndef SPLITFALL_DEFAULT_RESOURCE_DIR
+#define SPLITFALL_DEFAULT_RESOURCE_DIR "content"
+#endif
+
+namespace engine {
+
+void Resources::setRoot(std::filesystem::path root) { root_ = std::move(root); }
+
+std::filesystem::path Resources::root() {
+    if (!root_.empty()) return root_;
+    if (const char* fromEnvironment = std::getenv(kResourceDirVariable); fromEnvironment && *fromEnvironment) {
+        return fromEnvironment;
+    }
+    return SPLITFALL_DEFAULT_RESOURCE_DIR;
+}
+
+bool Resources::validName(std::string_view name) {
+    if (name.empty() || name.front() == '/') return false;
+    if (name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos) return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string_view::npos) end = name.size();
+        std::string_view segment = name.substr(start, end - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> Resources::loadText(std::string_view name, std::string_view extension) {
+    if (!validName(name)) {
+        Log::error("Resources: refused the resource name \"" + std::string(name) +
+                   "\": it must be a relative path inside the resource folder");
+        return std::nullopt;
+    }
+    std::filesystem::path path = root() / (std::string(name) + std::string(extension));
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        Log::error("Resources: could not read " + path.string());
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::vector<std::string> Resources::list(std::string_view folder, std::string_view extension) {
+    std::vector<std::string> names;
+    if (!validName(folder)) return names;
+    std::error_code error;
+    std::filesystem::directory_iterator it(root() / std::string(folder), error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::filesystem::path& path = it->path();
+        if (!it->is_regular_file(error) || path.extension() != extension) continue;
+        names.push_back(std::string(folder) + "/" + path.stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace engine
