@@ -3,6 +3,7 @@
 #include "content/ArenaScenes.h"
 #include "content/FightScene.h"
 #include "content/SandboxScenes.h"
+#include "content/UiGallery.h"
 #include "engine/core/Engine.h"
 #include "frame/Vocabulary.h"
 
@@ -19,4 +20,5 @@ void registerScenes(engine::Engine& engine) {
     engine.scenes().add("Sandbox", buildSandboxScene);
     engine.scenes().add("Sandbox3", buildSandbox3Scene);
     engine.scenes().add("Fight", buildFightScene);
+    engine.scenes().add("UiGallery", buildUiGalleryScene);
 }

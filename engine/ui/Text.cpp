@@ -28,6 +28,7 @@ void Text::paint(DrawList& list, const UiFrame& frame, int sortingOrder) const {
     item.color = shaded(color, frame);
     item.align = alignment;
     item.sortingOrder = sortingOrder;
+    item.clip = frame.clip;
     float y = box.center().y;
     float x = alignment == TextAlign::Left    ? box.min.x + padding
               : alignment == TextAlign::Right ? box.max.x - padding

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/ClickByName.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/ui/UiFixture.h"
 
@@ -94,6 +95,30 @@ TEST_F(Scroll, DragStartedOnAButtonScrollsInsteadOfClicking) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(events.front(), "begin");
     EXPECT_LT(content->position.x, 0.0f);
+}
+
+TEST_F(Scroll, ContentOutsideTheViewIsNeitherDrawnNorHit) {
+    int farClicks = 0;
+    makeButton("btnLevel9", {1200, 150}, farClicks, &content->gameObject());  // at 1660, past the view's 1460
+    engine.frame();
+    tap({1660, 540});
+    EXPECT_EQ(farClicks, 0);
+    EXPECT_EQ(engine::clickByName(engine, "btnLevel9"), engine::ClickResult::NotClickable);
+
+    engine::DrawList list;
+    list.width = 1920;
+    list.height = 1080;
+    canvasObject->getComponent<engine::Canvas>()->draw(list);
+    ASSERT_EQ(list.shapes().size(), 2u);
+    for (const engine::ShapeItem& shape : list.shapes()) {
+        EXPECT_TRUE(shape.clip.on);
+        EXPECT_EQ(shape.clip.min, (Vec2{460, 390}));
+        EXPECT_EQ(shape.clip.max, (Vec2{1460, 690}));
+    }
+
+    scroll->scrollBy({-500, 0});
+    tap({1160, 540});
+    EXPECT_EQ(farClicks, 1) << "scrolled into view it takes clicks";
 }
 
 TEST_F(Scroll, APointerThatRestsBeforeLettingGoThrowsNothing) {
