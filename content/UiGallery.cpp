@@ -177,10 +177,11 @@ void buildUiGalleryScene(engine::Engine& engine) {
     buildSlider(middle);
     buildScrollView(middle);
 
-    GameObject* panel = buildPanel(canvas);
+    // The open button goes under the panel it opens.
     GameObject* open = placed(canvas, "btnGalleryPanel", {1.0f, 0.0f}, {-43.0f, 43.0f}, {120.0f, 120.0f});
     plate(open, kPrimary, 22.0f, 6.0f);
     auto* openButton = open->addComponent<engine::Button>();
     plate(placed(open, "Bar", {0.5f, 0.5f}, {}, {64.0f, 12.0f}), kPrimaryInk, 6.0f);
+    GameObject* panel = buildPanel(canvas);
     openButton->onClick.addListener([panel] { panel->getComponent<engine::UiEffect>()->show(); });
 }
