@@ -137,4 +137,37 @@ TEST_F(CanvasDraw, TextAlignsInsideItsBox) {
     EXPECT_EQ(item.position, (Vec2{1160.0f - text->padding, 540.0f}));
 }
 
+// A measure where "1" is narrow and "8" wide, as in proportional fonts.
+struct ProportionalDigits : engine::TextMeasure {
+    float width(std::string_view utf8, float lineHeight) override {
+        float ems = 0.0f;
+        for (char c : utf8) ems += c == '1' ? 0.3f : c == '8' ? 0.7f : 0.5f;
+        return ems * lineHeight;
+    }
+};
+
+TEST_F(CanvasDraw, TabularDigitsKeepEveryDigitInItsPlace) {
+    ui.setTextMeasure(std::make_unique<ProportionalDigits>());
+    auto* label = makeBox("txtTime", {960, 60}, {400, 80});
+    auto* text = label->addComponent<engine::Text>();
+    text->tabularDigits = true;
+    text->alignment = engine::TextAlign::Right;
+    auto places = [&](const char* shown) {
+        text->setText(shown);
+        std::vector<float> xs;
+        DrawList list = draw();
+        for (const engine::TextItem& item : list.texts()) xs.push_back(item.position.x);
+        return xs;
+    };
+    std::vector<float> ones = places("1:11");
+    std::vector<float> eights = places("8:88");
+    ASSERT_EQ(ones.size(), 4u) << "each digit, and the colon, drawn on its own";
+    EXPECT_EQ(ones, eights);
+    EXPECT_FLOAT_EQ(ones[3] + 0.35f * 32.0f, 1160.0f - text->padding) << "right aligned: the last cell ends at the edge";
+
+    text->tabularDigits = false;
+    text->setText("1:11");
+    EXPECT_EQ(draw().texts().size(), 1u);
+}
+
 }  // namespace
