@@ -37,8 +37,10 @@ engine::Text* statTile(GameObject* parent, const char* name, const char* key, fl
     GameObject* tile = placed(parent, name, {0.5f, 0.0f}, {x, kRowsTop}, {400.0f, 200.0f});
     plate(tile, colors::kPlate, kPanelRadius);
     label(placed(tile, "Caption", {0.5f, 0.0f}, {0.0f, 24.0f}, {360.0f, 44.0f}), key, type::kBody, colors::kMuted);
-    return valueLabel(placed(tile, "Value", {0.5f, 1.0f}, {0.0f, -24.0f}, {360.0f, 110.0f}), type::kTitle,
-                      colors::kText);
+    engine::Text* value = valueLabel(placed(tile, "Value", {0.5f, 1.0f}, {0.0f, -24.0f}, {360.0f, 110.0f}),
+                                     type::kTitle, colors::kText);
+    value->tabularDigits = true;
+    return value;
 }
 
 GameObject* endlessResult(GameObject* card, EndGameScript* end, GameObject*& revive) {

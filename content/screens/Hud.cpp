@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/JoystickView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEffect.h"
 #include "modes/GUIScreenSpace.h"
 #include "presentation/CountdownReadyEffect.h"
 
@@ -44,8 +45,10 @@ void timer(GameObject* play, GUIScreenSpace* hud) {
     plate(placed(play, "TimerBox", {0.5f, 0.0f}, {0.0f, kSafeMargin}, {300.0f, 150.0f}), colors::kHud, kPanelRadius);
     label(placed(play, "txtTitle", {0.5f, 0.0f}, {0.0f, kSafeMargin + 14.0f}, {280.0f, 40.0f}), "Time",
           type::kCaption, colors::kMuted);
-    hud->txtTime = valueLabel(placed(play, "txtTime", {0.5f, 0.0f}, {0.0f, kSafeMargin + 54.0f}, {280.0f, 84.0f}),
-                              type::kHeading, colors::kText);
+    engine::Text* time = valueLabel(placed(play, "txtTime", {0.5f, 0.0f}, {0.0f, kSafeMargin + 54.0f}, {280.0f, 84.0f}),
+                                    type::kHeading, colors::kText);
+    time->tabularDigits = true;
+    hud->txtTime = time;
 }
 
 void coins(GameObject* canvas, GUIScreenSpace* hud) {
@@ -54,6 +57,7 @@ void coins(GameObject* canvas, GUIScreenSpace* hud) {
     engine::Text* amount = valueLabel(box, type::kHeading, colors::kText);
     amount->alignment = engine::TextAlign::Right;
     amount->padding = 32.0f;
+    amount->tabularDigits = true;
     icon(placed(box, "Coin", {0.0f, 0.5f}, {24.0f, 0.0f}, {76.0f, 76.0f}), IconKind::Coin, colors::kText);
     hud->txtCoin = amount;
 }
@@ -68,6 +72,7 @@ CountdownReadyEffect* popText(GameObject* canvas, std::string holder, std::strin
     engine::Image* backing = plate(line, colors::kHud, round ? 0.0f : kPanelRadius, kPanelShadow);
     backing->circle = round;
     effect->txtNumber = valueLabel(line, textSize, colors::kText);
+    line->addComponent<engine::UiEffect>();
     return effect;
 }
 
@@ -93,8 +98,18 @@ GUIScreenSpace* buildHud(GameObject* canvas, const MatchScreenSetup& setup) {
 
     hud->countdownready = popText(canvas, "Countdown", "txtCountdown", {0.0f, 0.0f}, {360.0f, 360.0f}, 220.0f, true);
     hud->panelWin_Lose = popText(canvas, "Banner", "txtBanner", {0.0f, -220.0f}, {1280.0f, 220.0f}, type::kTitle, false);
-    // The split's bright line runs along the banner's lower edge.
+    engine::UiEffect* pop = hud->countdownready->txtNumber->getComponent<engine::UiEffect>();
+    pop->fromScale = 1.6f;
+    pop->fade = false;
+    pop->showSeconds = 0.3f;
+    // The banner slides in from above and swings a little past its place.
     GameObject* ribbon = &hud->panelWin_Lose->txtNumber->gameObject();
+    engine::UiEffect* slide = ribbon->getComponent<engine::UiEffect>();
+    slide->scale = false;
+    slide->slideFrom = {0.0f, -420.0f};
+    slide->overshoot = 0.12f;
+    slide->showSeconds = 0.4f;
+    // The split's bright line runs along the banner's lower edge.
     plate(placed(ribbon, "Line", {0.5f, 1.0f}, {0.0f, -18.0f}, {1280.0f - 2.0f * kPanelRadius, 6.0f}), colors::kHighlight, 3.0f);
 
     if (setup.twoPlayer) {

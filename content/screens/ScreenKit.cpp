@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEffect.h"
 #include "settings/Localize.h"
 
 namespace screens {
@@ -99,9 +100,13 @@ engine::Button* wideButton(GameObject* object, IconKind kind, std::string_view k
 }
 
 GameObject* panelCard(GameObject* panel, Vec2 size) {
-    plate(filled(panel, "Backdrop"), colors::kBackdrop, 0.0f);
+    GameObject* backdrop = filled(panel, "Backdrop");
+    plate(backdrop, colors::kBackdrop, 0.0f);
+    backdrop->addComponent<engine::UiEffect>()->scale = false;
     GameObject* card = placed(panel, "Card", {0.5f, 0.5f}, {}, size);
     plate(card, colors::kPanel, kPanelRadius, kPanelShadow);
+    // Scales up from 90 % and fades in whenever its panel opens.
+    card->addComponent<engine::UiEffect>();
     return card;
 }
 
