@@ -248,6 +248,75 @@ TEST_P(MatchScreens, NamedButtonsAreClickableWhileTheirScreenIsUp) {
     EXPECT_EQ(f.click("btnPause"), ClickResult::Clicked);
 }
 
+// Every visible piece of the screens that does not fill the screen, with its place in pixels.
+struct Piece {
+    std::string name;
+    engine::Rect pixels;
+};
+std::vector<Piece> visiblePieces(engine::Engine& engine, engine::Vec2 output) {
+    std::vector<Piece> pieces;
+    for (engine::Canvas* canvas : engine::Canvas::inDrawingOrder(engine)) {
+        canvas->walk(output, [&](engine::GameObject& object, const engine::UiFrame& frame) {
+            engine::Rect r = frame.pixels();
+            bool fills = r.min.x <= 0.5f && r.min.y <= 0.5f && r.max.x >= output.x - 0.5f && r.max.y >= output.y - 0.5f;
+            if (!fills && !object.getComponents<engine::Graphic>().empty()) pieces.push_back({object.name(), r});
+            return frame;
+        });
+    }
+    for (auto* stick : engine.findObjectsOfType<engine::OnScreenJoystick>()) {
+        engine::Vec2 c = stick->centerPixels(output);
+        float r = stick->radiusPixels(output);
+        pieces.push_back({stick->gameObject().name(), {{c.x - r, c.y - r}, {c.x + r, c.y + r}}});
+    }
+    return pieces;
+}
+
+void expectInsideTheSafeMargin(ScreensFixture& f, engine::Vec2 output, const char* state) {
+    float margin = 0.04f * std::min(output.x, output.y);
+    for (const Piece& p : visiblePieces(f.engine, output)) {
+        bool inside = p.pixels.min.x >= margin - 0.5f && p.pixels.min.y >= margin - 0.5f &&
+                      p.pixels.max.x <= output.x - margin + 0.5f && p.pixels.max.y <= output.y - margin + 0.5f;
+        EXPECT_TRUE(inside) << state << ": " << p.name << " at (" << p.pixels.min.x << ", " << p.pixels.min.y
+                            << ") - (" << p.pixels.max.x << ", " << p.pixels.max.y << ") on " << output.x << " x "
+                            << output.y;
+    }
+}
+
+struct Shape {
+    const char* name;
+    engine::Vec2 output;
+};
+
+class SafeMargin : public ::testing::TestWithParam<std::tuple<Variant, Shape>> {};
+
+TEST_P(SafeMargin, NothingVisibleReachesIntoIt) {
+    const auto& [variant, shape] = GetParam();
+    ScreensFixture f(variant.setup, shape.output);
+    f.settle();
+    expectInsideTheSafeMargin(f, shape.output, "opening");
+    ASSERT_TRUE(f.startFight());
+    f.settle();
+    expectInsideTheSafeMargin(f, shape.output, "fight");
+    ASSERT_EQ(f.click("btnPause"), ClickResult::Clicked);
+    f.settle();
+    expectInsideTheSafeMargin(f, shape.output, "pause");
+    f.click(variant.setup.twoPlayer ? "btnSoloResume" : "btnResume");
+    BadLogic::win = true;
+    GUIScreenSpace::Instance->setTextOnWin();
+    f.settle();
+    expectInsideTheSafeMargin(f, shape.output, "banner");
+    GUIManager::Instance->OnCompleted();
+    f.settle();
+    expectInsideTheSafeMargin(f, shape.output, "end");
+}
+
+const Shape kShapes[] = {{"Narrow4to3", {1024.0f, 768.0f}}, {"Wide21to9", {2520.0f, 1080.0f}}};
+
+INSTANTIATE_TEST_SUITE_P(Screens, SafeMargin, ::testing::Combine(::testing::ValuesIn(kVariants), ::testing::ValuesIn(kShapes)),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).name;
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Setups, MatchScreens, ::testing::ValuesIn(kVariants), testing_support::CaseName{});
 
 }  // namespace
