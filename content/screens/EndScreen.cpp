@@ -89,6 +89,10 @@ EndParts buildEndScreen(GameObject* canvas, GUIManager* gui) {
     GameObject* card = panelCard(panel, kCard);
     end->titleWin = title(card, "titleWin", "VICTORY", colors::kSuccess);
     end->titleLose = title(card, "titleLose", "DEFEAT", colors::kDanger);
+    // Shown with the loss title, where a won level lists its missions.
+    GameObject* hint = placed(end->titleLose.get(), "txtTryAgain", {0.5f, 1.0f}, {0.0f, 260.0f}, {900.0f, 64.0f});
+    label(hint, "Your fighter fell. Try again!", type::kHeading * 0.75f, colors::kMuted);
+    icon(placed(hint, "Heart", {0.5f, 0.0f}, {0.0f, -150.0f}, {120.0f, 120.0f}), IconKind::Heart, colors::kDanger);
     GameObject* normal = filled(card, "endgameNormal");
     end->mes1 = missionRow(normal, "mes1", kRowsTop);
     end->mes2 = missionRow(normal, "mes2", kRowsTop + kMissionRowStep);

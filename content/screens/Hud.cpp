@@ -48,6 +48,7 @@ void timer(GameObject* play, GUIScreenSpace* hud) {
     engine::Text* time = valueLabel(placed(play, "txtTime", {0.5f, 0.0f}, {0.0f, kSafeMargin + 54.0f}, {280.0f, 84.0f}),
                                     type::kHeading, colors::kText);
     time->tabularDigits = true;
+    time->setText(std::to_string(0));  // until the fight's first second
     hud->txtTime = time;
 }
 

@@ -93,9 +93,10 @@ engine::Button* wideButton(GameObject* object, IconKind kind, std::string_view k
     Vec2 size = rectOf(object).size;
     float inset = (size.y - kIcon) * 0.5f;
     icon(placed(object, "Icon", {0.0f, 0.5f}, {inset, 0.0f}, {kIcon, kIcon}), kind, look.ink);
-    // Centred on the button, clear of the icon on both sides.
-    float clear = inset + kIcon + 8.0f;
-    label(placed(object, "Caption", {0.5f, 0.5f}, {}, {size.x - 2.0f * clear, 64.0f}), key, type::kButton, look.ink);
+    // Centred in the room right of the icon.
+    float left = inset + kIcon + 8.0f;
+    float width = size.x - left - inset;
+    label(placed(object, "Caption", {0.0f, 0.5f}, {left, 0.0f}, {width, 64.0f}), key, type::kButton, look.ink);
     return button;
 }
 

@@ -9,7 +9,8 @@ namespace colors {
 using engine::Color;
 constexpr Color kGround = Color::rgba8(0x14, 0x12, 0x1F);
 constexpr Color kBackdrop = Color::rgba8(0x14, 0x12, 0x1F, 210);
-constexpr Color kPanel = Color::rgba8(0x23, 0x25, 0x3A, 245);
+// Opaque: a banner left up behind an end screen must not show through it.
+constexpr Color kPanel = Color::rgba8(0x23, 0x25, 0x3A);
 constexpr Color kPlate = Color::rgba8(0x2E, 0x31, 0x4C);  // rows and tiles inside a panel
 constexpr Color kHud = Color::rgba8(0x23, 0x25, 0x3A, 215);
 constexpr Color kHighlight = Color::rgba8(0xF2, 0xD1, 0x6B);

@@ -67,7 +67,7 @@ GameObject* resultPanel(GameObject* canvas, SoloModeManager* solo) {
                                 type::kTitle, colors::kHighlight);
     GameObject* row = placed(card, "Buttons", {0.5f, 1.0f}, {0.0f, -64.0f}, {kCard.x - 96.0f, 150.0f});
     row->addComponent<RowLayout>()->spacing = kGap;
-    wideButton(placed(row, "btnSoloMenu", {0.5f, 0.5f}, {}, {320.0f, 150.0f}), IconKind::Home, "Menu", secondaryLook())
+    wideButton(placed(row, "btnSoloMenu", {0.5f, 0.5f}, {}, {340.0f, 150.0f}), IconKind::Home, "Menu", secondaryLook())
         ->onClick.addListener(onSolo(solo, &SoloModeManager::click_Menu));
     wideButton(placed(row, "btnSoloRetry", {0.5f, 0.5f}, {}, {440.0f, 150.0f}), IconKind::Restart, "Play again", primaryLook())
         ->onClick.addListener(onSolo(solo, &SoloModeManager::click_Retry));
