@@ -210,7 +210,8 @@ TEST(LanguageTables, LoadCleanlyWithTheKeysCodeNames) {
     testing_support::QuietLog quiet;
     const char* named[] = {"杀死所有的敌人", "不要使用任何帮助", "% 剩余生命", "Complete in ", " seconds",
                            "< 无记录 >",     "最高击杀",         "伤害",      "灵敏度: ",    "FilePath",
-                           "WIN!",           "LOSE!",            "Player ",   " win !",      "GO!"};
+                           "WIN!",           "LOSE!",            "Player ",   " win !",      "GO!",
+                           "player ",        "Completed!",       "3",         "2",           "1"};
     EXPECT_EQ(Languages::available(), (std::vector<std::string>{"ChineseSimplified", "DefaultLanguage"}));
     for (const std::string& language : Languages::available()) {
         Log::clear();
