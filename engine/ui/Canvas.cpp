@@ -30,10 +30,8 @@ void Canvas::walk(Vec2 output, const Visitor& visit) {
 }
 
 void Canvas::walkChildren(GameObject& object, const UiFrame& frame, const Visitor& visit) {
-    // Copied: a visitor may not change the tree, but a child list may grow under us in
-    // ways we cannot rule out (a text measure that logs, say).
-    std::vector<GameObject*> children = object.children();
-    for (GameObject* child : children) {
+    // Visitors only read the tree, so the child list is walked in place.
+    for (GameObject* child : object.children()) {
         if (!child->activeInHierarchy() || child->destroyPending()) continue;
         const auto* rect = child->getComponent<RectTransform>();
         if (!rect || child->getComponent<Canvas>()) continue;  // a nested canvas draws itself

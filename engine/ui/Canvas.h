@@ -34,7 +34,8 @@ public:
     UiFrame rootFrame(Vec2 output) const;
 
     // Visits the canvas's visible objects in drawing order (parents before children); the
-    // visitor returns the frame the object's children are laid out in.
+    // visitor returns the frame the object's children are laid out in. It must not add,
+    // remove or re-parent objects.
     using Visitor = std::function<UiFrame(GameObject& object, const UiFrame& frame)>;
     void walk(Vec2 output, const Visitor& visit);
 
