@@ -71,7 +71,11 @@ void Canvas::draw(DrawList& list) {
     Vec2 output{static_cast<float>(list.width), static_cast<float>(list.height)};
     UiSystem* ui = engine().service<UiSystem>();
     const Selectable* focused = ui ? ui->focused() : nullptr;
-    int order = kFirstSortingOrder + sortingOrder * kOrdersPerCanvas;
+    // Each canvas has its own band of orders, by its place among the canvases, so two canvases
+    // never interleave (their items would at equal sortingOrder).
+    std::vector<Canvas*> canvases = inDrawingOrder(engine());
+    auto rank = static_cast<int>(std::find(canvases.begin(), canvases.end(), this) - canvases.begin());
+    int order = kFirstSortingOrder + rank * kOrdersPerCanvas;
     walk(output, [&](GameObject& object, const UiFrame& laidOut) {
         UiFrame frame = laidOut;
         if (const auto* selectable = object.getComponent<Selectable>()) {
