@@ -22,6 +22,8 @@ public:
     // The share of its speed a gliding content keeps after one second.
     float decelerationRate = 0.135f;
     float dragThreshold = 12.0f;  // reference units
+    // How far one turn of the mouse wheel scrolls (reference units).
+    static constexpr float kWheelStep = 120.0f;
 
     // The pointer position in output pixels. Begin comes once the drag passes the threshold.
     UiEvent<Vec2> onBeginDrag;

@@ -121,6 +121,21 @@ TEST_F(Scroll, ContentOutsideTheViewIsNeitherDrawnNorHit) {
     EXPECT_EQ(farClicks, 1) << "scrolled into view it takes clicks";
 }
 
+TEST_F(Scroll, TheWheelScrollsTheViewUnderTheMouse) {
+    move({200, 540});  // beside the view
+    input.scrollWheel({0, -1});
+    engine.frame();
+    EXPECT_FLOAT_EQ(content->position.x, 0.0f);
+
+    move({1000, 540});
+    input.scrollWheel({0, -2});  // towards the player: on along a sideways row
+    engine.frame();
+    EXPECT_FLOAT_EQ(content->position.x, -2.0f * engine::ScrollView::kWheelStep);
+    input.scrollWheel({0, 1});
+    engine.frame();
+    EXPECT_FLOAT_EQ(content->position.x, -engine::ScrollView::kWheelStep);
+}
+
 TEST_F(Scroll, APointerThatRestsBeforeLettingGoThrowsNothing) {
     Vec2 at{1200, 540};
     down(at);
