@@ -4,6 +4,9 @@
 // resumes it, shows the end screen when the fight is won or lost, revives the player after
 // a video and leaves the scene (restart, next level, level list, main menu). It records the
 // level last started for the menu's continue button and makes the next level reachable.
+// At creation the object's first child moves to the scene root (it stays where it is but no
+// longer follows this object); the end screen, pause panel and mission panel are shown when
+// it is enabled, and the first two close themselves before their first frame.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
