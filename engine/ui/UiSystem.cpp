@@ -89,6 +89,7 @@ bool UiSystem::pointerDown(const PointerEvent& event, Vec2 output) {
     if (ScrollView* scroll = press.scroll.get(); scroll && !scroll->enabled()) press.scroll = nullptr;
     if (auto* widget = hit->object->getComponent<Selectable>(); widget && widget->enabled()) {
         press.widget = widget;
+        if (widget->keepsDrags() && widget->interactable) press.scroll = nullptr;
         widget->pointerDown(hit->frame, event.position);
     }
     presses_.push_back(press);
