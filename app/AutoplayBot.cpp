@@ -9,6 +9,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/ClickByName.h"
 #include "fighters/MovementScript.h"
 #include "fighters/PlayerMovement.h"
 #include "frame/SetupScript.h"
@@ -31,6 +32,7 @@ engine::Vec2 rotated(engine::Vec2 v, float degrees) {
 }  // namespace
 
 void AutoplayBot::steer(engine::Engine& engine, engine::InputSystem& input) {
+    startMissionWhenAsked(engine);
     engine::Vec2 stick{};
     std::erase_if(figures_, [](const Figure& f) { return !f.setup; });
     PlayerMovement* player = PlayerMovement::Instance.get();
@@ -42,6 +44,10 @@ void AutoplayBot::steer(engine::Engine& engine, engine::InputSystem& input) {
     }
     input.setAxisOverride("Horizontal", stick.x);
     input.setAxisOverride("Vertical", stick.y);
+}
+
+void AutoplayBot::startMissionWhenAsked(engine::Engine& engine) {
+    if (engine.find(kStartMissionButton)) engine::clickByName(engine, kStartMissionButton);
 }
 
 std::optional<engine::Vec2> AutoplayBot::nearestEnemy(engine::Engine& engine, engine::Vec2 me) {

@@ -5,7 +5,8 @@
 // fallen apart) and pushes the "Horizontal" and "Vertical" axes, the stick's own path into
 // PlayerMovement. It closes on the nearest standing enemy, lunges through it so the limbs
 // strike, backs off, and comes again from a slightly different angle. Its only randomness
-// is the engine's seeded source, so the same seed plays the same fight.
+// is the engine's seeded source, so the same seed plays the same fight. While a level's
+// mission panel shows its start button, the bot clicks it, as a player would.
 #include <optional>
 #include <vector>
 
@@ -28,12 +29,15 @@ public:
     static constexpr float kBackOffMin = 0.3f;     // ... or after a time drawn between these two
     static constexpr float kBackOffMax = 0.7f;
     static constexpr float kMaxSwerve = 25.0f;     // degrees a lunge may aim beside the enemy
+    static constexpr const char* kStartMissionButton = "btnStartMission";
 
     // Sets the stick for this frame; a fallen player or no enemy left leaves it at rest.
     void steer(engine::Engine& engine, engine::InputSystem& input);
 
 private:
     enum class Phase { Approach, Lunge, BackOff };
+
+    void startMissionWhenAsked(engine::Engine& engine);
 
     // A fighter on screen and the joints that hold its figure together, taken when it is
     // first seen (a figure gains no joints later).

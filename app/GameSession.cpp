@@ -4,12 +4,16 @@
 
 #include "app/RunReport.h"
 #include "content/Game.h"
+#include "content/LevelFault.h"
+#include "content/LevelStart.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/core/SystemError.h"
 #include "engine/render/ScreenshotSchedule.h"
+#include "engine/ui/ClickByName.h"
 #include "frame/FirstRun.h"
+#include "settings/Languages.h"
 
 namespace {
 // True when the folder `file` is to be written in exists; else says so, naming the option
@@ -60,11 +64,13 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
             if (phase == "move") input_->pointerMove(pointer, at);
             if (phase == "up") input_->pointerUp(pointer, at);
         };
+        sink.click = [this](const std::string& name) { clickNamed(name); };
         script_.apply(engine_->time().frameCount(), sink);
         if (bot_) bot_->steer(*engine_, *input_);
     });
     if (options.autoplay) bot_.emplace();
-    ok_ = loadInputScript() && scheduleScreenshots() && reportFolderExists() && openTrace() && startScene();
+    ok_ = loadInputScript() && scheduleScreenshots() && reportFolderExists() && openTrace() && chooseLanguage() &&
+          startScene();
 }
 
 GameSession::~GameSession() {
@@ -73,6 +79,14 @@ GameSession::~GameSession() {
     input_.reset();
     engine_.reset();
     engine::PlayerPrefs::Install(nullptr);
+}
+
+// A scripted click that finds nothing to click is a warning in the log (and the report).
+void GameSession::clickNamed(const std::string& name) {
+    engine::ClickResult result = engine::clickByName(*engine_, name);
+    if (result == engine::ClickResult::Clicked) return;
+    engine::Log::warning("Click on '" + name + "' in frame " + std::to_string(engine_->time().frameCount()) +
+                         " did nothing: " + engine::clickResultName(result));
 }
 
 bool GameSession::loadInputScript() {
@@ -132,17 +146,39 @@ bool GameSession::scheduleScreenshots() {
     return true;
 }
 
+// The language of --language, else the device's, chosen before any scene as the start of the
+// game does, so every scene's texts come from the table.
+bool GameSession::chooseLanguage() {
+    if (options_.language.empty()) {
+        Languages::Init();
+        return true;
+    }
+    if (Languages::choose(options_.language)) return true;
+    engine::Log::error("--language " + options_.language + ": there is no language table of that name");
+    return false;
+}
+
 // The main menu has no controller yet, so the session prepares the stored settings the way
 // a start through the menu would, whichever scene the run starts in.
 bool GameSession::startScene() {
     PrepareStoredSettings(engine_->date().today());
     const engine::SceneInfo* first = engine_->scenes().find(0);
     std::string scene = options_.scene.empty() && first ? first->name : options_.scene;
-    return engine_->loadSceneNow(scene);
+    // A level started by name plays as one started from its level list.
+    if (auto level = levelOfScene(scene)) prepareLevelStart(level->modeKey, level->level);
+    return engine_->loadSceneNow(scene) && !levelFaulted();
+}
+
+// A level or mode list that could not be read has said why; the headless run stops there
+// rather than going on in the menu the game falls back to.
+bool GameSession::levelFaulted() const {
+    bool faulted = LevelFault::take().has_value();
+    return headless_ && faulted;
 }
 
 bool GameSession::frame() {
     engine_->frame();
+    if (levelFaulted()) return false;
     if (!trace_.is_open() || traceFailed_) return !traceFailed_;
     errno = 0;
     trace_ << traceLine(*engine_).dump() << "\n";

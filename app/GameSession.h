@@ -37,11 +37,14 @@ public:
 
 private:
     bool loadInputScript();
+    void clickNamed(const std::string& name);
     bool inputLeavesTheBotsAxes(const std::string& source) const;
     bool openTrace();
     bool scheduleScreenshots();
     bool reportFolderExists() const;
+    bool chooseLanguage();
     bool startScene();
+    bool levelFaulted() const;
     bool closeTrace();
     bool writeReport(int frames);
 

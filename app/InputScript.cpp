@@ -58,6 +58,16 @@ bool isKeyName(const std::string& name) {
     return !name.empty() && (SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN || isOneCharacter(name));
 }
 
+// An object name: 1 to kMaxNameBytes bytes of text (the parser has checked its UTF-8) without
+// control characters.
+bool isObjectName(const std::string& name) {
+    if (name.empty() || name.size() > InputEvent::kMaxNameBytes) return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
 // The event's fields that are not among `known`, as a field name for the error.
 std::optional<std::string> unknownField(const json& entry, std::initializer_list<const char*> known) {
     for (const auto& item : entry.items()) {
@@ -85,10 +95,11 @@ public:
         out.frame = static_cast<std::uint64_t>(*frame);
         frameKnown_ = true;
         int kinds = static_cast<int>(entry_.contains("axis")) + static_cast<int>(entry_.contains("key")) +
-                    static_cast<int>(entry_.contains("pointer"));
-        if (kinds != 1) return fail(why, "needs exactly one of \"axis\", \"key\" or \"pointer\"");
+                    static_cast<int>(entry_.contains("pointer")) + static_cast<int>(entry_.contains("click"));
+        if (kinds != 1) return fail(why, "needs exactly one of \"axis\", \"key\", \"pointer\" or \"click\"");
         if (entry_.contains("axis")) return readAxis(out, why);
         if (entry_.contains("key")) return readKey(out, why);
+        if (entry_.contains("click")) return readClick(out, why);
         return readPointer(out, why);
     }
 
@@ -117,6 +128,18 @@ private:
         }
         out.kind = InputEvent::Kind::Key;
         out.name = key.get<std::string>();
+        return true;
+    }
+
+    bool readClick(InputEvent& out, std::string& why) {
+        if (auto extra = unknownField(entry_, {"frame", "click"})) return unknown(why, *extra, "a click");
+        const json& name = entry_["click"];
+        if (!name.is_string() || !isObjectName(name.get<std::string>())) {
+            return fail(why, "\"click\" must be an object's name: text of 1 to " +
+                                 std::to_string(InputEvent::kMaxNameBytes) + " bytes without control characters");
+        }
+        out.kind = InputEvent::Kind::Click;
+        out.name = name.get<std::string>();
         return true;
     }
 
@@ -243,6 +266,9 @@ void InputScript::apply(std::uint64_t frame, const InputSink& sink) const {
                 break;
             case InputEvent::Kind::Pointer:
                 if (sink.pointer) sink.pointer(e->name, e->x, e->y, e->id);
+                break;
+            case InputEvent::Kind::Click:
+                if (sink.click) sink.click(e->name);
                 break;
         }
     }

@@ -3,7 +3,8 @@
 // frame. {"frame": 30, "axis": "Horizontal", "value": -1} holds that axis value until a later
 // event changes it; {"frame": 40, "key": "L"} presses a key for that frame;
 // {"frame": 50, "pointer": "down" | "move" | "up", "x": 640, "y": 360, "id": 0} drives a finger
-// or the mouse in screen pixels ("id" 0 and up is a finger; without "id" it is the mouse).
+// or the mouse in screen pixels ("id" 0 and up is a finger; without "id" it is the mouse);
+// {"frame": 60, "click": "btnPause"} clicks the UI object of that name as a player would.
 // Frames count from 1. Every field is checked before use; a fault is one error line naming
 // the source, the event and the field.
 #include <cstdint>
@@ -14,10 +15,10 @@
 #include "engine/render/CameraView.h"
 
 struct InputEvent {
-    enum class Kind { Axis, Key, Pointer };
+    enum class Kind { Axis, Key, Pointer, Click };
     std::uint64_t frame = 1;
     Kind kind = Kind::Axis;
-    std::string name;   // axis or key name; pointer phase
+    std::string name;   // axis or key name; pointer phase; clicked object's name
     float value = 0.0f;
     float x = 0.0f;
     float y = 0.0f;
@@ -25,6 +26,7 @@ struct InputEvent {
     static constexpr int kMouse = -1;
     static constexpr int kMaxFinger = 255;
     static constexpr std::int64_t kMaxFrame = 2147483647;
+    static constexpr std::size_t kMaxNameBytes = 256;
 };
 
 // Where scripted events go (the input system, or a test's recorder).
@@ -32,6 +34,7 @@ struct InputSink {
     std::function<void(const std::string& axis, float value)> axis;
     std::function<void(const std::string& key)> key;
     std::function<void(const std::string& phase, float x, float y, int id)> pointer;
+    std::function<void(const std::string& objectName)> click;
 };
 
 class InputScript {

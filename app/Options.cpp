@@ -1,12 +1,14 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/render/ScreenshotSchedule.h"
+#include "settings/Languages.h"
 
 namespace {
 // A frame's real seconds: finite, above 0 and at most 1.
@@ -16,6 +18,15 @@ std::string checkStep(const std::string& text) {
     bool number = ec == std::errc() && end == text.data() + text.size();
     if (number && std::isfinite(seconds) && seconds > 0.0 && seconds <= 1.0) return {};
     return "must be a number of seconds above 0 and at most 1, not '" + text + "'";
+}
+
+// The name of a language table in the resources.
+std::string checkLanguage(const std::string& name) {
+    std::vector<std::string> names = Languages::available();
+    if (std::find(names.begin(), names.end(), name) != names.end()) return {};
+    std::string known;
+    for (const std::string& each : names) known += (known.empty() ? "" : ", ") + each;
+    return "no language table named '" + name + "'; the languages are: " + (known.empty() ? "none" : known);
 }
 }  // namespace
 
@@ -49,6 +60,10 @@ int parseOptions(int argc, char** argv, Options& options) {
     app.add_option("--data-dir", options.dataDir,
                    "Folder of the saved progress and settings (default: $SPLITFALL_DATA_DIR, else the "
                    "player's data folder).");
+    app.add_option("--language", options.language,
+                   "Language of the texts, by its table's name (DefaultLanguage, ChineseSimplified); default: "
+                   "the device's language (Chinese Simplified for any Chinese locale).")
+        ->check(CLI::Validator(checkLanguage, "NAME"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

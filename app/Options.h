@@ -18,6 +18,7 @@ struct Options {
     std::vector<std::string> screenshots;  // FRAME:FILE
     std::string renderer = "auto";  // headless drawing: auto (offscreen when screenshots are asked for), null, offscreen
     std::string dataDir;  // empty: SPLITFALL_DATA_DIR, else the player's data folder
+    std::string language;  // a language table's name; empty: the device's language
 };
 
 

@@ -4,9 +4,11 @@
 
 #include "combat/HealthScript.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiQuery.h"
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
@@ -68,6 +70,32 @@ json outcomeJson() {
     return nullptr;
 }
 
+// The run's warnings and errors, in order, each as its level and text.
+json logJson() {
+    json log = json::array();
+    for (const engine::LogLine& line : engine::Log::lines()) {
+        if (line.level == engine::LogLevel::Info) continue;
+        log.push_back({{"level", engine::Log::levelName(line.level)}, {"text", line.text}});
+    }
+    return log;
+}
+
+// The visible text labels by object name; a name that several show maps to their texts in
+// creation order.
+json textsJson(engine::Engine& engine) {
+    json texts = json::object();
+    for (const auto& [name, text] : engine::visibleTexts(engine)) {
+        auto it = texts.find(name);
+        if (it == texts.end()) {
+            texts[name] = text;
+        } else {
+            if (!it->is_array()) *it = json::array({*it});
+            it->push_back(text);
+        }
+    }
+    return texts;
+}
+
 json cameraJson(engine::Engine& engine) {
     engine::Camera* camera = engine::Camera::findMain(engine);
     if (!camera) return nullptr;
@@ -123,7 +151,11 @@ json buildReport(engine::Engine& engine, int frames) {
             {"store", storeJson()},
             {"roster", rosterJson()},
             {"coins", CoinManager::coin},
-            {"outcome", outcomeJson()}};
+            {"outcome", outcomeJson()},
+            {"activeScene", engine.activeScene() ? engine.activeScene()->name : ""},
+            {"panels", engine::visiblePanels(engine)},
+            {"texts", textsJson(engine)},
+            {"log", logJson()}};
 }
 
 json traceLine(engine::Engine& engine) {

@@ -12,9 +12,12 @@
 #include "fighters/AutoCheckOut.h"
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
+#include "frame/SceneRefs.h"
 #include "frame/SetupScript.h"
 #include "frame/Vocabulary.h"
 #include "modes/EnemiesManager.h"
+#include "modes/GUIManager.h"
+#include "modes/GUIScreenSpace.h"
 #include "presentation/CameraScript.h"
 #include "presentation/SlowMotionScript.h"
 
@@ -169,8 +172,19 @@ engine::Routine HealthScript::delay_getEnemy() {
     co_await engine::WaitForSecondsRealtime{1.0};
 }
 
+// The banner names the two-player winner (the other player) or the loss.
 engine::Routine HealthScript::delayGameover() {
-    co_await engine::WaitForSecondsRealtime{5.0};
+    GUIManager* match = GUIManager::Instance.get();
+    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) {
+        if (match && match->TwoPlayerSolo) {
+            screen->setTextSoloMode("1");
+        } else {
+            screen->setTextOnLose();
+        }
+        setShown(screen->btnPause, false);
+    }
+    co_await engine::WaitForSecondsRealtime{kGameoverDelay};
+    if (GUIManager* controller = GUIManager::Instance.get()) controller->OnLose();
 }
 
 // The falling apart, one step per frame.

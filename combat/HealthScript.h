@@ -28,6 +28,8 @@ class SwapColorOnHit;
 
 class HealthScript : public FighterHealth {
 public:
+    static constexpr double kGameoverDelay = 5.0;  // real seconds from the death to the end screen
+
     int health = 0;  // the damage at which the fighter dies
     int dame = 0;    // damage taken so far
     bool isPlayer = false;

@@ -15,6 +15,7 @@
 #include "frame/CoroutineUtil.h"
 #include "frame/SetupScript.h"
 #include "frame/Vocabulary.h"
+#include "modes/GUIManager.h"
 #include "presentation/SlowMotionScript.h"
 
 using engine::GameObject;
@@ -70,6 +71,8 @@ void SwapColorOnHit::awake() {
         autoAttack = s->autoAttack;
         ratioAttack = s->ratioAttack;
     }
+    // At creation the match controller may not have registered yet, so it is found by type.
+    if (const GUIManager* match = engine().findObjectOfType<GUIManager>(true)) bolbox = match->modeBoxer;
 
     setUpRig();
 
@@ -205,6 +208,7 @@ void SwapColorOnHit::start() {
         colorHitA = s->coloHitA;
     }
     paintSprites(colorNormal, orderLayerNormal);
+    if (const GUIManager* match = GUIManager::Instance.get()) modeBoxer = match->modeBoxer;
     callStart = true;
 }
 

@@ -56,9 +56,9 @@ void addStick(engine::Engine& engine, const char* name, const char* horizontal, 
 
 }  // namespace
 
-void buildArenaStage(engine::Engine& engine, bool secondStick) {
+void buildArenaStage(engine::Engine& engine, bool secondStick, const ArenaSize& size) {
     addCamera(engine);
-    buildArena(engine);
+    buildArena(engine, size);
     addStick(engine, "JoystickLeft", "Horizontal", "Vertical", {0.12f, 0.78f});
     if (secondStick) addStick(engine, "JoystickRight", "Horizontal2", "Vertical2", {0.88f, 0.78f});
 }

@@ -1,17 +1,13 @@
 #include "content/Scenes.h"
 
 #include "content/ArenaScenes.h"
-#include "content/FightScene.h"
+#include "content/LevelScenes.h"
+#include "content/MainMenu.h"
 #include "content/SandboxScenes.h"
+#include "content/TwoPlayerScenes.h"
 #include "content/UiGallery.h"
 #include "engine/core/Engine.h"
 #include "frame/Vocabulary.h"
-
-namespace {
-// The main menu's screens come with the menu itself; until then the scene holds only its
-// root so that build index 0 exists and can be loaded.
-void buildMainMenu(engine::Engine& engine) { engine.createObject("MainMenu"); }
-}  // namespace
 
 void registerScenes(engine::Engine& engine) {
     engine.scenes().add(std::string(sceneNames::MainMenu), buildMainMenu);
@@ -19,6 +15,10 @@ void registerScenes(engine::Engine& engine) {
     engine.scenes().add("Arena2P", buildArena2PScene);
     engine.scenes().add("Sandbox", buildSandboxScene);
     engine.scenes().add("Sandbox3", buildSandbox3Scene);
-    engine.scenes().add("Fight", buildFightScene);
+    // "Fight" keeps build index 5: three normal enemies, built from its level file.
+    engine.scenes().add("Fight", [](engine::Engine& e) { buildLevelScene(e, "Fight"); });
+    engine.scenes().add(std::string(sceneNames::TwoPlayer), buildTwoPlayerScene);
+    engine.scenes().add(std::string(sceneNames::TwoPlayerBoxer), buildTwoPlayerBoxerScene);
+    registerLevelScenes(engine);
     engine.scenes().add("UiGallery", buildUiGalleryScene);
 }

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "frame/Vocabulary.h"
+#include "modes/GUIManager.h"
 
 using engine::Vec3;
 
@@ -26,7 +27,7 @@ void EnemyMovement::start() {
     engine::GameObject* player = engine().findWithTag(tags::Player);
     if (player) {
         targetMovement = player->getComponent<FighterHealth>();
-        // The match controller, which would set modeBoxer here, is not part of the game yet.
+        if (const GUIManager* match = engine().findObjectOfType<GUIManager>()) modeBoxer = match->modeBoxer;
         transPlayer = modeBoxer ? player : player->findChild(names::FollowPoint);
     } else {
         engine::Log::warning("EnemyMovement on \"" + gameObject().name() +

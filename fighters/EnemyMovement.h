@@ -20,8 +20,7 @@ public:
     engine::Ref<MovementScript> movement;
     float rangeAttack = 0.0f;  // at or below this distance the enemy counts as in range
     // The boxer mode: within range the enemy asks for the evasive pattern instead of backing
-    // off, and is not accelerated. Set by the scene for now; the start-up is where a match
-    // controller will hand it over.
+    // off, and is not accelerated. The start-up copies it from the match controller.
     bool modeBoxer = false;
 
     EnemyMovement() { setExecutionOrder(MovementScript::kSteeringOrder); }

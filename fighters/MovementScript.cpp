@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "fighters/EnemyMovement.h"
 #include "frame/BadLogic.h"
+#include "modes/GUIManager.h"
 
 using engine::Vec2;
 
@@ -19,6 +20,7 @@ void MovementScript::start() {
     checkGravity();
     inranger = false;
     speedRo = 1.0f;
+    if (const GUIManager* match = GUIManager::Instance.get(); match && match->modeBoxer) power += kBoxerPowerRaise;
     speedVelocity = BadLogic::speedVelocity == 0.0f ? 0.1f : BadLogic::speedVelocity;
 }
 

@@ -25,7 +25,8 @@ public:
     float v = 0.0f;
     std::vector<engine::Ref<engine::Rigidbody2D>> rigi2dAll;
     float gravity = 1.0f;
-    float power = 0.0f;
+    float power = 0.0f;  // raised before the first frame in a boxer match
+    static constexpr float kBoxerPowerRaise = 200.0f;
     float timeLockControl = 0.0f;
     float speedRo = 1.0f;
     bool inranger = false;

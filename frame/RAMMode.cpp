@@ -1,5 +1,6 @@
 #include "frame/RAMMode.h"
 
+#include <charconv>
 #include <utility>
 
 void RAMMode::CreateClould(std::vector<MODEINFO> infos) { MODEINFOS = std::move(infos); }
@@ -12,4 +13,11 @@ std::optional<MODEINFO> RAMMode::_MODEINFO(std::string_view key) {
         }
     }
     return CURMODEINFO;
+}
+
+int RAMMode::levelNumber() {
+    int value = 0;
+    const char* end = nameLevel.data() + nameLevel.size();
+    auto [rest, error] = std::from_chars(nameLevel.data(), end, value);
+    return error == std::errc() && rest == end ? value : 0;
 }

@@ -28,4 +28,6 @@ public:
     // The first description whose key equals `key` (exact, case-sensitive), remembered in
     // CURMODEINFO; with no match, CURMODEINFO as it was.
     static std::optional<MODEINFO> _MODEINFO(std::string_view key);
+    // nameLevel read as a decimal number; 0 when it is not one.
+    static int levelNumber();
 };

@@ -5,7 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
+#include "frame/RAMMode.h"
+#include "frame/SceneRefs.h"
 #include "frame/Vocabulary.h"
+#include "modes/GUIManager.h"
+#include "modes/GUIScreenSpace.h"
+#include "modes/MatchTexts.h"
 
 using engine::GameObject;
 
@@ -17,11 +22,15 @@ std::vector<engine::Ref<GameObject>> taggedEnemies(const engine::Engine& engine)
 }
 }  // namespace
 
-// The match controller's EndlessMode and TwoPlayerSolo flags are copied here once the
-// controller exists; until then both stay false (a level fight).
+// At creation the match controller may not have registered yet, so it is found by type;
+// without one the fight is a level fight.
 void EnemiesManager::awake() {
     enemies = taggedEnemies(engine());
     coinTemp = 0;
+    if (const GUIManager* match = engine().findObjectOfType<GUIManager>(true)) {
+        endlessMode = match->EndlessMode;
+        modeSolo = match->TwoPlayerSolo;
+    }
 }
 
 void EnemiesManager::onEnable() { Instance = this; }
@@ -41,11 +50,11 @@ void EnemiesManager::removeEnemy_(engine::Vec3 pos) {
     payKill(pos);
 }
 
-// The kill that wins is paid too. The floating coin text at `pos` and the coin label come
-// with the effects and the in-match screen.
+// The kill that wins is paid too. The floating coin text at `pos` comes with the effects.
 void EnemiesManager::payKill([[maybe_unused]] engine::Vec3 pos) {
     if (coinTemp <= 20) coinTemp += 10;
     CoinManager::coin += coinTemp;
+    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) screen->setCoin(CoinManager::coin);
     CoinManager::UpCoin();
 }
 
@@ -72,9 +81,20 @@ bool EnemiesManager::checkEnemyLive() {
     return health && health->deathed;
 }
 
-// The pause button, the banner ("WIN!", the mode's completion, or the two-player winner) and
-// the end screen belong to the in-match screen and the match controller; until they exist
-// the routine only keeps the pause between the win and the hand-over.
+// The banner names the two-player winner, the completed mode on its last level, or the win.
 engine::Routine EnemiesManager::delayOnWin() {
-    co_await engine::WaitForSecondsRealtime{5.0};
+    GUIScreenSpace* screen = GUIScreenSpace::Instance.get();
+    GUIManager* match = GUIManager::Instance.get();
+    if (screen) {
+        setShown(screen->btnPause, false);
+        if (modeSolo) {
+            screen->setTextSoloMode("2");
+        } else if (match && match->endMode) {
+            screen->setTextOnWin_Lose(matchTexts::completedMode(RAMMode::nameUI));
+        } else {
+            screen->setTextOnWin();
+        }
+    }
+    co_await engine::WaitForSecondsRealtime{kWinDelay};
+    if (GUIManager* controller = GUIManager::Instance.get()) controller->OnCompleted();
 }

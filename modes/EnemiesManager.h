@@ -19,6 +19,7 @@ class HealthScript;
 class EnemiesManager : public engine::Component {
 public:
     static inline engine::Ref<EnemiesManager> Instance;
+    static constexpr double kWinDelay = 5.0;  // real seconds from the win to the end screen
 
     std::vector<engine::Ref<engine::GameObject>> enemies;  // the roster, read by the fight camera
     int numTotalEnemy = 0;  // still to be killed; below zero in a wave scene once the roster is gone

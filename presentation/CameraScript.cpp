@@ -6,9 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "frame/BadLogic.h"
 #include "frame/Vocabulary.h"
+#include "modes/GUIManager.h"
 
 void CameraScript::start() {
     if (!Instance) Instance = this;
+    if (const GUIManager* match = GUIManager::Instance.get()) modeBoxer = match->modeBoxer;
     engine::GameObject* playerRoot = engine().findWithTag(tags::Player);
     player = playerRoot ? playerRoot->findChild(names::FollowPoint) : nullptr;
     enemiesTrans.clear();

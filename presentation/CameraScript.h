@@ -25,7 +25,8 @@ public:
 
     engine::Ref<engine::GameObject> player;  // the player's "FollowPoint"
     // The roster's enemies in roster order, handed over by the scene (the roster sits in a
-    // higher layer), and whether the match is a boxer match, whose targets are lower trunks.
+    // higher layer), and whether the match is a boxer match, whose targets are lower trunks
+    // (copied from the match controller before the first frame when there is one).
     std::vector<engine::Ref<engine::GameObject>> rosterEnemies;
     bool modeBoxer = false;
     bool styleA = false;       // gliding

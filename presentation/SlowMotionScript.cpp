@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "frame/BadLogic.h"
+#include "modes/GUIScreenSpace.h"
 
 namespace {
 constexpr float kDeathTimeScale = 0.01f;
@@ -92,8 +93,7 @@ void SlowMotionScript::_zoomIn() { zoomIn = true; }
 
 void SlowMotionScript::startCamZoom() {
     startCoroutine(delayZoomStart());
-    // The in-match screen's countdown comes with that screen; until then whoever starts the
-    // fight clears camstart and restores the time scale itself.
+    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) screen->startCountReady();
 }
 
 engine::Routine SlowMotionScript::delayZoomStart() {

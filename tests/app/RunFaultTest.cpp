@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"DtNegative", "--dt -0.5", "", {"--dt"}},
                       FaultCase{"FramesZero", "--frames 0", "", {"--frames"}},
                       FaultCase{"FramesNegative", "--frames -5", "", {"--frames"}},
-                      FaultCase{"ScreenshotFrameZero", "--screenshot 0:{dir}/a.png", "", {"--screenshot", "0:"}}),
+                      FaultCase{"ScreenshotFrameZero", "--screenshot 0:{dir}/a.png", "", {"--screenshot", "0:"}},
+                      FaultCase{"LanguageUnknown", "--language Klingon", "", {"--language", "Klingon", "DefaultLanguage"}},
+                      FaultCase{"LanguageEmpty", "--language ''", "", {"--language"}}),
     testing_support::CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,6 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
                   inEvent({"event 0", "\"x\"", "nested deeper"})},
         FaultCase{"AutoplayAndThePlayersAxis", "--autoplay", R"([{"frame": 9, "axis": "Vertical", "value": 1}])",
                   {"input.json", "frame 9", "\"Vertical\"", "--autoplay"}},
+        FaultCase{"ClickEmpty", "", R"([{"frame": 5, "click": ""}])", inEvent({"(frame 5)", "\"click\""})},
+        FaultCase{"ClickNotText", "", R"([{"frame": 5, "click": 7}])", inEvent({"\"click\""})},
+        FaultCase{"ClickNull", "", R"([{"frame": 5, "click": null}])", inEvent({"\"click\""})},
+        FaultCase{"ClickControlCharacter", "", R"([{"frame": 5, "click": "btn\nPause"}])", inEvent({"\"click\""})},
+        FaultCase{"ClickNameTooLong", "", R"([{"frame": 5, "click": ")" + std::string(257, 'b') + R"("}])",
+                  inEvent({"\"click\"", "256"})},
+        FaultCase{"ClickAndKey", "", R"([{"frame": 5, "click": "btnPause", "key": "L"}])", inEvent({"exactly one"})},
+        FaultCase{"ClickUnknownField", "", R"([{"frame": 5, "click": "btnPause", "x": 3}])",
+                  inEvent({"(frame 5)", "\"x\"", "click"})},
         FaultCase{"DeepUnclosed", "", std::string(100000, '['), inEvent({"event 0", "nested deeper"})}),
     testing_support::CaseName{});
 
@@ -155,9 +166,9 @@ TEST(RunFaultHarness, AGoodRunExitsZeroWithNoErrorLine) {
     testing_support::TempFolder folder;
     std::ofstream(folder / "input.json") << R"([{"frame": 1, "axis": "Horizontal", "value": -1},
         {"frame": 2, "key": "keypad 8"}, {"frame": 2, "pointer": "down", "x": 0, "y": 719.5, "id": 255},
-        {"frame": 3, "pointer": "up", "x": 1279.9, "y": 0}])";
+        {"frame": 3, "pointer": "up", "x": 1279.9, "y": 0}, {"frame": 3, "click": "按钮 btnPause"}])";
     Outcome run = runBinary(folder, "--input {dir}/input.json --screenshot 3:{dir}/a.png --report {dir}/r.json "
-                                    "--trace {dir}/t.jsonl");
+                                    "--trace {dir}/t.jsonl --language ChineseSimplified");
     EXPECT_EQ(run.code, 0) << run.stderrText;
     EXPECT_TRUE(run.errors.empty()) << run.stderrText;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Saves the game's static holders (the match flags, the current mode and level, the coin
-// balance, the Instance fields of the players, the slow motion, the camera and the roster) and
-// puts them back when it goes, so a test leaves them as it found them. A test adds holders of
-// its own with keep().
+// balance, the Instance fields of the players, the slow motion, the camera, the roster, the
+// match controller and its screens, the language table and choice) and puts them back when
+// it goes, so a test leaves them as it found them. A test adds holders of its own with keep().
 #include <functional>
 #include <vector>
 
@@ -12,8 +12,15 @@
 #include "frame/CoinManager.h"
 #include "frame/RAMMode.h"
 #include "modes/EnemiesManager.h"
+#include "modes/GUIManager.h"
+#include "modes/GUIScreenSpace.h"
+#include "modes/Multiplayer.h"
+#include "modes/PauseGameScript.h"
+#include "modes/SoloModeManager.h"
 #include "presentation/CameraScript.h"
 #include "presentation/SlowMotionScript.h"
+#include "settings/Languages.h"
+#include "settings/Localization1.h"
 
 namespace testing_support {
 
@@ -28,6 +35,10 @@ public:
         keep(CoinManager::coin, CoinManager::totalStar);
         keep(PlayerMovement::Instance, PlayerNumberTwoMovement::Instance, SlowMotionScript::Instance,
              CameraScript::Instance, EnemiesManager::Instance);
+        keep(GUIManager::Instance, GUIScreenSpace::Instance, PauseGameScript::Instance, SoloModeManager::Instance,
+             Multiplayer::Instance);
+        keep(Localization1::filePath, Localization1::dictionary, Localization1::localizationLoaded,
+             Localization1::currentLanguage, Languages::isInitLanguages);
     }
     ~SavedStatics() {
         for (auto it = restores_.rbegin(); it != restores_.rend(); ++it) (*it)();

@@ -1,0 +1,35 @@
+#include "content/FightStage.h"
+
+#include "content/FightStarter.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "modes/EnemiesManager.h"
+#include "presentation/CameraScript.h"
+#include "presentation/SlowMotionScript.h"
+
+engine::GameObject* addGameManager(engine::Engine& engine) {
+    engine::GameObject* manager = engine.createObject("GameManager");
+    manager->addComponent<EnemiesManager>();
+    return manager;
+}
+
+CameraScript* addFightCamera(engine::Engine& engine, const LevelCamera& values,
+                    std::vector<engine::Ref<engine::GameObject>> enemies) {
+    engine::GameObject* main = engine.findWithTag("MainCamera");
+    if (!main) return nullptr;
+    auto* slow = main->addComponent<SlowMotionScript>();
+    slow->ortgSizeNormal = values.ortgSizeNormal;
+    slow->ortgSizeMin = values.ortgSizeMin;
+    slow->ortgSizeMax = values.ortgSizeMax;
+    slow->timeScale = values.timeScale;
+    slow->smooth = values.smooth;
+    slow->speedZoomOut = values.speedZoomOut;
+    slow->lookedPlayer = values.lookedPlayer;
+    slow->stopcam = values.stopcam;
+    auto* camera = main->addComponent<CameraScript>();
+    camera->rosterEnemies = std::move(enemies);
+    // Until the match controller releases fights, the starter does; it starts after the
+    // slow motion has registered.
+    engine.createObject("FightStarter")->addComponent<FightStarter>();
+    return camera;
+}

@@ -1,0 +1,170 @@
+#include "content/LevelFile.h"
+
+#include <cmath>
+
+#include "content/EnemyVariants.h"
+#include "content/JsonFields.h"
+#include "engine/platform/Resources.h"
+
+using nlohmann::json;
+
+namespace {
+constexpr std::string_view kReserved[] = {"missions", "weapons", "hazards", "waves"};
+
+bool readArena(JsonFields& f, const json& root, ArenaSize& arena) {
+    const json* value = root.contains("arena") ? &root["arena"] : nullptr;
+    if (!value) return f.fail("arena", "is missing");
+    if (!f.object(*value, "arena", {"halfWidth", "halfHeight"})) return false;
+    auto halfWidth = f.number(*value, "arena", "halfWidth", 8.0, 40.0);
+    auto halfHeight = f.number(*value, "arena", "halfHeight", 6.0, 25.0);
+    if (!halfWidth || !halfHeight) return false;
+    arena.halfWidth = static_cast<float>(*halfWidth);
+    arena.halfHeight = static_cast<float>(*halfHeight);
+    return true;
+}
+
+// A spawn keeps kSpawnMargin from the arena's bounds.
+bool readSpawn(JsonFields& f, const json& parent, std::string_view field, const ArenaSize& arena, engine::Vec2& out) {
+    auto at = f.point(parent, field, "position");
+    if (!at) return false;
+    float maxX = arena.halfWidth - kSpawnMargin;
+    float maxY = arena.halfHeight - kSpawnMargin;
+    if (std::fabs(at->x) > maxX || std::fabs(at->y) > maxY) {
+        return f.fail(JsonFields::path(field, "position"),
+                      "must lie inside the arena: |x| up to " + std::to_string(maxX) + ", |y| up to " +
+                          std::to_string(maxY));
+    }
+    out = *at;
+    return true;
+}
+
+bool readPlayer(JsonFields& f, const json& root, LevelFile& level) {
+    if (!root.contains("player")) return f.fail("player", "is missing");
+    const json& player = root["player"];
+    if (!f.object(player, "player", {"position", "health"})) return false;
+    if (!readSpawn(f, player, "player", level.arena, level.playerPosition)) return false;
+    auto health = f.integer(player, "player", "health", 1, 1000);
+    if (!health) return false;
+    level.playerHealth = *health;
+    return true;
+}
+
+bool readEnemies(JsonFields& f, const json& root, LevelFile& level) {
+    const json* enemies = f.array(root, "", "enemies", 1, kMaxLevelEnemies);
+    if (!enemies) return false;
+    for (std::size_t i = 0; i < enemies->size(); ++i) {
+        std::string field = JsonFields::path("enemies", i);
+        const json& entry = (*enemies)[i];
+        if (!f.object(entry, field, {"variant", "position"})) return false;
+        LevelEnemy enemy;
+        auto variant = f.text(entry, field, "variant");
+        if (!variant) return false;
+        std::string known;
+        for (const EnemyVariant& v : enemyVariants()) known += (known.empty() ? "\"" : ", \"") + v.name + "\"";
+        bool found = false;
+        for (const EnemyVariant& v : enemyVariants()) found = found || v.name == *variant;
+        if (!found) {
+            return f.fail(JsonFields::path(field, "variant"),
+                          "is not an enemy variant: \"" + *variant + "\" (known: " + known + ")");
+        }
+        enemy.variant = *variant;
+        if (!readSpawn(f, entry, field, level.arena, enemy.position)) return false;
+        level.enemies.push_back(enemy);
+    }
+    return true;
+}
+
+// No two fighters start closer than kSpawnSpacing: their parts would start entangled.
+bool checkSpacing(JsonFields& f, const LevelFile& level) {
+    std::vector<std::pair<std::string, engine::Vec2>> spawns{{"player", level.playerPosition}};
+    for (std::size_t i = 0; i < level.enemies.size(); ++i) {
+        spawns.emplace_back(JsonFields::path("enemies", i), level.enemies[i].position);
+    }
+    for (std::size_t a = 0; a < spawns.size(); ++a) {
+        for (std::size_t b = a + 1; b < spawns.size(); ++b) {
+            if ((spawns[a].second - spawns[b].second).length() >= kSpawnSpacing) continue;
+            return f.fail(JsonFields::path(spawns[b].first, "position"),
+                          "is closer than " + std::to_string(kSpawnSpacing) + " to " + spawns[a].first + "'s");
+        }
+    }
+    return true;
+}
+
+bool readCamera(JsonFields& f, const json& root, LevelCamera& camera) {
+    if (!root.contains("camera")) return f.fail("camera", "is missing");
+    const json& c = root["camera"];
+    if (!f.object(c, "camera",
+                  {"ortgSizeNormal", "ortgSizeMin", "ortgSizeMax", "timeScale", "smooth", "speedZoomOut",
+                   "lookedPlayer", "stopcam"})) {
+        return false;
+    }
+    auto normal = f.number(c, "camera", "ortgSizeNormal", 4.0, 30.0);
+    auto min = f.number(c, "camera", "ortgSizeMin", 4.0, 30.0);
+    auto max = f.number(c, "camera", "ortgSizeMax", 4.0, 30.0);
+    auto timeScale = f.number(c, "camera", "timeScale", 0.1, 2.0);
+    auto smooth = f.number(c, "camera", "smooth", 0.0, 1.0);
+    auto speedZoomOut = f.number(c, "camera", "speedZoomOut", 0.0, 20.0);
+    auto lookedPlayer = f.boolean(c, "camera", "lookedPlayer");
+    auto stopcam = f.boolean(c, "camera", "stopcam");
+    if (f.failed()) return false;
+    if (*min > *normal) return f.fail("camera.ortgSizeMin", "must not be above camera.ortgSizeNormal");
+    if (*max < *normal) return f.fail("camera.ortgSizeMax", "must not be below camera.ortgSizeNormal");
+    camera.ortgSizeNormal = static_cast<float>(*normal);
+    camera.ortgSizeMin = static_cast<float>(*min);
+    camera.ortgSizeMax = static_cast<float>(*max);
+    camera.timeScale = static_cast<float>(*timeScale);
+    camera.smooth = static_cast<float>(*smooth);
+    camera.speedZoomOut = static_cast<float>(*speedZoomOut);
+    camera.lookedPlayer = *lookedPlayer;
+    camera.stopcam = *stopcam;
+    return true;
+}
+
+// The reserved keys: absent, or an empty array until their features exist.
+bool readReserved(JsonFields& f, const json& root) {
+    for (std::string_view key : kReserved) {
+        auto it = root.find(key);
+        if (it == root.end()) continue;
+        if (!it->is_array()) return f.fail(key, "must be an array");
+        if (!it->empty()) return f.fail(key, "is not supported yet: leave it out or empty");
+    }
+    return true;
+}
+}  // namespace
+
+std::optional<LevelFile> parseLevelFile(std::string_view file, std::string_view text, std::string& error) {
+    JsonFields f{std::string(file)};
+    LevelFile level;
+    auto root = f.parse(text);
+    bool ok = root && f.object(*root, "",
+                               {"arena", "player", "enemies", "camera", "endMode", "missions", "weapons", "hazards",
+                                "waves"}) &&
+              readArena(f, *root, level.arena) && readPlayer(f, *root, level) && readEnemies(f, *root, level) &&
+              checkSpacing(f, level) && readCamera(f, *root, level.camera) && readReserved(f, *root);
+    if (ok) {
+        auto endMode = f.boolean(*root, "", "endMode");
+        if (endMode) level.endMode = *endMode;
+    }
+    if (f.failed()) {
+        error = f.error();
+        return std::nullopt;
+    }
+    return level;
+}
+
+std::string levelResourceName(std::string_view sceneName) { return "levels/" + std::string(sceneName); }
+
+std::optional<LevelFile> loadLevelFile(std::string_view sceneName, std::string& error) {
+    std::string name = levelResourceName(sceneName);
+    std::string file = (engine::Resources::root() / (name + ".json")).string();
+    if (!engine::Resources::validName(name)) {
+        error = file + ": not a level name (it must name a file inside the levels folder)";
+        return std::nullopt;
+    }
+    std::optional<std::string> text = engine::Resources::loadText(name, ".json");
+    if (!text) {
+        error = file + ": the level file is missing or cannot be read";
+        return std::nullopt;
+    }
+    return parseLevelFile(file, *text, error);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A fight level as its file describes it: content/levels/<scene name>.json. The file holds
+// the arena, the player's spawn and health, the enemies with their variants and spawns, the
+// camera's values and whether the level is the last of its mode. Every key is required;
+// "missions", "weapons", "hazards" and "waves" are reserved for what later levels bring and
+// may only be empty arrays for now; any other key is refused. content/levels/README.md shows
+// the format.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/Arena.h"
+#include "engine/core/Math.h"
+
+struct LevelEnemy {
+    std::string variant;  // an EnemyVariants name
+    engine::Vec2 position;
+};
+
+// SlowMotionScript's scene values.
+struct LevelCamera {
+    float ortgSizeNormal = 11.0f;
+    float ortgSizeMin = 9.5f;
+    float ortgSizeMax = 11.0f;
+    float timeScale = 1.0f;
+    float smooth = 0.0f;
+    float speedZoomOut = 0.0f;
+    bool lookedPlayer = true;
+    bool stopcam = false;
+};
+
+struct LevelFile {
+    ArenaSize arena;
+    engine::Vec2 playerPosition;
+    int playerHealth = 10;
+    std::vector<LevelEnemy> enemies;
+    LevelCamera camera;
+    bool endMode = false;
+};
+
+// Limits a level keeps so that every fighter fits in the arena and none starts inside another.
+inline constexpr int kMaxLevelEnemies = 8;
+inline constexpr float kSpawnMargin = 2.5f;     // from every wall, floor and ceiling
+inline constexpr float kSpawnSpacing = 3.0f;    // between any two fighters' spawns
+
+// Reads a level from its text; `file` names it in the fault line kept in `error`.
+std::optional<LevelFile> parseLevelFile(std::string_view file, std::string_view text, std::string& error);
+// The resource name of a scene's level file: "levels/" + the scene name.
+std::string levelResourceName(std::string_view sceneName);
+// Loads and reads the level file of the scene; a missing file is a fault too.
+std::optional<LevelFile> loadLevelFile(std::string_view sceneName, std::string& error);

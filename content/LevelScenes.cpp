@@ -1,0 +1,89 @@
+#include "content/LevelScenes.h"
+
+#include <vector>
+
+#include "content/ArenaScenes.h"
+#include "content/EnemyVariants.h"
+#include "content/FightStage.h"
+#include "content/LevelFault.h"
+#include "content/LevelFile.h"
+#include "content/MatchScreens.h"
+#include "content/ModeList.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
+#include "frame/RAMMode.h"
+#include "frame/Vocabulary.h"
+
+namespace {
+constexpr std::string_view kLevelFolder = "levels";
+
+void fault(const std::string& line) {
+    engine::Log::error(line);
+    LevelFault::report(line);
+}
+
+void loadModes() {
+    std::string error;
+    auto modes = loadModeList(error);
+    if (!modes) {
+        fault(error);
+        return;
+    }
+    RAMMode::CreateClould(*modes);
+}
+
+void checkModeLevels(engine::Engine& engine) {
+    for (const MODEINFO& info : RAMMode::MODEINFOS) {
+        for (int level = 1; level <= info.maxLevel; ++level) {
+            std::string scene = sceneNames::level(info.keyMode, level);
+            if (engine.scenes().find(scene)) continue;
+            fault((engine::Resources::root() / (levelResourceName(scene) + ".json")).string() +
+                  ": the level file is missing (mode \"" + info.keyMode + "\" has " + std::to_string(info.maxLevel) +
+                  " levels)");
+        }
+    }
+}
+
+std::vector<engine::Ref<engine::GameObject>> addEnemies(engine::Engine& engine, const LevelFile& level) {
+    std::vector<engine::Ref<engine::GameObject>> roots;
+    for (std::size_t slot = 0; slot < level.enemies.size(); ++slot) {
+        const EnemyVariant* variant = enemyVariant(level.enemies[slot].variant);
+        if (!variant) continue;  // the file was checked against the same list
+        FighterSettings settings = inEnemySlot(enemyFighter(*variant), static_cast<int>(slot));
+        roots.emplace_back(buildFighter(engine, settings, level.enemies[slot].position));
+    }
+    return roots;
+}
+}  // namespace
+
+void registerLevelScenes(engine::Engine& engine) {
+    loadModes();
+    std::string modeList(kModeListResource);
+    for (const std::string& resource : engine::Resources::list(kLevelFolder, ".json")) {
+        if (resource == modeList) continue;
+        std::string scene = resource.substr(kLevelFolder.size() + 1);
+        if (engine.scenes().find(scene)) continue;
+        engine.scenes().add(scene, [scene](engine::Engine& e) { buildLevelScene(e, scene); });
+    }
+    checkModeLevels(engine);
+}
+
+void buildLevelScene(engine::Engine& engine, std::string_view sceneName) {
+    std::string error;
+    auto level = loadLevelFile(sceneName, error);
+    if (!level) {
+        fault(error + "; back to the main menu");
+        engine.loadScene(sceneNames::MainMenuIndex);
+        return;
+    }
+    addGameManager(engine);
+    buildArenaStage(engine, false, level->arena);
+    FighterSettings player = playerFighter();
+    player.health = level->playerHealth;
+    buildFighter(engine, player, level->playerPosition);
+    addFightCamera(engine, level->camera, addEnemies(engine, *level));
+    MatchScreenSetup setup;
+    setup.endMode = level->endMode;
+    buildMatchScreens(engine, setup);
+}

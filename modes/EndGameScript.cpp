@@ -1,0 +1,66 @@
+#include "modes/EndGameScript.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "frame/BestKill.h"
+#include "frame/StoredKeys.h"
+#include "frame/SceneRefs.h"
+#include "modes/GUIScreenSpace.h"
+
+void EndGameScript::start() { gameObject().setActive(false); }
+
+namespace {
+void hideFightControls() {
+    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) {
+        setShown(screen->GUIPlay, false);
+        setShown(screen->btnPause, false);
+    }
+}
+}  // namespace
+
+void EndGameScript::onWin() {
+    hideFightControls();
+    setShown(titleWin, true);
+    setShown(titleLose, false);
+    setShown(btnNextLevel, true);
+    setShown(endgameNormal, true);
+    setShown(endLessModeGo, false);
+    setShown(mes1, true);
+    setShown(mes2, true);
+    setShown(mes3, true);
+}
+
+void EndGameScript::_onLose(bool endlessMode) {
+    hideFightControls();
+    if (endlessMode) {
+        setShown(endgameNormal, false);
+        setShown(endLessModeGo, true);
+        getBestKill();
+        return;
+    }
+    setShown(endgameNormal, true);
+    setShown(endLessModeGo, false);
+    setShown(titleLose, true);
+    setShown(titleWin, false);
+    setShown(btnNextLevel, false);
+    setShown(mes1, false);
+    setShown(mes2, false);
+    setShown(mes3, false);
+}
+
+// The run's kills come from the endless mode's manager, which is not part of the game yet:
+// until it is, the call to showBestKill with its count is skipped.
+void EndGameScript::getBestKill() {}
+
+// A new best is also submitted to the ranking once the leaderboard service exists.
+void EndGameScript::showBestKill(int score) {
+    int best = engine::PlayerPrefs::GetInt(StoredKeys::BESTKILL);
+    if (RecordBestKill(score)) {
+        engine::PlayerPrefs::Save();
+        best = score;
+    }
+    setLabel(txtBestkill, std::to_string(best));
+    setLabel(txtCurrentkill, std::to_string(score));
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The end-screen panel of a fight: won, lost, or the result of an endless run with the best
+// kill count. It starts closed; the match controller opens it.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+class EndGameScript : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> titleLose;
+    engine::Ref<engine::GameObject> titleWin;
+    engine::Ref<engine::GameObject> btnNextLevel;
+    engine::Ref<engine::GameObject> endgameNormal;  // the level end screen
+    engine::Ref<engine::GameObject> endLessModeGo;  // the endless end screen
+    engine::Ref<engine::Text> txtBestkill;
+    engine::Ref<engine::Text> txtCurrentkill;
+    engine::Ref<engine::GameObject> mes1;  // the three mission rows
+    engine::Ref<engine::GameObject> mes2;
+    engine::Ref<engine::GameObject> mes3;
+
+    void start() override;
+
+    void onWin();
+    void _onLose(bool endlessMode);
+    // The endless result: the run's kills against the stored best.
+    void getBestKill();
+    // Stores `score` as the best when it beats it and shows the best and the score.
+    void showBestKill(int score);
+};

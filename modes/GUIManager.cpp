@@ -1,0 +1,310 @@
+#include "modes/GUIManager.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "fighters/PlayerMovement.h"
+#include "frame/BadLogic.h"
+#include "frame/CoinManager.h"
+#include "frame/LevelProgress.h"
+#include "frame/RAMMode.h"
+#include "frame/SceneRefs.h"
+#include "frame/StoredKeys.h"
+#include "frame/Vocabulary.h"
+#include "modes/EndGameScript.h"
+#include "modes/GUIScreenSpace.h"
+#include "modes/PauseGameScript.h"
+#include "modes/SoloModeManager.h"
+#include "presentation/FadeScript.h"
+#include "presentation/SlowMotionScript.h"
+
+using engine::PlayerPrefs;
+
+namespace {
+constexpr int kFirstLevel = 1;
+}  // namespace
+
+void GUIManager::awake() {
+    if (!fadeScript) fadeScript = gameObject().getComponentInChildren<FadeScript>(true);
+    if (!Instance) Instance = this;
+    if (!gameObject().children().empty()) gameObject().children().front()->setParent(nullptr);
+}
+
+// The end screen and the pause panel hide themselves again before their first frame.
+void GUIManager::onEnable() {
+    setShown(endGameScript, true);
+    setShown(pauseGameScript, true);
+    setShown(MissionPanel, true);
+}
+
+void GUIManager::start() {
+    if (btnJoyLeft) {
+        joystickIsLeft = PlayerPrefs::GetInt(StoredKeys::JOY_LEFT) != 0;
+        setInfoJoy();
+    }
+    BadLogic::win = false;
+    BadLogic::lose = false;
+    BadLogic::boosterStengh = false;
+    if (engine::Camera* main = engine::Camera::findMain(engine())) cam = &main->gameObject();
+    BadLogic::pause = true;
+    startCoroutine(delayFix());
+    if (EndlessMode) {
+        setShown(MissionPanel, false);
+        startCoroutine(delay_ReplayLevel());
+    } else if (RAMMode::replayLevel) {
+        setShown(MissionPanel, false);
+        startCoroutine(delay_ReplayLevel());
+        RAMMode::replayLevel = false;
+    } else if (!TwoPlayerSolo) {
+        NeverShowAgain = PlayerPrefs::GetInt(StoredKeys::NEVERSHOWAGAIN) == 0;
+        if (NeverShowAgain) createTutorial();
+    }
+    if (TwoPlayerSolo) {
+        setShown(MissionPanel, false);
+        startCoroutine(delay_ReplayLevel());
+    }
+    PlayerPrefs::SetString(StoredKeys::MODE_CONTINUE, RAMMode::nameMode);
+    PlayerPrefs::SetInt(StoredKeys::LEVEL_CONTINUE, RAMMode::levelNumber());
+    PlayerPrefs::Save();
+    if (EndlessMode) {
+        if (engine::Button* revive = btnRellumAds.get()) {
+            engine::Ref<GUIManager> self(this);
+            revive->onClick.addListener([self] {
+                if (GUIManager* controller = self.get()) controller->showRellumAds();
+            });
+        }
+    }
+    engine().time().setTimeScale(0.0f);
+}
+
+engine::Routine GUIManager::delayFix() {
+    co_await engine::WaitForSecondsRealtime{kFixDelay};
+    if (FadeScript* fade = fadeScript.get()) fade->loadIn(kOpeningFade);
+    engine().time().setTimeScale(0.0f);
+}
+
+engine::Routine GUIManager::delay_ReplayLevel() {
+    co_await engine::WaitForSecondsRealtime{kReplayDelay};
+    SkipMission();
+}
+
+void GUIManager::SkipMission() {
+    if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->startCamZoom();
+    // The opening music plays here once the audio components exist.
+}
+
+float GUIManager::normalTimeScale() const {
+    SlowMotionScript* slow = SlowMotionScript::Instance.get();
+    return slow ? slow->timeScale : 1.0f;
+}
+
+void GUIManager::offReady() {
+    engine().time().setTimeScale(normalTimeScale());
+    BadLogic::pause = false;
+}
+
+// The tutorial runs from its own template; without one the mission panel stays up, so the
+// fight can still be started from it.
+void GUIManager::createTutorial() {
+    if (!engine().templates().find(templatePaths::canvasTutorial)) return;
+    engine().instantiate(templatePaths::canvasTutorial);
+    setShown(MissionPanel, false);
+}
+
+void GUIManager::moveToCamera() {
+    engine::GameObject* camera = cam.get();
+    if (!camera) return;
+    engine::Vec3 at = camera->transform().position();
+    engine::Vec3 own = transform().position();
+    transform().setPosition({at.x, at.y, own.z});
+}
+
+void GUIManager::click_Pause() {
+    // The background music pauses here, and an interstitial is asked for at the end, once the
+    // audio components and the publisher SDK exist.
+    BadLogic::pause = true;
+    moveToCamera();
+    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) {
+        setShown(screen->GUIPlay, false);
+        setShown(screen->btnPause, false);
+    }
+    if (TwoPlayerSolo) {
+        if (SoloModeManager* solo = SoloModeManager::Instance.get()) solo->clickPause();
+    } else {
+        setShown(pauseGameScript, true);
+    }
+    engine().time().setTimeScale(0.0f);
+    if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->SetCamNormal();
+}
+
+void GUIManager::click_UnPause() {
+    // The background music resumes and the banner hides here once those components exist.
+    BadLogic::pause = false;
+    engine().time().setTimeScale(normalTimeScale());
+    if (!TwoPlayerSolo) setShown(pauseGameScript, false);
+    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) {
+        setShown(screen->GUIPlay, true);
+        setShown(screen->btnPause, true);
+    }
+}
+
+void GUIManager::OnCompleted() {
+    // The music stops here once the audio components exist.
+    BadLogic::pause = true;
+    moveToCamera();
+    if (TwoPlayerSolo) {
+        if (SoloModeManager* solo = SoloModeManager::Instance.get()) solo->_OnEndGame("2");
+    } else {
+        setShown(endGameScript, true);
+        if (EndGameScript* end = endGameScript.get()) end->onWin();
+        // The missions rate the won fight here (stars, flags, replay coins) once they exist.
+        if (endMode) unlockNextMode();
+    }
+    if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->SetCamNormal();
+    engine().time().setTimeScale(0.0f);
+    // Half a real second later an interstitial is asked for, once the publisher SDK exists.
+}
+
+// Winning a mode's last level opens the next mode at its first level (a rating it already
+// has stays) and pays the completion coins, on every such win.
+void GUIManager::unlockNextMode() {
+    MarkLevelReachable(RAMMode::keyModeNext, 1);
+    PlayerPrefs::SetInt(StoredKeys::ModeUnlocked(RAMMode::keyModeNext), 1);
+    PlayerPrefs::Save();
+    CoinManager::coin += kLastLevelCoins;
+    CoinManager::UpCoin();
+}
+
+void GUIManager::OnLose() {
+    // The music stops here, and half a real second later an interstitial is asked for, once
+    // the audio components and the publisher SDK exist.
+    BadLogic::pause = true;
+    moveToCamera();
+    if (TwoPlayerSolo) {
+        if (SoloModeManager* solo = SoloModeManager::Instance.get()) solo->_OnEndGame("1");
+    } else {
+        setShown(endGameScript, true);
+        if (EndGameScript* end = endGameScript.get()) end->_onLose(EndlessMode);
+        // A first play shows the missions' outcome here (nothing stored) once they exist.
+    }
+    if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->SetCamNormal();
+    engine().time().setTimeScale(0.0f);
+}
+
+void GUIManager::revivePlayer() {
+    setShown(endGameScript, false);
+    BadLogic::lose = false;
+    BadLogic::pause = false;
+    // The background music starts again here once the audio components exist.
+    engine().time().setTimeScale(normalTimeScale());
+    if (PlayerMovement* player = PlayerMovement::Instance.get()) player->revivePlayer();
+}
+
+// The revive offer plays a rewarded video through the ad components, which call
+// revivePlayer() back; without them the offer does nothing.
+void GUIManager::showRellumAds() {}
+
+void GUIManager::click_Restart() {
+    const engine::SceneInfo* scene = engine().activeScene();
+    if (scene && engine().loadScene(scene->buildIndex)) RAMMode::replayLevel = true;
+    // The publisher SDK's banner hides here once it exists.
+}
+
+void GUIManager::click_NextLevel() {
+    if (FadeScript* fade = fadeScript.get()) fade->loadOut(kNextFade);
+    startCoroutine(delayLoadNext());
+}
+
+// The music stops and the banner hides here once those components exist.
+void GUIManager::click_ToLevels() {
+    if (FadeScript* fade = fadeScript.get()) fade->loadOut(kToLevelsFade);
+    startCoroutine(delayLoad_ToLevel());
+}
+
+// The music stops here once the audio components exist.
+void GUIManager::ToMainMenu() {
+    if (FadeScript* fade = fadeScript.get()) fade->loadOut(kToMenuFade);
+    startCoroutine(delay_loadTomenu());
+}
+
+// A scene load takes effect after this frame, so the registry is complete before the next
+// scene's components start. A level that is not in the scene list is refused: the end
+// screen comes back uncovered and the registry stays on the level just played.
+engine::Routine GUIManager::delayLoadNext() {
+    co_await engine::WaitForSecondsRealtime{kNextDelay};
+    if (!(endMode ? loadNextMode() : loadNextLevel())) {
+        if (FadeScript* fade = fadeScript.get()) fade->loadIn(kNextFade);
+    }
+}
+
+bool GUIManager::loadNextMode() {
+    std::optional<MODEINFO> next = RAMMode::_MODEINFO(RAMMode::keyModeNext);
+    std::string mode = next ? next->keyMode : RAMMode::keyModeNext;
+    if (!engine().loadScene(sceneNames::level(mode, kFirstLevel))) return false;
+    if (next) {
+        RAMMode::nameMode = next->keyMode;
+        RAMMode::maxlevel = next->maxLevel;
+        RAMMode::keyModeNext = next->keyNext;
+        RAMMode::nameUI = next->nameUI;
+    }
+    RAMMode::nameLevel = std::to_string(kFirstLevel);
+    RAMMode::replay = false;
+    return true;
+}
+
+// The next level becomes reachable; one that was won before is played as a replay.
+bool GUIManager::loadNextLevel() {
+    int n = RAMMode::levelNumber() + 1;
+    if (!engine().loadScene(sceneNames::level(RAMMode::nameMode, n))) return false;
+    RAMMode::nameLevel = std::to_string(n);
+    std::string key = StoredKeys::Level(RAMMode::nameMode, n);
+    int stored = PlayerPrefs::GetInt(key);
+    if (stored == LEVEL_LOCKED) {
+        PlayerPrefs::SetInt(key, LEVEL_REACHABLE);
+        PlayerPrefs::Save();
+        RAMMode::replay = false;
+    } else {
+        RAMMode::replay = stored != LEVEL_REACHABLE;
+    }
+    return true;
+}
+
+engine::Routine GUIManager::delayLoad_ToLevel() {
+    co_await engine::WaitForSecondsRealtime{kToLevelsDelay};
+    if (BadLogic::win && !endMode) MarkLevelReachable(RAMMode::nameMode, RAMMode::levelNumber() + 1);
+    PlayerPrefs::SetInt(StoredKeys::ToLevel, 1);
+    PlayerPrefs::Save();
+    engine().loadScene(sceneNames::MainMenuIndex);
+}
+
+engine::Routine GUIManager::delay_loadTomenu() {
+    co_await engine::WaitForSecondsRealtime{kToMenuDelay};
+    engine().loadScene(sceneNames::MainMenuIndex);
+}
+
+void GUIManager::setInfoJoy() {
+    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) screen->changeToLeft(!joystickIsLeft);
+    setShown(btnJoyLeft, !joystickIsLeft);
+    setShown(btnJoyRight, joystickIsLeft);
+}
+
+void GUIManager::changeJoyToLeft() {
+    if (joystickIsLeft) return;
+    joystickIsLeft = true;
+    PlayerPrefs::SetInt(StoredKeys::JOY_LEFT, 1);
+    PlayerPrefs::Save();
+    setInfoJoy();
+}
+
+void GUIManager::changeJoyToRight() {
+    if (!joystickIsLeft) return;
+    joystickIsLeft = false;
+    PlayerPrefs::SetInt(StoredKeys::JOY_LEFT, 0);
+    PlayerPrefs::Save();
+    setInfoJoy();
+}

@@ -1,0 +1,52 @@
+#include "settings/Languages.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DeviceLocale.h"
+#include "engine/platform/Resources.h"
+#include "settings/Localization1.h"
+
+namespace {
+
+bool isChinese(std::string_view locale) {
+    return locale == "zh" || locale.starts_with("zh_") || locale.starts_with("zh-");
+}
+
+}  // namespace
+
+void Languages::Init() {
+    if (isInitLanguages) return;
+    InitFrom(engine::systemLocale());
+}
+
+void Languages::InitFrom(const std::optional<std::string>& systemLocale) {
+    if (isInitLanguages) return;
+    engine::Log::info("[Languages] Init called.");
+    Localization1::setLanguage(std::string(languageFor(systemLocale)));
+    engine::Log::info("[Languages] Language set to: " + Localization1::language());
+    engine::Log::info("[Languages] systemLanguage is: " + systemLocale.value_or("Unknown"));
+    isInitLanguages = true;
+}
+
+std::string_view Languages::languageFor(const std::optional<std::string>& systemLocale) {
+    return systemLocale && isChinese(*systemLocale) ? kChineseSimplified : kDefaultLanguage;
+}
+
+bool Languages::choose(std::string_view name) {
+    std::vector<std::string> names = available();
+    if (std::find(names.begin(), names.end(), name) == names.end()) return false;
+    Localization1::setLanguage(std::string(name));
+    isInitLanguages = true;
+    return true;
+}
+
+std::vector<std::string> Languages::available() {
+    std::string folder = Localization1::filePath;
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    std::vector<std::string> names;
+    for (const std::string& resource : engine::Resources::list(folder, Localization1::kExtension)) {
+        names.push_back(resource.substr(resource.rfind('/') + 1));
+    }
+    return names;
+}

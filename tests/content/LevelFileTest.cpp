@@ -1,0 +1,155 @@
+// Level files: every shipped level reads, and every kind of fault in a level file is refused
+// with one line that names the file, the field and what is wrong with it.
+#include "content/LevelFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Resources.h"
+#include "tests/engine/TestEngine.h"
+#include "tests/support/CaseName.h"
+#include "tests/support/TempFolder.h"
+
+using nlohmann::json;
+
+namespace {
+
+json validLevel() {
+    return json::parse(R"({
+      "arena": {"halfWidth": 18, "halfHeight": 10},
+      "player": {"position": [0, -7.5], "health": 25},
+      "enemies": [{"variant": "weak", "position": [-12, -7.5]}, {"variant": "boss", "position": [6, 7.5]}],
+      "camera": {"ortgSizeNormal": 11, "ortgSizeMin": 9.5, "ortgSizeMax": 11, "timeScale": 1, "smooth": 0,
+                 "speedZoomOut": 0, "lookedPlayer": true, "stopcam": false},
+      "endMode": true
+    })");
+}
+
+TEST(LevelFile, AValidFileGivesEveryValue) {
+    std::string error;
+    auto level = parseLevelFile("L.json", validLevel().dump(), error);
+    ASSERT_TRUE(level) << error;
+    EXPECT_EQ(level->arena.halfWidth, 18.0f);
+    EXPECT_EQ(level->playerPosition.y, -7.5f);
+    EXPECT_EQ(level->playerHealth, 25);
+    ASSERT_EQ(level->enemies.size(), 2u);
+    EXPECT_EQ(level->enemies[1].variant, "boss");
+    EXPECT_EQ(level->enemies[1].position.x, 6.0f);
+    EXPECT_EQ(level->camera.ortgSizeMin, 9.5f);
+    EXPECT_TRUE(level->camera.lookedPlayer);
+    EXPECT_TRUE(level->endMode);
+}
+
+TEST(LevelFile, ReservedKeysMayBeEmptyArrays) {
+    json level = validLevel();
+    for (const char* key : {"missions", "weapons", "hazards", "waves"}) level[key] = json::array();
+    std::string error;
+    EXPECT_TRUE(parseLevelFile("L.json", level.dump(), error)) << error;
+}
+
+TEST(LevelFile, EveryShippedLevelReads) {
+    std::vector<std::string> names = engine::Resources::list("levels", ".json");
+    int levels = 0;
+    for (const std::string& name : names) {
+        if (name == "levels/modes") continue;
+        std::string error;
+        EXPECT_TRUE(loadLevelFile(name.substr(7), error)) << error;
+        ++levels;
+    }
+    EXPECT_GE(levels, 6) << "Fight and Classic_1 to Classic_5";
+}
+
+struct FaultCase {
+    const char* name;
+    std::function<void(json&)> change;  // applied to a valid level; none: `text` is the file
+    const char* text;
+    const char* fault;  // the fault line after "<file>: "
+};
+
+void setAt(json& level, const json::json_pointer& at, json value) { level[at] = std::move(value); }
+std::function<void(json&)> set(const char* pointer, json value) {
+    return [pointer, value](json& level) { setAt(level, json::json_pointer(pointer), value); };
+}
+std::function<void(json&)> drop(const char* parent, const char* key) {
+    return [parent, key](json& level) { level[json::json_pointer(parent)].erase(key); };
+}
+
+const FaultCase kFaults[] = {
+    {"BadJson", nullptr, "{\"arena\": ", "is not valid JSON"},
+    {"NotAnObject", nullptr, "[1, 2]", "must be an object"},
+    {"UnknownTopKey", set("/weather", "rain"), nullptr, "\"weather\": is not a known key"},
+    {"MissingArena", drop("", "arena"), nullptr, "\"arena\": is missing"},
+    {"ArenaNotAnObject", set("/arena", 3), nullptr, "\"arena\": must be an object"},
+    {"ArenaTooNarrow", set("/arena/halfWidth", 2), nullptr, "\"arena.halfWidth\": must be a number from 8 to 40"},
+    {"UnknownArenaKey", set("/arena/depth", 2), nullptr, "\"arena.depth\": is not a known key"},
+    {"MissingPlayer", drop("", "player"), nullptr, "\"player\": is missing"},
+    {"MissingHealth", drop("/player", "health"), nullptr, "\"player.health\": is missing"},
+    {"HealthAsText", set("/player/health", "25"), nullptr, "\"player.health\": must be a whole number"},
+    {"HealthFraction", set("/player/health", 2.5), nullptr, "\"player.health\": must be a whole number"},
+    {"HealthZero", set("/player/health", 0), nullptr, "\"player.health\": must be a whole number from 1 to 1000"},
+    {"PositionNotAPoint", set("/player/position", json::array({1})), nullptr,
+     "\"player.position\": must be a point [x, y] of two numbers"},
+    {"PositionOutside", set("/player/position", json::array({0, -9.5})), nullptr,
+     "\"player.position\": must lie inside the arena"},
+    {"NoEnemies", set("/enemies", json::array()), nullptr, "\"enemies\": must hold from 1 to 8 entries, not 0"},
+    {"EnemiesNotAnArray", set("/enemies", json::object()), nullptr, "\"enemies\": must be an array"},
+    {"TooManyEnemies", set("/enemies", json::array({1, 2, 3, 4, 5, 6, 7, 8, 9})), nullptr,
+     "\"enemies\": must hold from 1 to 8 entries, not 9"},
+    {"EnemyNotAnObject", set("/enemies/0", 1), nullptr, "\"enemies[0]\": must be an object"},
+    {"UnknownVariant", set("/enemies/1/variant", "giant"), nullptr,
+     "\"enemies[1].variant\": is not an enemy variant: \"giant\" (known: \"weak\", \"normal\", \"strong\", \"boss\")"},
+    {"MissingVariant", drop("/enemies/0", "variant"), nullptr, "\"enemies[0].variant\": is missing"},
+    {"UnknownEnemyKey", set("/enemies/0/weapon", "stick"), nullptr, "\"enemies[0].weapon\": is not a known key"},
+    {"EnemyOnThePlayer", set("/enemies/0/position", json::array({1, -7.5})), nullptr,
+     "\"enemies[0].position\": is closer than 3"},
+    {"MissingCameraValue", drop("/camera", "smooth"), nullptr, "\"camera.smooth\": is missing"},
+    {"CameraFlagAsNumber", set("/camera/lookedPlayer", 1), nullptr, "\"camera.lookedPlayer\": must be true or false"},
+    {"CameraMinAboveNormal", set("/camera/ortgSizeMin", 12), nullptr,
+     "\"camera.ortgSizeMin\": must not be above camera.ortgSizeNormal"},
+    {"CameraMaxBelowNormal", set("/camera/ortgSizeMax", 10), nullptr,
+     "\"camera.ortgSizeMax\": must not be below camera.ortgSizeNormal"},
+    {"TimeScaleZero", set("/camera/timeScale", 0), nullptr, "\"camera.timeScale\": must be a number from 0.1 to 2"},
+    {"MissingEndMode", drop("", "endMode"), nullptr, "\"endMode\": is missing"},
+    {"EndModeAsText", set("/endMode", "yes"), nullptr, "\"endMode\": must be true or false"},
+    {"ReservedNotAnArray", set("/waves", 3), nullptr, "\"waves\": must be an array"},
+    {"ReservedInUse", set("/missions", json::array({"kill"})), nullptr,
+     "\"missions\": is not supported yet: leave it out or empty"},
+};
+
+struct LevelFileFaults : ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(LevelFileFaults, NameTheFileAndTheField) {
+    const FaultCase& c = GetParam();
+    std::string text = c.text ? std::string(c.text) : std::string();
+    if (c.change) {
+        json level = validLevel();
+        c.change(level);
+        text = level.dump();
+    }
+    std::string error;
+    EXPECT_FALSE(parseLevelFile("levels/L.json", text, error));
+    EXPECT_EQ(error.rfind("levels/L.json: ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.fault), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LevelFileFaults, ::testing::ValuesIn(kFaults), testing_support::CaseName());
+
+// A missing file, and a name that would leave the levels folder, are faults of the file too.
+TEST(LevelFile, AMissingFileAndAnEscapingNameAreFaults) {
+    testing_support::QuietLog quiet;
+    testing_support::TempFolder folder;
+    std::filesystem::path saved = engine::Resources::root();
+    engine::Resources::setRoot(folder.path());
+    std::string error;
+    EXPECT_FALSE(loadLevelFile("Classic_9", error));
+    EXPECT_EQ(error, (folder.path() / "levels/Classic_9.json").string() +
+                         ": the level file is missing or cannot be read");
+    EXPECT_FALSE(loadLevelFile("../secret", error));
+    EXPECT_NE(error.find("not a level name"), std::string::npos) << error;
+    engine::Resources::setRoot(saved);
+}
+
+}  // namespace
