@@ -40,6 +40,8 @@ public:
     // `field` + "." + `key`, or `key` at the top.
     static std::string path(std::string_view field, std::string_view key);
     static std::string path(std::string_view field, std::size_t index);
+    // A number as the fault lines show it: 2.5, 8, 0.1.
+    static std::string show(double value);
 
 private:
     // The member `key` of `parent`, or a fault when it is missing.

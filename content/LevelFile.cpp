@@ -31,8 +31,8 @@ bool readSpawn(JsonFields& f, const json& parent, std::string_view field, const 
     float maxY = arena.halfHeight - kSpawnMargin;
     if (std::fabs(at->x) > maxX || std::fabs(at->y) > maxY) {
         return f.fail(JsonFields::path(field, "position"),
-                      "must lie inside the arena: |x| up to " + std::to_string(maxX) + ", |y| up to " +
-                          std::to_string(maxY));
+                      "must lie inside the arena: |x| up to " + JsonFields::show(maxX) + ", |y| up to " +
+                          JsonFields::show(maxY));
     }
     out = *at;
     return true;
@@ -84,7 +84,8 @@ bool checkSpacing(JsonFields& f, const LevelFile& level) {
         for (std::size_t b = a + 1; b < spawns.size(); ++b) {
             if ((spawns[a].second - spawns[b].second).length() >= kSpawnSpacing) continue;
             return f.fail(JsonFields::path(spawns[b].first, "position"),
-                          "is closer than " + std::to_string(kSpawnSpacing) + " to " + spawns[a].first + "'s");
+                          "is closer than " + JsonFields::show(kSpawnSpacing) + " to " +
+                                                                              JsonFields::path(spawns[a].first, "position"));
         }
     }
     return true;
