@@ -26,7 +26,8 @@ public:
     // `value` (found at `field`) is an object whose keys are all in `known`.
     bool object(const nlohmann::json& value, std::string_view field, std::initializer_list<std::string_view> known);
     // The array at `field`, holding `min` to `max` entries.
-    const nlohmann::json* array(const nlohmann::json& parent, std::string_view field, std::string_view key, int min, int max);
+    const nlohmann::json* array(const nlohmann::json& parent, std::string_view field, std::string_view key, int min,
+                                int max);
 
     std::optional<double> number(const nlohmann::json& parent, std::string_view field, std::string_view key, double min,
                                  double max);

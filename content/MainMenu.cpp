@@ -113,8 +113,8 @@ void buildMainMenu(engine::Engine& engine) {
     band(canvas, "UpperHalf", 0.0f, 0.5f, 0.0f, kUpper);
     band(canvas, "LowerHalf", 0.5f, 1.0f, 0.0f, kLower);
     band(canvas, "SplitLine", 0.5f, 0.5f, 4.0f, colors::kHighlight);
-    screens::label(placed(canvas, "txtTitle", {0.5f, 0.0f}, {0.0f, 70.0f}, {1600.0f, 170.0f}), "SPLITFALL", type::kTitle,
-                   colors::kHighlight);
+    screens::label(placed(canvas, "txtTitle", {0.5f, 0.0f}, {0.0f, 70.0f}, {1600.0f, 170.0f}), "SPLITFALL",
+                   type::kTitle, colors::kHighlight);
     GameObject* coins = placed(canvas, "Coins", {1.0f, 0.0f}, {-screens::kSafeMargin, 44.0f}, {360.0f, 80.0f});
     screens::icon(placed(coins, "Coin", {1.0f, 0.5f}, {}, {56.0f, 56.0f}), IconKind::Coin, kCoin);
     engine::Text* balance = screens::valueLabel(placed(coins, "txtCoin", {1.0f, 0.5f}, {-68.0f, 0.0f}, {280.0f, 64.0f}),
