@@ -15,14 +15,13 @@ int runWindow(const Options& options) {
     if (!window) {
         std::fprintf(stderr,
                      "splitfall: no display to open a window on (%s); play headless instead: "
-                     "splitfall --headless --scene Arena --frames 600\n",
+                     "splitfall --headless --scene Classic_1 --autoplay --frames 1200\n",
                      error.c_str());
         return 1;
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-    Options windowOptions = options;
-    if (windowOptions.scene.empty()) windowOptions.scene = "Arena";
-    GameSession session(windowOptions, false, std::make_unique<engine::WindowBackend>(*window));
+    // With no --scene the game opens on its main menu, build index 0.
+    GameSession session(options, false, std::make_unique<engine::WindowBackend>(*window));
     if (!session.ok()) return 2;
     auto* clock = dynamic_cast<engine::SteadyClock*>(&session.engine().clock());
     while (window->pollEvents([&](const SDL_Event& e) { session.input().handleEvent(e); })) {
