@@ -5,6 +5,7 @@
 #include "content/MainMenu.h"
 #include "content/SandboxScenes.h"
 #include "content/TwoPlayerScenes.h"
+#include "content/UiGallery.h"
 #include "engine/core/Engine.h"
 #include "frame/Vocabulary.h"
 
@@ -19,4 +20,5 @@ void registerScenes(engine::Engine& engine) {
     engine.scenes().add(std::string(sceneNames::TwoPlayer), buildTwoPlayerScene);
     engine.scenes().add(std::string(sceneNames::TwoPlayerBoxer), buildTwoPlayerBoxerScene);
     registerLevelScenes(engine);
+    engine.scenes().add("UiGallery", buildUiGalleryScene);
 }

@@ -14,6 +14,15 @@ enum class DrawSpace { World, Screen };
 enum class ShapeKind { Box, RoundedBox, Capsule, Circle, Texture };
 enum class TextAlign { Left, Center, Right };
 
+// A rectangle of the output (pixels, origin top left) outside which a screen item is not
+// drawn: scrolled content stays inside its viewport.
+struct ScreenClip {
+    bool on = false;
+    Vec2 min;
+    Vec2 max;
+    constexpr bool operator==(const ScreenClip&) const = default;
+};
+
 struct ShapeItem {
     ShapeKind kind = ShapeKind::Box;
     DrawSpace space = DrawSpace::World;
@@ -25,6 +34,7 @@ struct ShapeItem {
     int sortingOrder = 0;
     float z = 0.0f;  // ties in sorting order: larger z is further back
     std::string texture;  // Texture: a resource name
+    ScreenClip clip;
 };
 
 struct TextItem {
@@ -35,6 +45,7 @@ struct TextItem {
     Color color;
     TextAlign align = TextAlign::Center;
     int sortingOrder = 0;
+    ScreenClip clip;
 };
 
 class DrawList {

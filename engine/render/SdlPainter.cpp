@@ -43,14 +43,36 @@ void SdlPainter::paint(const DrawList& list, const CameraView& view, OutputSize 
     batchBlend_ = SDL_BLENDMODE_NONE;
     SDL_SetRenderDrawBlendMode(renderer_, batchBlend_);
     Projection projection{view, output, view.pixelsPerUnit(output)};
+    clip_ = {};
     for (const DrawStep& step : order_.sort(list)) {
         if (step.kind == DrawStep::Kind::Shape) {
-            paintShape(list.shapes()[step.index], projection);
+            const ShapeItem& item = list.shapes()[step.index];
+            useClip(item.clip);
+            paintShape(item, projection);
         } else {
-            paintText(list.texts()[step.index], projection);
+            const TextItem& item = list.texts()[step.index];
+            useClip(item.clip);
+            paintText(item, projection);
         }
     }
     flush();
+    useClip({});
+}
+
+// A change of clip draws what is batched under the old one first.
+void SdlPainter::useClip(const ScreenClip& clip) {
+    if (clip == clip_) return;
+    flush();
+    clip_ = clip;
+    if (!clip.on) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    int x = static_cast<int>(std::floor(clip.min.x));
+    int y = static_cast<int>(std::floor(clip.min.y));
+    SDL_Rect rect{x, y, std::max(static_cast<int>(std::ceil(clip.max.x)) - x, 0),
+                  std::max(static_cast<int>(std::ceil(clip.max.y)) - y, 0)};
+    SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void SdlPainter::paintShape(const ShapeItem& item, const Projection& projection) {

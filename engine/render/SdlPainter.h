@@ -50,6 +50,7 @@ private:
     void useBlend(SDL_BlendMode mode);
     void paintTextured(const ShapeItem& item, const Projection& projection, SDL_Texture* texture);
     void flush();
+    void useClip(const ScreenClip& clip);
 
     SDL_Renderer* renderer_;
     FontLibrary fonts_;
@@ -60,6 +61,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_NONE;
+    ScreenClip clip_;
 };
 
 }  // namespace engine

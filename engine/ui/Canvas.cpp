@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiSystem.h"
 
@@ -37,6 +38,7 @@ void Canvas::walkChildren(GameObject& object, const UiFrame& frame, const Visito
         const auto* rect = child->getComponent<RectTransform>();
         if (!rect || child->getComponent<Canvas>()) continue;  // a nested canvas draws itself
         UiFrame inner = visit(*child, frame.child(*rect));
+        if (const auto* mask = child->getComponent<RectMask>(); mask && mask->enabled()) inner = inner.clippedToSelf();
         walkChildren(*child, inner, visit);
     }
 }
@@ -54,6 +56,8 @@ std::optional<UiFrame> Canvas::locate(const GameObject& object, Vec2 output) {
         const auto* rect = (*it)->getComponent<RectTransform>();
         if (!rect) return std::nullopt;
         frame = frame.child(*rect);
+        const auto* mask = (*it)->getComponent<RectMask>();
+        if (mask && mask->enabled() && *it != &object) frame = frame.clippedToSelf();
     }
     return frame;
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/ClickByName.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
@@ -13,7 +15,13 @@ bool reachable(Engine& engine, const Selectable& widget) {
     Vec2 output = uiOutputSize(engine);
     std::optional<UiFrame> frame = Canvas::locate(widget.gameObject(), output);
     if (!frame) return false;
-    std::optional<UiTarget> hit = uiRaycast(engine, frame->pixels().center(), output);
+    // The middle of what shows of it: a tile half scrolled out of its view is pressed there.
+    Rect shown = frame->pixels();
+    if (frame->clip.on) {
+        shown.min = {std::max(shown.min.x, frame->clip.min.x), std::max(shown.min.y, frame->clip.min.y)};
+        shown.max = {std::min(shown.max.x, frame->clip.max.x), std::min(shown.max.y, frame->clip.max.y)};
+    }
+    std::optional<UiTarget> hit = uiRaycast(engine, shown.center(), output);
     return hit && (hit->object == &widget.gameObject() || hit->object->isChildOf(widget.gameObject()));
 }
 

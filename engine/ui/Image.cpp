@@ -9,6 +9,7 @@ void Image::paint(DrawList& list, const UiFrame& frame, int sortingOrder) const 
     item.center = pixels.center();
     item.size = pixels.size();
     item.sortingOrder = sortingOrder;
+    item.clip = frame.clip;
     if (!texture.empty()) {
         item.kind = ShapeKind::Texture;
         item.texture = texture;

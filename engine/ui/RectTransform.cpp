@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void RectTransform::place(Vec2 anchor, Vec2 positionFromAnchor, Vec2 fixedSize) {
@@ -39,7 +41,25 @@ UiFrame UiFrame::child(const RectTransform& rect) const {
     out.scale = scale * rect.scale;
     out.alpha = alpha * rect.alpha;
     out.shade = shade;
+    out.clip = clip;
     return out;
+}
+
+UiFrame UiFrame::clippedToSelf() const {
+    UiFrame out = *this;
+    Rect own = pixels();
+    if (!clip.on) {
+        out.clip = {true, own.min, own.max};
+        return out;
+    }
+    out.clip.min = {std::max(clip.min.x, own.min.x), std::max(clip.min.y, own.min.y)};
+    out.clip.max = {std::min(clip.max.x, own.max.x), std::min(clip.max.y, own.max.y)};
+    return out;
+}
+
+bool UiFrame::hits(Vec2 pixel) const {
+    if (!pixels().contains(pixel)) return false;
+    return !clip.on || Rect{clip.min, clip.max}.contains(pixel);
 }
 
 UiFrame UiFrame::scaledAboutCenter(float k) const {

@@ -9,6 +9,7 @@
 // the pivot) and `alpha` pass down to the children; show and hide effects drive them.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -47,6 +48,8 @@ struct UiFrame {
     float scale = 1.0f;
     float alpha = 1.0f;
     float shade = 1.0f;
+    // Set inside a RectMask: nothing outside it is drawn or hit.
+    ScreenClip clip;
 
     Vec2 toPixels(Vec2 p) const { return origin + p * scale; }
     Rect pixels() const { return {toPixels(local.min), toPixels(local.max)}; }
@@ -54,6 +57,10 @@ struct UiFrame {
     UiFrame child(const RectTransform& rect) const;
     // The same frame shrunk or grown by `k` around the centre of its rectangle.
     UiFrame scaledAboutCenter(float k) const;
+    // The same frame clipped to its own rectangle as well.
+    UiFrame clippedToSelf() const;
+    // Whether a pixel is inside the rectangle and the clip.
+    bool hits(Vec2 pixel) const;
 };
 
 }  // namespace engine

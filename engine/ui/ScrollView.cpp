@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/UiRaycast.h"
 
 namespace engine {
@@ -83,6 +84,10 @@ void ScrollView::endDrag(Vec2 pixel) {
     // A pointer that rested before letting go throws nothing.
     if (!inertia || engine().time().realtimeSinceStartup() - lastDragTime_ > 0.1) velocity_ = {};
     onEndDrag.invoke(pixel);
+}
+
+void ScrollView::awake() {
+    if (!getComponent<RectMask>()) gameObject().addComponent<RectMask>();
 }
 
 void ScrollView::update() {

@@ -3,7 +3,8 @@
 // viewport) when dragged, horizontally, vertically or both. Let go while moving, the content
 // glides on and slows down (on real time, so it also glides while the game is paused); it
 // never leaves the viewport uncovered. A press on a button inside that moves further than
-// dragThreshold becomes a drag of the view and the button is not clicked.
+// dragThreshold becomes a drag of the view and the button is not clicked. The content is
+// clipped to the viewport.
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerTarget.h"
@@ -39,6 +40,8 @@ public:
     void drag(Vec2 pixel, float pixelsPerUnit);
     void endDrag(Vec2 pixel);
 
+    // Adds the RectMask that keeps the content inside the viewport, unless there is one.
+    void awake() override;
     void update() override;
     void onDisable() override;
 

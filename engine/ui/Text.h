@@ -1,9 +1,12 @@
 #pragma once
 // One line of text in a UI object's rectangle, vertically centred, aligned left, centre or
 // right. With shrinkToFit a text too wide for its box is drawn smaller (down to minSize)
-// instead of spilling out. Sizes are line heights in reference units.
+// instead of spilling out. With tabularDigits every digit takes the same width, so a timer
+// or a counter does not jitter as it changes. Sizes are line heights in reference units.
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 
@@ -20,14 +23,31 @@ public:
     bool shrinkToFit = true;
     float minSize = 12.0f;
     float padding = 8.0f;  // kept clear on the left and right of the box
+    bool tabularDigits = false;
 
     // The line height the text is drawn at in a box this wide (reference units).
     float fittedSize(float boxWidth) const;
+    // How wide the line is at the text's own size (reference units).
+    float naturalWidth() const;
 
     void paint(DrawList& list, const UiFrame& frame, int sortingOrder) const override;
 
 private:
+    // A piece of a tabular line: a digit alone in its cell, or a run of other characters.
+    struct Run {
+        std::string_view text;
+        float width = 0.0f;  // at the text's own size
+        bool digit = false;
+    };
+    std::vector<Run> runs() const;
+    float measure(std::string_view piece) const;
+
     std::string text_;
+    // The last measured line, so a text that does not change is measured once.
+    mutable std::string measuredText_;
+    mutable float measuredSize_ = 0.0f;
+    mutable bool measuredTabular_ = false;
+    mutable float measuredWidth_ = 0.0f;
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 // Latin letters take a little over half a line's height; wide (CJK) characters a whole one.
-float TextMeasure::width(std::string_view utf8, float lineHeight) {
+float TextMeasure::estimate(std::string_view utf8, float lineHeight) {
     float ems = 0.0f;
     for (unsigned char c : utf8) {
         if (c < 0x80) {
@@ -27,12 +27,12 @@ FontTextMeasure::~FontTextMeasure() = default;
 float FontTextMeasure::width(std::string_view utf8, float lineHeight) {
     constexpr int kRaster = 64;  // measured at one size and scaled: widths grow linearly
     TTF_Font* face = fonts_->faceFor(utf8);
-    if (!face || utf8.empty()) return TextMeasure::width(utf8, lineHeight);
+    if (!face || utf8.empty()) return estimate(utf8, lineHeight);
     int line = fonts_->setLineHeight(face, kRaster);
     std::string text(utf8);
     int w = 0;
     int h = 0;
-    if (line <= 0 || TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return TextMeasure::width(utf8, lineHeight);
+    if (line <= 0 || TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return estimate(utf8, lineHeight);
     return static_cast<float>(w) * lineHeight / static_cast<float>(line);
 }
 

@@ -13,7 +13,9 @@ class TextMeasure {
 public:
     virtual ~TextMeasure() = default;
     // Width in the units of `lineHeight` of one line of UTF-8 text.
-    virtual float width(std::string_view utf8, float lineHeight);
+    virtual float width(std::string_view utf8, float lineHeight) { return estimate(utf8, lineHeight); }
+    // The same from character counts alone.
+    static float estimate(std::string_view utf8, float lineHeight);
 };
 
 class FontTextMeasure : public TextMeasure {

@@ -34,7 +34,7 @@ std::vector<UiTarget> uiTargets(Engine& engine, Vec2 output) {
 
 std::optional<UiTarget> uiRaycast(Engine& engine, Vec2 pixel, Vec2 output) {
     for (const UiTarget& target : uiTargets(engine, output)) {
-        if (target.frame.pixels().contains(pixel)) return target;
+        if (target.frame.hits(pixel)) return target;
     }
     return std::nullopt;
 }

@@ -238,6 +238,7 @@ void UiSystem::paintFocus(DrawList& list, const UiFrame& frame, int sortingOrder
     ring.cornerRadius = 22.0f * frame.scale + kRing * frame.scale;
     ring.color = Color::rgba8(0xF2, 0xD1, 0x6B, static_cast<int>(255.0f * frame.alpha));
     ring.sortingOrder = sortingOrder;
+    ring.clip = frame.clip;
     list.add(ring);
 }
 
