@@ -15,6 +15,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/BadLogic.h"
 #include "frame/Vocabulary.h"
@@ -66,6 +67,7 @@ inline CountdownReadyEffect* countdownEffect(engine::Engine& e, engine::GameObje
     engine::GameObject* o = child(e, parent, name);
     auto* effect = o->addComponent<CountdownReadyEffect>();
     effect->txtNumber = label(e, o, labelName);
+    effect->txtNumber->gameObject().addComponent<engine::RectTransform>();
     return effect;
 }
 

@@ -68,6 +68,22 @@ TEST_F(Screen, GoShowsInTheHighlightColour) {
     EXPECT_NE(engine::Color32::from(normal), CountdownReadyEffect::kHighlight);
 }
 
+// Each step pops from 160 % to full size in 0.3 real seconds, also with the game frozen.
+TEST_F(Screen, EachCountdownStepPopsOnRealTime) {
+    openStage();
+    ASSERT_EQ(timeScale(), 0.0f);
+    screen().startCountReady();
+    auto* rect = object("txtCountdown")->getComponent<engine::RectTransform>();
+    EXPECT_FLOAT_EQ(rect->scale, CountdownReadyEffect::kPopFrom);
+    engine.runFrames(9);
+    EXPECT_LT(rect->scale, CountdownReadyEffect::kPopFrom);
+    EXPECT_GT(rect->scale, 1.0f);
+    engine.runFrames(9);
+    EXPECT_FLOAT_EQ(rect->scale, 1.0f);
+    ASSERT_TRUE(runUntil([this] { return text("txtCountdown") == "2"; }, 120));
+    EXPECT_FLOAT_EQ(rect->scale, CountdownReadyEffect::kPopFrom) << "the next step pops again";
+}
+
 // The timer counts game time of the fight only: not the opening, the countdown or a pause,
 // and it stops at the win.
 TEST_F(Screen, TimerRunsOnlyWhileFighting) {
