@@ -65,4 +65,20 @@ TEST(DeviceLocale, TheEnvironmentsLanguageChoosesTheTable) {
     }
 }
 
+// The first lookup that names its object chooses the language when nothing has yet.
+TEST(DeviceLocale, TheFirstLookupWithAnObjectChoosesTheLanguage) {
+    testing_support::SavedStatics statics;
+    testing_support::QuietLog quiet;
+    ScopedVariable language("LANGUAGE", std::nullopt);
+    ScopedVariable all("LC_ALL", std::nullopt);
+    ScopedVariable messages("LC_MESSAGES", std::nullopt);
+    ScopedVariable lang("LANG", std::string("en_GB.UTF-8"));
+    Languages::isInitLanguages = false;
+    Localization1::localizationLoaded = false;
+    EXPECT_EQ(Localization1::Get("伤害"), "伤害") << "the plain lookup chooses nothing";
+    engine::Engine engine;
+    EXPECT_EQ(Localization1::Get(*engine.createObject("asker"), "伤害"), "Damage");
+    EXPECT_EQ(Localization1::language(), Languages::kDefaultLanguage);
+}
+
 }  // namespace
