@@ -106,6 +106,8 @@ void InputSystem::beginFrame() {
     begun_ = true;
     begunFrame_ = frame;
     keyboard_.beginFrame();
+    wheel_ = pendingWheel_;
+    pendingWheel_ = {};
     framePointers_.swap(pendingPointers_);
     pendingPointers_.clear();
     Vec2 output = outputSize();
@@ -157,6 +159,11 @@ void InputSystem::handleEvent(const SDL_Event& event) {
         case SDL_CONTROLLERDEVICEREMOVED:
             gamepads_.deviceRemoved(event.cdevice.which);
             break;
+        case SDL_MOUSEWHEEL: {
+            float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            scrollWheel(Vec2{event.wheel.preciseX, event.wheel.preciseY} * flip);
+            break;
+        }
         // Pad buttons read as keys named "gamepad " + SDL's button name ("gamepad a",
         // "gamepad dpup"), so menus take them like keys.
         case SDL_CONTROLLERBUTTONDOWN:

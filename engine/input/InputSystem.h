@@ -52,6 +52,8 @@ public:
     void pointerDown(PointerId id, Vec2 position);
     void pointerMove(PointerId id, Vec2 position);
     void pointerUp(PointerId id, Vec2 position);
+    // Turns of the mouse wheel (x right, y away from the player), read in the next frame.
+    void scrollWheel(Vec2 steps) { pendingWheel_ += steps; }
 
     // ---- reading ----
     // The axis as the game reads it: the engine's own axis when it is not zero, else the
@@ -62,6 +64,8 @@ public:
     float getRawAxis(std::string_view axis) const;
     bool getKeyDown(std::string_view key) const;
     Vec2 mousePosition() const { return mouse_; }
+    // The wheel's turns since the last frame began.
+    Vec2 wheel() const { return wheel_; }
     // The pointer events handled at the start of this frame, in order.
     const std::vector<PointerEvent>& pointerEvents() const { return framePointers_; }
 
@@ -96,6 +100,8 @@ private:
     PointerFilter pointerFilter_;
     std::vector<PointerId> pointersDown_;  // as fed, so a lost focus can release them
     Vec2 mouse_;
+    Vec2 pendingWheel_;
+    Vec2 wheel_;
     int outputWidth_ = 1280;
     int outputHeight_ = 720;
     int windowWidth_ = 0;  // 0: same as the output

@@ -30,10 +30,8 @@ void Canvas::walk(Vec2 output, const Visitor& visit) {
 }
 
 void Canvas::walkChildren(GameObject& object, const UiFrame& frame, const Visitor& visit) {
-    // Copied: a visitor may not change the tree, but a child list may grow under us in
-    // ways we cannot rule out (a text measure that logs, say).
-    std::vector<GameObject*> children = object.children();
-    for (GameObject* child : children) {
+    // Visitors only read the tree, so the child list is walked in place.
+    for (GameObject* child : object.children()) {
         if (!child->activeInHierarchy() || child->destroyPending()) continue;
         const auto* rect = child->getComponent<RectTransform>();
         if (!rect || child->getComponent<Canvas>()) continue;  // a nested canvas draws itself
@@ -73,7 +71,11 @@ void Canvas::draw(DrawList& list) {
     Vec2 output{static_cast<float>(list.width), static_cast<float>(list.height)};
     UiSystem* ui = engine().service<UiSystem>();
     const Selectable* focused = ui ? ui->focused() : nullptr;
-    int order = kFirstSortingOrder + sortingOrder * kOrdersPerCanvas;
+    // Each canvas has its own band of orders, by its place among the canvases, so two canvases
+    // never interleave (their items would at equal sortingOrder).
+    std::vector<Canvas*> canvases = inDrawingOrder(engine());
+    auto rank = static_cast<int>(std::find(canvases.begin(), canvases.end(), this) - canvases.begin());
+    int order = kFirstSortingOrder + rank * kOrdersPerCanvas;
     walk(output, [&](GameObject& object, const UiFrame& laidOut) {
         UiFrame frame = laidOut;
         if (const auto* selectable = object.getComponent<Selectable>()) {

@@ -6,7 +6,8 @@
 // canvas keeps at least 1920 x 1080 reference units and gains width on wider screens (21:9)
 // or height on taller ones (4:3). Anchor to the edges what belongs at an edge; what is
 // anchored to the centre keeps its place. Higher sortingOrder canvases are drawn (and take
-// the pointer) above lower ones; within a canvas later children are above earlier ones.
+// the pointer) above lower ones, and of equal ones the later made; within a canvas later
+// children are above earlier ones.
 #include <functional>
 #include <optional>
 #include <vector>
@@ -22,7 +23,9 @@ class GameObject;
 class Canvas : public Drawable {
 public:
     static constexpr Vec2 kReferenceResolution{1920.0f, 1080.0f};
-    // Screen items of canvases start here, above the on-screen sticks' pictures.
+    // Screen items of canvases start here, above the on-screen sticks' pictures; each canvas
+    // draws in a band of its own, one order per object (a canvas of more objects than a band
+    // holds runs into the next one's).
     static constexpr int kFirstSortingOrder = 2000;
     static constexpr int kOrdersPerCanvas = 4096;
 
@@ -34,7 +37,8 @@ public:
     UiFrame rootFrame(Vec2 output) const;
 
     // Visits the canvas's visible objects in drawing order (parents before children); the
-    // visitor returns the frame the object's children are laid out in.
+    // visitor returns the frame the object's children are laid out in. It must not add,
+    // remove or re-parent objects.
     using Visitor = std::function<UiFrame(GameObject& object, const UiFrame& frame)>;
     void walk(Vec2 output, const Visitor& visit);
 

@@ -30,12 +30,19 @@ float clampAxis(float delta, float viewMin, float viewMax, float contentMin, flo
 
 }  // namespace
 
-Vec2 ScrollView::allowed(Vec2 delta) const {
+bool ScrollView::rects(Rect& view, Rect& box) const {
     RectTransform* inner = content.get();
     std::optional<UiFrame> frame = Canvas::locate(gameObject(), uiOutputSize(engine()));
-    if (!inner || !frame) return {};
-    Rect viewLocal = frame->local;
-    Rect box = inner->layoutIn(viewLocal);
+    if (!inner || !frame) return false;
+    view = frame->local;
+    box = inner->layoutIn(view);
+    return true;
+}
+
+Vec2 ScrollView::allowed(Vec2 delta) const {
+    Rect viewLocal;
+    Rect box;
+    if (!rects(viewLocal, box)) return {};
     Vec2 out;
     if (horizontal) out.x = clampAxis(delta.x, viewLocal.min.x, viewLocal.max.x, box.min.x, box.max.x);
     if (vertical) out.y = clampAxis(delta.y, viewLocal.min.y, viewLocal.max.y, box.min.y, box.max.y);
@@ -50,6 +57,32 @@ void ScrollView::scrollBy(Vec2 delta) {
     // Speed into an edge stops there.
     if (move.x != delta.x) velocity_.x = 0.0f;
     if (move.y != delta.y) velocity_.y = 0.0f;
+}
+
+Vec2 ScrollView::normalizedPosition() const {
+    Rect view;
+    Rect box;
+    if (!rects(view, box)) return {};
+    auto along = [](float viewMin, float viewSize, float boxMin, float boxSize) {
+        float room = boxSize - viewSize;
+        return room > 0.0f ? std::clamp((viewMin - boxMin) / room, 0.0f, 1.0f) : 0.0f;
+    };
+    return {along(view.min.x, view.size().x, box.min.x, box.size().x),
+            along(view.min.y, view.size().y, box.min.y, box.size().y)};
+}
+
+void ScrollView::setNormalizedPosition(Vec2 position) {
+    Rect view;
+    Rect box;
+    RectTransform* inner = content.get();
+    if (!inner || !rects(view, box)) return;
+    auto shift = [](float t, float viewMin, float viewSize, float boxMin, float boxSize) {
+        float room = boxSize - viewSize;
+        return room > 0.0f ? (viewMin - std::clamp(t, 0.0f, 1.0f) * room) - boxMin : 0.0f;
+    };
+    if (horizontal) inner->position.x += shift(position.x, view.min.x, view.size().x, box.min.x, box.size().x);
+    if (vertical) inner->position.y += shift(position.y, view.min.y, view.size().y, box.min.y, box.size().y);
+    velocity_ = {};
 }
 
 void ScrollView::beginDrag(Vec2 pixel) {

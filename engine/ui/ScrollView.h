@@ -22,6 +22,8 @@ public:
     // The share of its speed a gliding content keeps after one second.
     float decelerationRate = 0.135f;
     float dragThreshold = 12.0f;  // reference units
+    // How far one turn of the mouse wheel scrolls (reference units).
+    static constexpr float kWheelStep = 120.0f;
 
     // The pointer position in output pixels. Begin comes once the drag passes the threshold.
     UiEvent<Vec2> onBeginDrag;
@@ -34,6 +36,10 @@ public:
     void stop() { velocity_ = {}; }
     // Moves the content by this much (reference units), kept covering the viewport.
     void scrollBy(Vec2 delta);
+    // Where the content is along each axis: 0 at its start (left, top), 1 at its end; 0 on an
+    // axis where it fits in the view. Paged scrollers snap with these.
+    Vec2 normalizedPosition() const;
+    void setNormalizedPosition(Vec2 position);
 
     // Called by the UI system.
     void beginDrag(Vec2 pixel);
@@ -48,6 +54,8 @@ public:
 private:
     // How far the content may still move by `delta` without uncovering the viewport.
     Vec2 allowed(Vec2 delta) const;
+    // The viewport's and the content's rectangles in layout units.
+    bool rects(Rect& view, Rect& box) const;
 
     bool dragging_ = false;
     Vec2 lastPixel_;

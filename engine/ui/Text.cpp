@@ -17,40 +17,38 @@ float Text::measure(std::string_view piece) const {
     return ui ? ui->textMeasure().width(piece, size) : TextMeasure::estimate(piece, size);
 }
 
-std::vector<Text::Run> Text::runs() const {
-    float cell = 0.0f;
-    for (char d = '0'; d <= '9'; ++d) cell = std::max(cell, measure(std::string_view(&d, 1)));
-    std::vector<Run> out;
-    std::string_view all = text_;
-    std::size_t i = 0;
-    while (i < all.size()) {
-        if (isDigit(all[i])) {
-            out.push_back({all.substr(i, 1), cell, true});
-            ++i;
-            continue;
-        }
-        std::size_t end = i;
-        while (end < all.size() && !isDigit(all[end])) ++end;
-        std::string_view piece = all.substr(i, end - i);
-        out.push_back({piece, measure(piece), false});
-        i = end;
-    }
-    return out;
-}
-
-float Text::naturalWidth() const {
-    if (text_ == measuredText_ && size == measuredSize_ && tabularDigits == measuredTabular_) return measuredWidth_;
-    float width = 0.0f;
-    if (tabularDigits) {
-        for (const Run& run : runs()) width += run.width;
-    } else {
-        width = measure(text_);
-    }
+const std::vector<Text::Run>& Text::runs() const {
+    if (text_ == measuredText_ && size == measuredSize_ && tabularDigits == measuredTabular_) return runs_;
     measuredText_ = text_;
     measuredSize_ = size;
     measuredTabular_ = tabularDigits;
-    measuredWidth_ = width;
-    return width;
+    runs_.clear();
+    std::string_view all = measuredText_;
+    if (!tabularDigits) {
+        runs_.push_back({all, measure(all), false});
+    } else {
+        float cell = 0.0f;
+        for (char d = '0'; d <= '9'; ++d) cell = std::max(cell, measure(std::string_view(&d, 1)));
+        std::size_t i = 0;
+        while (i < all.size()) {
+            std::size_t end = i + 1;
+            if (!isDigit(all[i])) {
+                while (end < all.size() && !isDigit(all[end])) ++end;
+            }
+            std::string_view piece = all.substr(i, end - i);
+            bool digit = isDigit(all[i]);
+            runs_.push_back({piece, digit ? cell : measure(piece), digit});
+            i = end;
+        }
+    }
+    measuredWidth_ = 0.0f;
+    for (const Run& run : runs_) measuredWidth_ += run.width;
+    return runs_;
+}
+
+float Text::naturalWidth() const {
+    runs();
+    return measuredWidth_;
 }
 
 float Text::fittedSize(float boxWidth) const {
@@ -75,8 +73,7 @@ void Text::paint(DrawList& list, const UiFrame& frame, int sortingOrder) const {
     float y = box.center().y;
     float left = box.min.x + padding;
     float right = box.max.x - padding;
-    bool anyDigit = std::any_of(text_.begin(), text_.end(), isDigit);
-    if (!tabularDigits || !anyDigit) {
+    if (!tabularDigits || (runs().size() == 1 && !runs()[0].digit)) {
         float x = alignment == TextAlign::Left ? left : alignment == TextAlign::Right ? right : box.center().x;
         item.text = text_;
         item.position = frame.toPixels({x, y});

@@ -33,20 +33,22 @@ public:
     void paint(DrawList& list, const UiFrame& frame, int sortingOrder) const override;
 
 private:
-    // A piece of a tabular line: a digit alone in its cell, or a run of other characters.
+    // A piece of the line: with tabular digits a digit alone in its cell, or a run of other
+    // characters; else the whole line.
     struct Run {
-        std::string_view text;
+        std::string_view text;  // into measuredText_
         float width = 0.0f;  // at the text's own size
         bool digit = false;
     };
-    std::vector<Run> runs() const;
+    // The line cut into runs and measured; kept until the text, size or spacing changes.
+    const std::vector<Run>& runs() const;
     float measure(std::string_view piece) const;
 
     std::string text_;
-    // The last measured line, so a text that does not change is measured once.
     mutable std::string measuredText_;
-    mutable float measuredSize_ = 0.0f;
+    mutable float measuredSize_ = -1.0f;
     mutable bool measuredTabular_ = false;
+    mutable std::vector<Run> runs_;
     mutable float measuredWidth_ = 0.0f;
 };
 

@@ -142,7 +142,8 @@ void UiSystem::handleKeys() {
     if (!input_) return;
     input_->beginFrame();
     Vec2 output = input_->outputSize();
-    if (anyKeyDown(*input_, {"escape", "ac back", "gamepad b"})) {
+    scrollWithWheel(output);
+    if (anyKeyDown(*input_, {"escape", "ac back", "gamepad b", "gamepad start"})) {
         if (Button* back = backButton(output)) back->submit();
         return;
     }
@@ -160,6 +161,20 @@ void UiSystem::handleKeys() {
     if (horizontal != 0 || vertical != 0) {
         moveFocus({static_cast<float>(horizontal), static_cast<float>(vertical)}, output);
     }
+}
+
+// The wheel scrolls the scroll view under the mouse; a sideways-only view takes the wheel's
+// turns sideways too.
+void UiSystem::scrollWithWheel(Vec2 output) {
+    Vec2 turns = input_->wheel();
+    if (turns.x == 0.0f && turns.y == 0.0f) return;
+    std::optional<UiTarget> hit = uiRaycast(engine_, input_->mousePosition(), output);
+    ScrollView* scroll = hit ? hit->object->getComponentInParent<ScrollView>() : nullptr;
+    if (!scroll || !scroll->enabled()) return;
+    Vec2 move{-turns.x, turns.y};
+    if (!scroll->vertical && move.x == 0.0f) move = {move.y, 0.0f};
+    scroll->stop();
+    scroll->scrollBy(move * ScrollView::kWheelStep);
 }
 
 std::vector<Selectable*> UiSystem::focusCandidates(Vec2 output) {

@@ -10,7 +10,8 @@
 // widget. A press on a panel (or any other target) is taken and does nothing.
 // Keys: arrows or the pad's D-pad move the focus (inside the topmost visible panel when one
 // is shown), Enter or the pad's A submits the focused widget, Escape, Android's back or the
-// pad's B click the topmost visible back-action button.
+// pad's B or Start click the topmost visible back-action button. The mouse wheel scrolls the
+// scroll view under the mouse.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -68,6 +69,7 @@ private:
     void pointerMove(Press& press, const PointerEvent& event, Vec2 output);
     void pointerUp(Press press, const PointerEvent& event, Vec2 output);
     void moveFocus(Vec2 direction, Vec2 output);
+    void scrollWithWheel(Vec2 output);
 
     Engine& engine_;
     InputSystem* input_;

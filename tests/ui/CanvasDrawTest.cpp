@@ -57,6 +57,15 @@ TEST_F(CanvasDraw, LaterChildrenAndHigherCanvasesDrawAbove) {
     EXPECT_GT(list.shapes()[2].sortingOrder, list.shapes()[1].sortingOrder) << "the higher canvas on top";
 }
 
+TEST_F(CanvasDraw, CanvasesOfEqualOrderDoNotInterleave) {
+    for (int i = 0; i < 3; ++i) makeBox("first" + std::to_string(i), {500, 500}, {100, 100})->addComponent<engine::Image>();
+    engine::GameObject* second = makeCanvas(0);
+    makeBox("second", {500, 500}, {100, 100}, second)->addComponent<engine::Image>();
+    DrawList list = draw();
+    ASSERT_EQ(list.shapes().size(), 4u);
+    EXPECT_GT(list.shapes()[3].sortingOrder, list.shapes()[2].sortingOrder) << "the later canvas is above all of the first";
+}
+
 TEST_F(CanvasDraw, HiddenObjectsDrawNothing) {
     auto* box = makeBox("panel", {500, 500}, {100, 100});
     box->addComponent<engine::Image>();

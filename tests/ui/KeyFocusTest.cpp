@@ -120,10 +120,11 @@ TEST_F(BackKeys, BackClicksTheTopmostVisibleBackButton) {
     EXPECT_EQ(pauseClicks, 1);
 }
 
-TEST_F(BackKeys, AndroidBackAndPadBAreBackToo) {
+TEST_F(BackKeys, AndroidBackAndThePadsBAndStartAreBackToo) {
     key("ac back");
     key("gamepad b");
-    EXPECT_EQ(resumeClicks, 2);
+    key("gamepad start");
+    EXPECT_EQ(resumeClicks, 3);
 }
 
 TEST_F(BackKeys, DisabledBackButtonsAreSkippedAndNoneMeansNothing) {

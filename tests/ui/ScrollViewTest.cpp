@@ -121,6 +121,33 @@ TEST_F(Scroll, ContentOutsideTheViewIsNeitherDrawnNorHit) {
     EXPECT_EQ(farClicks, 1) << "scrolled into view it takes clicks";
 }
 
+TEST_F(Scroll, NormalizedPositionRunsFromStartToEnd) {
+    EXPECT_EQ(scroll->normalizedPosition(), (Vec2{0, 0}));
+    scroll->scrollBy({-500, 0});
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition().x, 0.25f) << "500 of the 2000 the row can move";
+    scroll->setNormalizedPosition({1, 0});
+    EXPECT_FLOAT_EQ(content->position.x, -2000.0f);
+    scroll->setNormalizedPosition({0.5f, 0});
+    EXPECT_FLOAT_EQ(content->position.x, -1000.0f);
+    scroll->setNormalizedPosition({3, 0});
+    EXPECT_FLOAT_EQ(scroll->normalizedPosition().x, 1.0f) << "past the end holds at the end";
+}
+
+TEST_F(Scroll, TheWheelScrollsTheViewUnderTheMouse) {
+    move({200, 540});  // beside the view
+    input.scrollWheel({0, -1});
+    engine.frame();
+    EXPECT_FLOAT_EQ(content->position.x, 0.0f);
+
+    move({1000, 540});
+    input.scrollWheel({0, -2});  // towards the player: on along a sideways row
+    engine.frame();
+    EXPECT_FLOAT_EQ(content->position.x, -2.0f * engine::ScrollView::kWheelStep);
+    input.scrollWheel({0, 1});
+    engine.frame();
+    EXPECT_FLOAT_EQ(content->position.x, -engine::ScrollView::kWheelStep);
+}
+
 TEST_F(Scroll, APointerThatRestsBeforeLettingGoThrowsNothing) {
     Vec2 at{1200, 540};
     down(at);
