@@ -29,10 +29,6 @@ namespace {
 constexpr int kFirstLevel = 1;
 }  // namespace
 
-// The background music (its pause, resume and clips) comes with the audio components; every
-// music step below is skipped until they exist. So are the publisher SDK's interstitials and
-// banners, the rewarded-video revive offer and the missions' rating of the fight.
-
 void GUIManager::awake() {
     if (!fadeScript) fadeScript = gameObject().getComponentInChildren<FadeScript>(true);
     if (!Instance) Instance = this;
@@ -99,6 +95,7 @@ engine::Routine GUIManager::delay_ReplayLevel() {
 
 void GUIManager::SkipMission() {
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->startCamZoom();
+    // The opening music plays here once the audio components exist.
 }
 
 float GUIManager::normalTimeScale() const {
@@ -128,6 +125,8 @@ void GUIManager::moveToCamera() {
 }
 
 void GUIManager::click_Pause() {
+    // The background music pauses here, and an interstitial is asked for at the end, once the
+    // audio components and the publisher SDK exist.
     BadLogic::pause = true;
     moveToCamera();
     if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) {
@@ -144,6 +143,7 @@ void GUIManager::click_Pause() {
 }
 
 void GUIManager::click_UnPause() {
+    // The background music resumes and the banner hides here once those components exist.
     BadLogic::pause = false;
     engine().time().setTimeScale(normalTimeScale());
     if (!TwoPlayerSolo) setShown(pauseGameScript, false);
@@ -154,6 +154,7 @@ void GUIManager::click_UnPause() {
 }
 
 void GUIManager::OnCompleted() {
+    // The music stops here once the audio components exist.
     BadLogic::pause = true;
     moveToCamera();
     if (TwoPlayerSolo) {
@@ -161,10 +162,12 @@ void GUIManager::OnCompleted() {
     } else {
         setShown(endGameScript, true);
         if (EndGameScript* end = endGameScript.get()) end->onWin();
+        // The missions rate the won fight here (stars, flags, replay coins) once they exist.
         if (endMode) unlockNextMode();
     }
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->SetCamNormal();
     engine().time().setTimeScale(0.0f);
+    // Half a real second later an interstitial is asked for, once the publisher SDK exists.
 }
 
 // Winning a mode's last level opens the next mode at its first level (a rating it already
@@ -178,6 +181,8 @@ void GUIManager::unlockNextMode() {
 }
 
 void GUIManager::OnLose() {
+    // The music stops here, and half a real second later an interstitial is asked for, once
+    // the audio components and the publisher SDK exist.
     BadLogic::pause = true;
     moveToCamera();
     if (TwoPlayerSolo) {
@@ -185,6 +190,7 @@ void GUIManager::OnLose() {
     } else {
         setShown(endGameScript, true);
         if (EndGameScript* end = endGameScript.get()) end->_onLose(EndlessMode);
+        // A first play shows the missions' outcome here (nothing stored) once they exist.
     }
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->SetCamNormal();
     engine().time().setTimeScale(0.0f);
@@ -194,6 +200,7 @@ void GUIManager::revivePlayer() {
     setShown(endGameScript, false);
     BadLogic::lose = false;
     BadLogic::pause = false;
+    // The background music starts again here once the audio components exist.
     engine().time().setTimeScale(normalTimeScale());
     if (PlayerMovement* player = PlayerMovement::Instance.get()) player->revivePlayer();
 }
@@ -205,6 +212,7 @@ void GUIManager::showRellumAds() {}
 void GUIManager::click_Restart() {
     const engine::SceneInfo* scene = engine().activeScene();
     if (scene && engine().loadScene(scene->buildIndex)) RAMMode::replayLevel = true;
+    // The publisher SDK's banner hides here once it exists.
 }
 
 void GUIManager::click_NextLevel() {
@@ -212,11 +220,13 @@ void GUIManager::click_NextLevel() {
     startCoroutine(delayLoadNext());
 }
 
+// The music stops and the banner hides here once those components exist.
 void GUIManager::click_ToLevels() {
     if (FadeScript* fade = fadeScript.get()) fade->loadOut(kToLevelsFade);
     startCoroutine(delayLoad_ToLevel());
 }
 
+// The music stops here once the audio components exist.
 void GUIManager::ToMainMenu() {
     if (FadeScript* fade = fadeScript.get()) fade->loadOut(kToMenuFade);
     startCoroutine(delay_loadTomenu());

@@ -5,9 +5,13 @@
 #include "engine/ui/UiEffect.h"
 #include "frame/SceneRefs.h"
 
+// A show effect the scene put on the label is taken as it is; without one the label gets
+// the pop.
 void CountdownReadyEffect::awake() {
     engine::Text* label = txtNumber.get();
     if (anim || !label) return;
+    anim = label->getComponent<engine::UiEffect>();
+    if (anim) return;
     auto* pop = label->gameObject().addComponent<engine::UiEffect>();
     pop->fade = false;
     pop->fromScale = kPopFrom;

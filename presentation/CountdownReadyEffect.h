@@ -20,7 +20,8 @@ public:
     static constexpr engine::Color32 kHighlight{0xF2, 0xD1, 0x6B, 255};
 
     engine::Ref<engine::Text> txtNumber;
-    // The label's pop; when the scene gives none, one is made on the label at creation.
+    // The label's pop; when the scene gives none, the label's own show effect, else one made
+    // on the label at creation.
     engine::Ref<engine::UiEffect> anim;
     engine::Color32 colorNormal{255, 255, 255, 255};
 

@@ -5,6 +5,7 @@
 
 #include "combat/HealthScript.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/UiEffect.h"
 #include "frame/CoinManager.h"
 #include "frame/RAMMode.h"
 #include "frame/SetupScript.h"
@@ -82,6 +83,21 @@ TEST_F(Screen, EachCountdownStepPopsOnRealTime) {
     EXPECT_FLOAT_EQ(rect->scale, 1.0f);
     ASSERT_TRUE(runUntil([this] { return text("txtCountdown") == "2"; }, 120));
     EXPECT_FLOAT_EQ(rect->scale, CountdownReadyEffect::kPopFrom) << "the next step pops again";
+}
+
+TEST_F(Screen, ACountdownKeepsTheShowEffectItsSceneGave) {
+    engine.beginConstruction();
+    engine::GameObject* holder = engine.createObject("Display");
+    auto* effect = holder->addComponent<CountdownReadyEffect>();
+    engine::GameObject* line = engine.createObject("Line", holder);
+    effect->txtNumber = line->addComponent<engine::Text>();
+    auto* rect = line->addComponent<engine::RectTransform>();
+    line->addComponent<engine::UiEffect>()->fromScale = 1.2f;
+    engine.endConstruction();
+    engine.frame();
+    effect->setText("3");
+    EXPECT_EQ(line->getComponents<engine::UiEffect>().size(), 1u);
+    EXPECT_FLOAT_EQ(rect->scale, 1.2f);
 }
 
 // The timer counts game time of the fight only: not the opening, the countdown or a pause,
