@@ -218,6 +218,31 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{"FirstPlayerWins", true, false, true, "Player 1 win !", "SoloEndPanel"}),
     testing_support::CaseName{});
 
+struct RosterCopyCase {
+    const char* name;
+    bool endless;
+    bool twoPlayer;
+};
+
+class RosterCopies : public Screen, public ::testing::WithParamInterface<RosterCopyCase> {};
+
+// Level scenes make the roster before the screens: it still finds the controller it is built with.
+TEST_P(RosterCopies, TheControllersModeFlags) {
+    options.endless = GetParam().endless;
+    options.twoPlayer = GetParam().twoPlayer;
+    engine.beginConstruction();
+    auto* roster = engine.createObject("Roster")->addComponent<EnemiesManager>();
+    match_test::buildStage(engine, options);
+    engine.endConstruction();
+    EXPECT_EQ(roster->endlessMode, GetParam().endless);
+    EXPECT_EQ(roster->modeSolo, GetParam().twoPlayer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RosterCopies,
+                         ::testing::Values(RosterCopyCase{"Level", false, false}, RosterCopyCase{"Endless", true, false},
+                                           RosterCopyCase{"TwoPlayer", false, true}),
+                         testing_support::CaseName{});
+
 TEST_F(Screen, KillRewardShowsOnTheCoinLabel) {
     CoinManager::coin = 5;
     openStage();
