@@ -8,12 +8,11 @@
 #include "engine/render/OffscreenBackend.h"
 
 namespace {
-constexpr engine::OutputSize kHeadlessOutput{1280, 720};
-
 std::unique_ptr<engine::RenderBackend> headlessBackend(const Options& options) {
+    engine::OutputSize output{options.width, options.height};
     bool offscreen = options.renderer == "offscreen" || (options.renderer == "auto" && !options.screenshots.empty());
-    if (offscreen) return std::make_unique<engine::OffscreenBackend>(kHeadlessOutput);
-    return std::make_unique<engine::NullBackend>(kHeadlessOutput);
+    if (offscreen) return std::make_unique<engine::OffscreenBackend>(output);
+    return std::make_unique<engine::NullBackend>(output);
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/render/ScreenshotSchedule.h"
@@ -27,6 +28,29 @@ std::string checkLanguage(const std::string& name) {
     std::string known;
     for (const std::string& each : names) known += (known.empty() ? "" : ", ") + each;
     return "no language table named '" + name + "'; the languages are: " + (known.empty() ? "none" : known);
+}
+
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 8192;
+
+// "WIDTHxHEIGHT" in pixels, each side from kMinSide to kMaxSide.
+bool parseResolution(const std::string& text, int& width, int& height) {
+    std::size_t cut = text.find('x');
+    if (cut == std::string::npos) return false;
+    auto side = [](std::string_view digits, int& out) {
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), out);
+        return error == std::errc() && end == digits.data() + digits.size() && out >= kMinSide && out <= kMaxSide;
+    };
+    std::string_view all(text);
+    return side(all.substr(0, cut), width) && side(all.substr(cut + 1), height);
+}
+
+std::string checkResolution(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    if (parseResolution(text, width, height)) return {};
+    return "must be WIDTHxHEIGHT in pixels, each from " + std::to_string(kMinSide) + " to " + std::to_string(kMaxSide) +
+           ", not '" + text + "'";
 }
 }  // namespace
 
@@ -64,6 +88,11 @@ int parseOptions(int argc, char** argv, Options& options) {
                    "Language of the texts, by its table's name (DefaultLanguage, ChineseSimplified); default: "
                    "the device's language (Chinese Simplified for any Chinese locale).")
         ->check(CLI::Validator(checkLanguage, "NAME"));
+    std::string resolution;
+    app.add_option("--resolution", resolution,
+                   "Output size of a headless run in pixels, WIDTHxHEIGHT (default 1280x720); pointer events "
+                   "are in pixels of it.")
+        ->check(CLI::Validator(checkResolution, "WxH"));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -71,6 +100,7 @@ int parseOptions(int argc, char** argv, Options& options) {
         engine::Log::error(std::string(e.what()) + " (see --help)");
         return e.get_exit_code();
     }
+    if (!resolution.empty()) parseResolution(resolution, options.width, options.height);
     return -1;
 }
 

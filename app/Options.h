@@ -19,6 +19,8 @@ struct Options {
     std::string renderer = "auto";  // headless drawing: auto (offscreen when screenshots are asked for), null, offscreen
     std::string dataDir;  // empty: SPLITFALL_DATA_DIR, else the player's data folder
     std::string language;  // a language table's name; empty: the device's language
+    int width = 1280;  // headless output, pixels
+    int height = 720;
 };
 
 

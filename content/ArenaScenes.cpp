@@ -56,9 +56,13 @@ void addStick(engine::Engine& engine, const char* name, const char* horizontal, 
 
 }  // namespace
 
-void buildArenaStage(engine::Engine& engine, bool secondStick, const ArenaSize& size) {
+void buildFightArena(engine::Engine& engine, const ArenaSize& size) {
     addCamera(engine);
     buildArena(engine, size);
+}
+
+void buildArenaStage(engine::Engine& engine, bool secondStick, const ArenaSize& size) {
+    buildFightArena(engine, size);
     addStick(engine, "JoystickLeft", "Horizontal", "Vertical", {0.12f, 0.78f});
     if (secondStick) addStick(engine, "JoystickRight", "Horizontal2", "Vertical2", {0.88f, 0.78f});
 }

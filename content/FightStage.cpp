@@ -1,6 +1,5 @@
 #include "content/FightStage.h"
 
-#include "content/FightStarter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "modes/EnemiesManager.h"
@@ -28,8 +27,5 @@ CameraScript* addFightCamera(engine::Engine& engine, const LevelCamera& values,
     slow->stopcam = values.stopcam;
     auto* camera = main->addComponent<CameraScript>();
     camera->rosterEnemies = std::move(enemies);
-    // Until the match controller releases fights, the starter does; it starts after the
-    // slow motion has registered.
-    engine.createObject("FightStarter")->addComponent<FightStarter>();
     return camera;
 }

@@ -78,7 +78,7 @@ void buildLevelScene(engine::Engine& engine, std::string_view sceneName) {
         return;
     }
     addGameManager(engine);
-    buildArenaStage(engine, false, level->arena);
+    buildFightArena(engine, level->arena);
     FighterSettings player = playerFighter();
     player.health = level->playerHealth;
     buildFighter(engine, player, level->playerPosition);

@@ -1,4 +1,69 @@
 #include "content/MatchScreens.h"
 
-// Filled in with the match controller and its screens.
-void buildMatchScreens(engine::Engine&, const MatchScreenSetup&) {}
+#include <string>
+
+#include "content/screens/ScreenParts.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "modes/EndGameScript.h"
+#include "modes/GUIManager.h"
+#include "modes/GUIScreenSpace.h"
+#include "modes/PauseGameScript.h"
+#include "modes/SoloModeManager.h"
+#include "presentation/FadeScript.h"
+
+namespace {
+
+// Canvases from the bottom up: the fight's layer, the panels over it, the fade over all.
+constexpr int kHudOrder = 0;
+constexpr int kPanelOrder = 10;
+constexpr int kFadeOrder = 20;
+
+engine::GameObject* canvas(engine::GameObject* parent, std::string name, int order) {
+    engine::GameObject* o = parent->engine().createObject(std::move(name), parent);
+    o->addComponent<engine::Canvas>()->sortingOrder = order;
+    return o;
+}
+
+GUIManager* matchController(engine::Engine& engine) {
+    engine::GameObject* manager = engine.find("GameManager");
+    if (!manager) manager = engine.createObject("GameManager");
+    auto* gui = manager->getComponent<GUIManager>();
+    return gui ? gui : manager->addComponent<GUIManager>();
+}
+
+}  // namespace
+
+void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
+    // Every field is set before any of the components wakes up.
+    engine.beginConstruction();
+    GUIManager* gui = matchController(engine);
+    gui->EndlessMode = setup.endless;
+    gui->endMode = setup.endMode;
+    gui->TwoPlayerSolo = setup.twoPlayer;
+    gui->modeBoxer = setup.boxer;
+    engine::GameObject* manager = &gui->gameObject();
+
+    // The controller moves to the camera at a pause or the end, and its first child leaves
+    // it for the scene root at creation: that is the fight's layer, which stays put.
+    GUIScreenSpace* hud = screens::buildHud(canvas(manager, "GUIScreenSpace", kHudOrder), setup);
+
+    engine::GameObject* panels = canvas(manager, "CanvasPanels", kPanelOrder);
+    screens::PauseParts pause = screens::buildPausePanel(panels, gui);
+    screens::EndParts end = screens::buildEndScreen(panels, gui);
+    gui->pauseGameScript = pause.script;
+    gui->endGameScript = end.script;
+    gui->MissionPanel = screens::buildMissionPanel(panels, gui);
+    gui->btnRellumAds = end.btnRellumAds->getComponent<engine::Button>();
+    if (setup.twoPlayer) {
+        // Each player keeps the stick in their own corner: no layout choice.
+        SoloModeManager* solo = screens::buildSoloPanels(canvas(manager, "CanvasSolo", kPanelOrder), gui);
+        solo->CanvasPlayer2 = hud->CanvasPlayerSecond;
+    } else {
+        gui->btnJoyLeft = pause.btnJoyLeft;
+        gui->btnJoyRight = pause.btnJoyRight;
+    }
+    gui->fadeScript = screens::buildFade(canvas(manager, "CanvasFade", kFadeOrder));
+    engine.endConstruction();
+}

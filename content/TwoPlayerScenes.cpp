@@ -25,7 +25,7 @@ LevelCamera twoPlayerCamera() {
 
 void build(engine::Engine& engine, bool boxer) {
     addGameManager(engine);
-    buildArenaStage(engine, true);
+    buildFightArena(engine);
     FighterSettings first = playerFighter();
     first.health = kHealth;
     buildFighter(engine, first, kFirstStart);

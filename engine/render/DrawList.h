@@ -11,7 +11,8 @@
 namespace engine {
 
 enum class DrawSpace { World, Screen };
-enum class ShapeKind { Box, RoundedBox, Capsule, Circle, Texture };
+// Triangle: pointing along +x, its base the left edge of the box.
+enum class ShapeKind { Box, RoundedBox, Capsule, Circle, Texture, Triangle };
 enum class TextAlign { Left, Center, Right };
 
 // A rectangle of the output (pixels, origin top left) outside which a screen item is not

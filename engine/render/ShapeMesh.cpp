@@ -74,6 +74,11 @@ void shapeOutline(ShapeKind kind, Vec2 size, float cornerRadius, float pixelsPer
         case ShapeKind::Circle:
             addRounded({half.x, half.x}, half.x, pixelsPerUnit, out);
             return;
+        case ShapeKind::Triangle:
+            out.push_back({half.x, 0.0f});
+            out.push_back({-half.x, half.y});
+            out.push_back({-half.x, -half.y});
+            return;
     }
 }
 

@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"FramesNegative", "--frames -5", "", {"--frames"}},
                       FaultCase{"ScreenshotFrameZero", "--screenshot 0:{dir}/a.png", "", {"--screenshot", "0:"}},
                       FaultCase{"LanguageUnknown", "--language Klingon", "", {"--language", "Klingon", "DefaultLanguage"}},
-                      FaultCase{"LanguageEmpty", "--language ''", "", {"--language"}}),
+                      FaultCase{"LanguageEmpty", "--language ''", "", {"--language"}},
+                      FaultCase{"ResolutionTooSmall", "--resolution 10x10", "", {"--resolution", "10x10"}},
+                      FaultCase{"ResolutionMalformed", "--resolution 800by600", "", {"--resolution", "WIDTHxHEIGHT"}}),
     testing_support::CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(
@@ -171,6 +173,20 @@ TEST(RunFaultHarness, AGoodRunExitsZeroWithNoErrorLine) {
                                     "--trace {dir}/t.jsonl --language ChineseSimplified");
     EXPECT_EQ(run.code, 0) << run.stderrText;
     EXPECT_TRUE(run.errors.empty()) << run.stderrText;
+}
+
+// The output takes the size asked for, and pointer events are checked against it.
+TEST(RunFaultHarness, ResolutionSizesTheOutputAndThePointersScreen) {
+    testing_support::TempFolder folder;
+    std::ofstream(folder / "input.json") << R"([{"frame": 2, "pointer": "down", "x": 2000, "y": 1000}])";
+    Outcome run = runBinary(folder, "--resolution 2340x1080 --input {dir}/input.json --screenshot 3:{dir}/a.png");
+    EXPECT_EQ(run.code, 0) << run.stderrText;
+    std::ifstream png(folder / "a.png", std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    EXPECT_EQ(word(16), 2340);
+    EXPECT_EQ(word(20), 1080);
 }
 
 }  // namespace

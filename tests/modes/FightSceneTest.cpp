@@ -8,6 +8,7 @@
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
 #include "modes/EnemiesManager.h"
+#include "modes/GUIManager.h"
 #include "presentation/CameraScript.h"
 #include "presentation/SlowMotionScript.h"
 #include "tests/fighters/FighterFixture.h"
@@ -32,9 +33,12 @@ TEST_F(FightScene, StartsClearWithThreeEnemiesAndIsWonByKillingThem) {
     ASSERT_NE(slow, nullptr);
     ASSERT_NE(CameraScript::Instance.get(), nullptr);
     EXPECT_EQ(CameraScript::Instance->rosterEnemies.size(), 3u);
-    for (int frame = 0; frame < 600 && slow->camstart; ++frame) engine.frame();
-    EXPECT_FALSE(slow->camstart) << "released once the camera settled";
-    EXPECT_NEAR(camera()->orthographicSize(), slow->ortgSizeNormal, 0.02f);
+    ASSERT_NE(GUIManager::Instance.get(), nullptr);
+    EXPECT_TRUE(engine.find("MissionPanel")) << "the fight waits for the mission panel's start";
+    GUIManager::Instance->SkipMission();
+    for (int frame = 0; frame < 600 && BadLogic::pause; ++frame) engine.frame();
+    EXPECT_FALSE(slow->camstart) << "released by the countdown once the camera zoomed in";
+    EXPECT_NEAR(camera()->orthographicSize(), slow->ortgSizeNormal, 0.5f) << "most of the way in after 4 s";
     engine.frame();
     EXPECT_EQ(engine.time().timeScale(), slow->timeScale);
     EXPECT_FALSE(BadLogic::win) << "the flags of the previous fight are cleared";

@@ -131,6 +131,10 @@ TEST(SceneRender, ShapesFillTheirOutlines) {
         {"turned capsule end", ShapeKind::Capsule, 90.0f, {0.0f, -1.9f}, true},
         {"box at 45", ShapeKind::Box, 45.0f, {1.2f, 1.2f}, true},
         {"box at 45, beside", ShapeKind::Box, 45.0f, {1.2f, -1.2f}, false},
+        {"triangle tip", ShapeKind::Triangle, 0.0f, {1.5f, 0.0f}, true},
+        {"triangle base corner", ShapeKind::Triangle, 0.0f, {-1.9f, 0.9f}, true},
+        {"triangle beside the tip", ShapeKind::Triangle, 0.0f, {1.5f, 0.6f}, false},
+        {"turned triangle tip", ShapeKind::Triangle, 90.0f, {0.0f, 1.5f}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

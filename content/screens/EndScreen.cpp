@@ -1,0 +1,106 @@
+// The end screen of a level or endless fight: the win or loss title, the three mission rows
+// of a level (filled by the missions), the endless result with the revive offer, and the
+// buttons to go on (next level, restart, level list, menu).
+#include <string>
+
+#include "content/screens/GuiAction.h"
+#include "content/screens/RowLayout.h"
+#include "content/screens/ScreenKit.h"
+#include "content/screens/ScreenParts.h"
+#include "content/screens/ScreenStyle.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "modes/EndGameScript.h"
+
+namespace screens {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Vec2 kCard{1240.0f, 860.0f};
+constexpr float kRowsTop = 208.0f;
+constexpr Vec2 kTile{236.0f, 190.0f};
+
+GameObject* title(GameObject* card, const char* name, const char* key, engine::Color color) {
+    GameObject* o = placed(card, name, {0.5f, 0.0f}, {0.0f, 48.0f}, {kCard.x - 96.0f, 136.0f});
+    label(o, key, type::kTitle, color);
+    return o;
+}
+
+
+// A tile with a caption and a big number.
+engine::Text* statTile(GameObject* parent, const char* name, const char* key, float x) {
+    GameObject* tile = placed(parent, name, {0.5f, 0.0f}, {x, kRowsTop}, {400.0f, 200.0f});
+    plate(tile, colors::kPlate, kPanelRadius);
+    label(placed(tile, "Caption", {0.5f, 0.0f}, {0.0f, 24.0f}, {360.0f, 44.0f}), key, type::kBody, colors::kMuted);
+    engine::Text* value = valueLabel(placed(tile, "Value", {0.5f, 1.0f}, {0.0f, -24.0f}, {360.0f, 110.0f}),
+                                     type::kTitle, colors::kText);
+    value->tabularDigits = true;
+    return value;
+}
+
+GameObject* endlessResult(GameObject* card, EndGameScript* end, GameObject*& revive) {
+    GameObject* group = filled(card, "endLessModeGo");
+    title(group, "txtGameOver", "GAME OVER", colors::kHighlight);
+    end->txtCurrentkill = statTile(group, "Kills", "Kills", -212.0f);
+    end->txtBestkill = statTile(group, "Best", "Best", 212.0f);
+    GameObject* offer = placed(group, "ReviveOffer", {0.5f, 0.0f}, {0.0f, kRowsTop + 236.0f}, {640.0f, 128.0f});
+    revive = filled(offer, "btnRellumAds");
+    wideButton(revive, IconKind::Play, "Revive with a video", primaryLook());
+    return group;
+}
+
+void buttons(GameObject* card, EndGameScript* end, GUIManager* gui) {
+    GameObject* row = placed(card, "Buttons", {0.5f, 1.0f}, {0.0f, -48.0f}, {kCard.x - 96.0f, kTile.y});
+    row->addComponent<RowLayout>()->spacing = kGap;
+    struct Entry {
+        const char* name;
+        IconKind icon;
+        const char* key;
+        void (GUIManager::*action)();
+    };
+    const Entry entries[] = {
+        {"btnMenu", IconKind::Home, "Menu", &GUIManager::ToMainMenu},
+        {"btnLevels", IconKind::List, "Levels", &GUIManager::click_ToLevels},
+        {"btnRestart", IconKind::Restart, "Restart", &GUIManager::click_Restart},
+    };
+    for (const Entry& e : entries) {
+        tileButton(placed(row, e.name, {0.5f, 0.5f}, {}, kTile), e.icon, e.key, secondaryLook())
+            ->onClick.addListener(guiAction(gui, e.action));
+    }
+    GameObject* next = placed(row, "btnNextLevel", {0.5f, 0.5f}, {}, {kTile.x * 1.5f, kTile.y});
+    tileButton(next, IconKind::Next, "Next level", primaryLook())->onClick.addListener(guiAction(gui, &GUIManager::click_NextLevel));
+    // Shown by a win only: a loss and the endless result have no next level.
+    next->setActive(false);
+    end->btnNextLevel = next;
+}
+
+}  // namespace
+
+EndParts buildEndScreen(GameObject* canvas, GUIManager* gui) {
+    GameObject* panel = filled(canvas, "EndGamePanel");
+    panel->addComponent<engine::Panel>();
+    EndParts parts;
+    EndGameScript* end = parts.script = panel->addComponent<EndGameScript>();
+    GameObject* card = panelCard(panel, kCard);
+    end->titleWin = title(card, "titleWin", "VICTORY", colors::kSuccess);
+    end->titleLose = title(card, "titleLose", "DEFEAT", colors::kDanger);
+    // Shown with the loss title, where a won level lists its missions.
+    GameObject* hint = placed(end->titleLose.get(), "txtTryAgain", {0.5f, 1.0f}, {0.0f, 260.0f}, {900.0f, 64.0f});
+    label(hint, "Your fighter fell. Try again!", type::kHeading * 0.75f, colors::kMuted);
+    icon(placed(hint, "Heart", {0.5f, 0.0f}, {0.0f, -150.0f}, {120.0f, 120.0f}), IconKind::Heart, colors::kDanger);
+    GameObject* normal = filled(card, "endgameNormal");
+    end->mes1 = missionRow(normal, "mes1", kRowsTop);
+    end->mes2 = missionRow(normal, "mes2", kRowsTop + kMissionRowStep);
+    end->mes3 = missionRow(normal, "mes3", kRowsTop + 2.0f * kMissionRowStep);
+    end->endgameNormal = normal;
+    end->endLessModeGo = endlessResult(card, end, parts.btnRellumAds);
+    buttons(card, end, gui);
+    return parts;
+}
+
+}  // namespace screens

@@ -1,0 +1,181 @@
+#include "content/screens/IconPainter.h"
+
+#include <cmath>
+
+namespace {
+
+using engine::Color;
+using engine::ShapeItem;
+using engine::ShapeKind;
+using engine::Vec2;
+
+constexpr Color kCoinFace = Color::rgba8(0xFF, 0xC8, 0x3D);
+constexpr Color kCoinRim = Color::rgba8(0xC9, 0x8A, 0x1B);
+
+// Adds shapes given in the icon's unit square.
+class Painter {
+public:
+    Painter(Vec2 center, float side, Color color, int order, engine::DrawList& list)
+        : center_(center), side_(side), color_(color), order_(order), list_(list) {}
+
+    void shape(ShapeKind kind, Vec2 at, Vec2 size, float rotation = 0.0f, float radius = 0.0f) {
+        add(kind, at, size, rotation, radius, color_);
+    }
+    void shape(ShapeKind kind, Vec2 at, Vec2 size, Color color) { add(kind, at, size, 0.0f, 0.0f, color); }
+    void circle(Vec2 at, float diameter) { shape(ShapeKind::Circle, at, {diameter, diameter}); }
+    // A bar with round ends from a to b.
+    void stroke(Vec2 a, Vec2 b, float width) {
+        Vec2 d = b - a;
+        float angle = std::atan2(d.y, d.x) * engine::kRadToDeg;
+        shape(ShapeKind::Capsule, (a + b) * 0.5f, {d.length() + width, width}, angle);
+    }
+    // An arc of round-ended bars around `at`, from `from` to `to` degrees anticlockwise.
+    void arc(Vec2 at, float radius, float width, float from, float to) {
+        constexpr int kSteps = 18;
+        Vec2 last = onCircle(at, radius, from);
+        for (int i = 1; i <= kSteps; ++i) {
+            Vec2 next = onCircle(at, radius, from + (to - from) * static_cast<float>(i) / kSteps);
+            stroke(last, next, width);
+            last = next;
+        }
+    }
+    static Vec2 onCircle(Vec2 at, float radius, float degrees) {
+        float a = degrees * engine::kDegToRad;
+        return {at.x + radius * std::cos(a), at.y + radius * std::sin(a)};
+    }
+    float alpha() const { return color_.a; }
+
+private:
+    void add(ShapeKind kind, Vec2 at, Vec2 size, float rotation, float radius, Color color) {
+        ShapeItem item;
+        item.kind = kind;
+        item.space = engine::DrawSpace::Screen;
+        item.center = {center_.x + at.x * side_, center_.y - at.y * side_};
+        item.size = size * side_;
+        item.rotation = rotation;
+        item.cornerRadius = radius * side_;
+        item.color = color;
+        item.sortingOrder = order_;
+        list_.add(item);
+    }
+
+    Vec2 center_;
+    float side_;
+    Color color_;
+    int order_;
+    engine::DrawList& list_;
+};
+
+void star(Painter& p) {
+    constexpr float kOuter = 0.48f;
+    constexpr float kInner = 0.2f;
+    const float half = 36.0f * engine::kDegToRad;
+    const float baseAt = kInner * std::cos(half);
+    const float length = kOuter - baseAt;
+    for (int i = 0; i < 5; ++i) {
+        float angle = 90.0f + 72.0f * static_cast<float>(i);
+        Vec2 at = Painter::onCircle({0.0f, -0.03f}, baseAt + 0.5f * length, angle);
+        p.shape(ShapeKind::Triangle, at, {length, 2.0f * kInner * std::sin(half)}, angle);
+    }
+    p.circle({0.0f, -0.03f}, 2.0f * kInner);
+}
+
+void coin(Painter& p) {
+    Color rim = kCoinRim;
+    Color face = kCoinFace;
+    rim.a = face.a = p.alpha();
+    p.shape(ShapeKind::Circle, {0.0f, 0.0f}, {0.92f, 0.92f}, rim);
+    p.shape(ShapeKind::Circle, {0.0f, 0.0f}, {0.72f, 0.72f}, face);
+    p.shape(ShapeKind::RoundedBox, {0.0f, 0.0f}, {0.14f, 0.42f}, rim);
+}
+
+void restart(Painter& p) {
+    constexpr float kRadius = 0.3f;
+    constexpr float kWidth = 0.11f;
+    constexpr float kHead = 110.0f;  // where the arrow's head sits, degrees
+    p.arc({0.0f, 0.0f}, kRadius, kWidth, kHead, 400.0f);
+    // The head points the way the arc runs: clockwise at its end.
+    Vec2 tip = Painter::onCircle({0.0f, 0.0f}, kRadius, kHead);
+    float a = kHead * engine::kDegToRad;
+    Vec2 along{std::sin(a), -std::cos(a)};
+    p.shape(ShapeKind::Triangle, tip + along * 0.06f, {0.26f, 0.3f}, std::atan2(along.y, along.x) * engine::kRadToDeg);
+}
+
+void lock(Painter& p) {
+    p.arc({0.0f, 0.08f}, 0.19f, 0.09f, 0.0f, 180.0f);
+    p.stroke({-0.19f, 0.08f}, {-0.19f, -0.08f}, 0.09f);
+    p.stroke({0.19f, 0.08f}, {0.19f, -0.08f}, 0.09f);
+    p.shape(ShapeKind::RoundedBox, {0.0f, -0.19f}, {0.64f, 0.46f}, 0.0f, 0.08f);
+}
+
+void paint(IconKind kind, Painter& p) {
+    switch (kind) {
+        case IconKind::Pause:
+            p.shape(ShapeKind::RoundedBox, {-0.15f, 0.0f}, {0.19f, 0.62f}, 0.0f, 0.05f);
+            p.shape(ShapeKind::RoundedBox, {0.15f, 0.0f}, {0.19f, 0.62f}, 0.0f, 0.05f);
+            return;
+        case IconKind::Play:
+            p.shape(ShapeKind::Triangle, {0.05f, 0.0f}, {0.56f, 0.64f});
+            return;
+        case IconKind::Next:
+            p.shape(ShapeKind::Triangle, {-0.1f, 0.0f}, {0.42f, 0.56f});
+            p.shape(ShapeKind::Triangle, {0.2f, 0.0f}, {0.42f, 0.56f});
+            return;
+        case IconKind::Restart:
+            restart(p);
+            return;
+        case IconKind::Home:
+            p.shape(ShapeKind::Triangle, {0.0f, 0.2f}, {0.36f, 0.86f}, 90.0f);
+            p.shape(ShapeKind::Box, {0.0f, -0.17f}, {0.56f, 0.4f});
+            p.shape(ShapeKind::Box, {0.21f, 0.27f}, {0.1f, 0.2f});
+            return;
+        case IconKind::List:
+            for (int i = 0; i < 3; ++i) {
+                float y = 0.24f - 0.24f * static_cast<float>(i);
+                p.circle({-0.32f, y}, 0.13f);
+                p.shape(ShapeKind::Capsule, {0.1f, y}, {0.58f, 0.13f});
+            }
+            return;
+        case IconKind::Lock:
+            lock(p);
+            return;
+        case IconKind::Star:
+            star(p);
+            return;
+        case IconKind::Coin:
+            coin(p);
+            return;
+        case IconKind::Joystick:
+            p.shape(ShapeKind::RoundedBox, {0.0f, -0.33f}, {0.72f, 0.18f}, 0.0f, 0.06f);
+            p.stroke({0.0f, -0.28f}, {0.0f, 0.1f}, 0.1f);
+            p.circle({0.0f, 0.2f}, 0.3f);
+            return;
+        case IconKind::Heart:
+            p.circle({-0.19f, 0.12f}, 0.46f);
+            p.circle({0.19f, 0.12f}, 0.46f);
+            p.shape(ShapeKind::Triangle, {0.0f, -0.18f}, {0.48f, 0.84f}, -90.0f);
+            return;
+        case IconKind::Strength:
+            for (float y : {0.14f, -0.14f}) {
+                p.stroke({-0.3f, y - 0.16f}, {0.0f, y + 0.14f}, 0.13f);
+                p.stroke({0.3f, y - 0.16f}, {0.0f, y + 0.14f}, 0.13f);
+            }
+            return;
+        case IconKind::Kill:
+            p.arc({0.0f, 0.0f}, 0.28f, 0.08f, 0.0f, 360.0f);
+            p.stroke({0.0f, 0.14f}, {0.0f, 0.46f}, 0.08f);
+            p.stroke({0.0f, -0.14f}, {0.0f, -0.46f}, 0.08f);
+            p.stroke({0.14f, 0.0f}, {0.46f, 0.0f}, 0.08f);
+            p.stroke({-0.14f, 0.0f}, {-0.46f, 0.0f}, 0.08f);
+            p.circle({0.0f, 0.0f}, 0.12f);
+            return;
+    }
+}
+
+}  // namespace
+
+void paintIcon(IconKind kind, engine::Vec2 center, float side, engine::Color color, int sortingOrder,
+               engine::DrawList& list) {
+    Painter painter(center, side, color, sortingOrder, list);
+    paint(kind, painter);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Icons drawn from filled shapes: each icon is laid out in a unit square (x right, y up,
+// -0.5..0.5) and painted into a square of the screen, so it stays crisp at any size.
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+enum class IconKind {
+    Pause,
+    Play,
+    Restart,
+    Home,
+    List,
+    Lock,
+    Star,
+    Coin,
+    Joystick,
+    Heart,
+    Strength,
+    Kill,
+    Next,
+};
+
+// Paints `kind` in `color` into the square of side `side` pixels centred on `center`
+// (screen pixels, y down). The coin keeps its own colours and takes only the alpha.
+void paintIcon(IconKind kind, engine::Vec2 center, float side, engine::Color color, int sortingOrder,
+               engine::DrawList& list);

@@ -1,0 +1,106 @@
+// The level pause panel: resume, restart, level list and menu; the three boosters, each
+// under its cover until the boosters arrive (one cover over all of them in the endless
+// mode); the switch between the left- and right-hand stick layouts.
+#include <array>
+
+#include "content/screens/GuiAction.h"
+#include "content/screens/RowLayout.h"
+#include "content/screens/ScreenKit.h"
+#include "content/screens/ScreenParts.h"
+#include "content/screens/ScreenStyle.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "modes/GUIManager.h"
+#include "modes/PauseGameScript.h"
+
+namespace screens {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr Vec2 kCard{1240.0f, 920.0f};
+constexpr Vec2 kTile{236.0f, 200.0f};
+constexpr Vec2 kBooster{220.0f, 168.0f};
+
+void mainButtons(GameObject* card, GUIManager* gui) {
+    GameObject* row = placed(card, "Buttons", {0.5f, 0.0f}, {0.0f, 200.0f}, {kCard.x - 96.0f, kTile.y});
+    row->addComponent<RowLayout>()->spacing = kGap;
+    struct Entry {
+        const char* name;
+        IconKind icon;
+        const char* key;
+        bool primary;
+        void (GUIManager::*action)();
+    };
+    const Entry entries[] = {
+        {"btnResume", IconKind::Play, "Resume", true, &GUIManager::click_UnPause},
+        {"btnRestart", IconKind::Restart, "Restart", false, &GUIManager::click_Restart},
+        {"btnLevels", IconKind::List, "Levels", false, &GUIManager::click_ToLevels},
+        {"btnMenu", IconKind::Home, "Menu", false, &GUIManager::ToMainMenu},
+    };
+    for (const Entry& e : entries) {
+        GameObject* o = placed(row, e.name, {0.5f, 0.5f}, {}, kTile);
+        tileButton(o, e.icon, e.key, e.primary ? primaryLook() : secondaryLook())->onClick.addListener(guiAction(gui, e.action));
+    }
+}
+
+void boosters(GameObject* card, PauseGameScript* pause) {
+    label(placed(card, "txtBoosters", {0.5f, 0.0f}, {0.0f, 436.0f}, {800.0f, 48.0f}), "Boosters", type::kBody,
+          colors::kMuted);
+    float width = 3.0f * kBooster.x + 2.0f * kGap;
+    GameObject* row = placed(card, "Boosters", {0.5f, 0.0f}, {0.0f, 496.0f}, {width, kBooster.y});
+    struct Entry {
+        const char* button;
+        const char* cover;
+        IconKind icon;
+        const char* key;
+    };
+    const std::array<Entry, 3> entries{{
+        {"btnBoosterHealth", "blockHealth", IconKind::Heart, "Health"},
+        {"btnBoosterStrength", "blockStrength", IconKind::Strength, "Power"},
+        {"btnBoosterKill", "blockKill", IconKind::Kill, "Kill all"},
+    }};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        Vec2 at{static_cast<float>(i) * (kBooster.x + kGap), 0.0f};
+        tileButton(placed(row, entries[i].button, {0.0f, 0.0f}, at, kBooster), entries[i].icon, entries[i].key,
+                   secondaryLook());
+        pause->blockItem[i] = lockCover(row, entries[i].cover, {0.0f, 0.0f}, at, kBooster);
+    }
+    GameObject* endless = lockCover(row, "panelBlockModeEndless", {0.5f, 0.5f}, {}, {width + 24.0f, kBooster.y + 24.0f});
+    rectOf(endless->findChild("Lock")).position = {0.0f, -28.0f};
+    label(placed(endless, "txtNotInEndless", {0.5f, 1.0f}, {0.0f, -24.0f}, {width - 48.0f, 48.0f}),
+          "Not in endless mode", type::kBody, colors::kMuted);
+    pause->panelBlockModeEndless = endless;
+}
+
+GameObject* layoutButton(GameObject* card, const char* name, const char* key, GUIManager* gui,
+                         void (GUIManager::*action)()) {
+    GameObject* o = placed(card, name, {0.5f, 1.0f}, {0.0f, -56.0f}, {560.0f, 128.0f});
+    wideButton(o, IconKind::Joystick, key, secondaryLook())->onClick.addListener(guiAction(gui, action));
+    return o;
+}
+
+}  // namespace
+
+PauseParts buildPausePanel(GameObject* canvas, GUIManager* gui) {
+    GameObject* panel = filled(canvas, "PausePanel");
+    panel->addComponent<engine::Panel>();
+    PauseParts parts;
+    parts.script = panel->addComponent<PauseGameScript>();
+    GameObject* card = panelCard(panel, kCard);
+    label(placed(card, "txtPaused", {0.5f, 0.0f}, {0.0f, 48.0f}, {kCard.x - 96.0f, 128.0f}), "PAUSED", type::kTitle,
+          colors::kText);
+    mainButtons(card, gui);
+    boosters(card, parts.script);
+    // Each button shows the layout in use; a press switches to the other one.
+    parts.btnJoyLeft = layoutButton(card, "btnJoyLeft", "Joystick: left", gui, &GUIManager::changeJoyToLeft);
+    parts.btnJoyRight = layoutButton(card, "btnJoyRight", "Joystick: right", gui, &GUIManager::changeJoyToRight);
+    parts.btnJoyRight->setActive(false);
+    return parts;
+}
+
+}  // namespace screens

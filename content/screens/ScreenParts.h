@@ -1,0 +1,45 @@
+#pragma once
+// The pieces buildMatchScreens puts together, one builder per screen. Each builds its
+// objects under `parent` and returns what the match components need from it.
+#include "content/MatchScreens.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}  // namespace engine
+
+class GUIManager;
+class GUIScreenSpace;
+class EndGameScript;
+class FadeScript;
+class PauseGameScript;
+class SoloModeManager;
+
+namespace screens {
+
+// The on-screen layer of the fight, with its GUIScreenSpace wired to its labels, countdown,
+// banner, pause button and stick layouts (and the second player's controls in two-player
+// matches).
+GUIScreenSpace* buildHud(engine::GameObject* canvas, const MatchScreenSetup& setup);
+
+struct PauseParts {
+    PauseGameScript* script = nullptr;
+    engine::GameObject* btnJoyLeft = nullptr;
+    engine::GameObject* btnJoyRight = nullptr;
+};
+PauseParts buildPausePanel(engine::GameObject* canvas, GUIManager* gui);
+
+struct EndParts {
+    EndGameScript* script = nullptr;
+    engine::GameObject* btnRellumAds = nullptr;
+};
+EndParts buildEndScreen(engine::GameObject* canvas, GUIManager* gui);
+
+engine::GameObject* buildMissionPanel(engine::GameObject* canvas, GUIManager* gui);
+
+FadeScript* buildFade(engine::GameObject* canvas);
+
+// The two-player pause and result panels, with their SoloModeManager.
+SoloModeManager* buildSoloPanels(engine::GameObject* canvas, GUIManager* gui);
+
+}  // namespace screens
