@@ -29,6 +29,9 @@ public:
     virtual void pointerCancel();
     // A click, Enter on the focused widget, or a click by name.
     virtual void submit() = 0;
+    // Whether the widget keeps a drag to itself (a slider) rather than letting a scroll view
+    // around it take it over.
+    virtual bool keepsDrags() const { return false; }
     // Left or right on the focused widget (sliders step); false: focus moves instead.
     virtual bool stepValue(int /*direction*/) { return false; }
 

@@ -30,6 +30,7 @@ public:
     void pointerDown(const UiFrame& frame, Vec2 pixel) override;
     void pointerDrag(const UiFrame& frame, Vec2 pixel) override;
     void submit() override {}
+    bool keepsDrags() const override { return true; }
     bool stepValue(int direction) override;
     void start() override { showValue(); }
 

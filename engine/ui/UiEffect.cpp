@@ -1,6 +1,7 @@
 #include "engine/ui/UiEffect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
@@ -30,7 +31,11 @@ void UiEffect::show() {
         if (!playOnEnable) begin(Phase::Showing);
         return;
     }
-    begin(Phase::Showing);
+    if (phase_ == Phase::Hiding) {
+        turnAround(Phase::Showing);
+    } else if (phase_ == Phase::Idle) {
+        begin(Phase::Showing);
+    }
 }
 
 void UiEffect::hide() {
@@ -38,7 +43,25 @@ void UiEffect::hide() {
         gameObject().setActive(false);
         return;
     }
-    begin(Phase::Hiding);
+    if (phase_ == Phase::Showing) {
+        turnAround(Phase::Hiding);
+    } else if (phase_ == Phase::Idle) {
+        begin(Phase::Hiding);
+    }
+}
+
+// A show asked for while hiding (or the reverse) goes back from where the object is, so a
+// quick second tap does not make it jump.
+void UiEffect::turnAround(Phase phase) {
+    float shown = shownAmount();
+    begin(phase);
+    if (phase == Phase::Hiding) {
+        elapsed_ = (1.0f - std::clamp(shown, 0.0f, 1.0f)) * hideSeconds;
+    } else {
+        // The cubic easing's inverse; close enough for the overshooting one too.
+        elapsed_ = (1.0f - std::cbrt(1.0f - std::clamp(shown, 0.0f, 1.0f))) * showSeconds;
+    }
+    apply();
 }
 
 void UiEffect::rewind() {
@@ -82,13 +105,16 @@ void UiEffect::finish() {
     }
 }
 
+float UiEffect::shownAmount() const {
+    if (phase_ == Phase::Showing) return easeOut(progress(), overshoot);
+    if (phase_ == Phase::Hiding) return 1.0f - progress();
+    return 1.0f;
+}
+
 void UiEffect::apply() {
     auto* rect = getComponent<RectTransform>();
     if (!rect) return;
-    // How far towards shown: 0 hidden, 1 shown.
-    float shown = 1.0f;
-    if (phase_ == Phase::Showing) shown = easeOut(progress(), overshoot);
-    if (phase_ == Phase::Hiding) shown = 1.0f - progress();
+    float shown = shownAmount();
     rect->scale = scale ? fromScale + (1.0f - fromScale) * shown : 1.0f;
     rect->alpha = fade ? std::clamp(shown, 0.0f, 1.0f) : 1.0f;
     rect->offset = slideFrom * (1.0f - shown);

@@ -36,9 +36,11 @@ public:
     // 0 at the start of the running effect, 1 at its end (1 when idle).
     float progress() const;
 
-    // Activates the object and plays the show effect from the start.
+    // Activates the object and plays the show effect from the start (again, when it is
+    // shown already); while hiding, it turns back from where it is; while showing, it goes on.
     void show();
-    // Plays the hide effect, then deactivates the object; at once when it is not visible.
+    // Plays the hide effect, then deactivates the object; at once when it is not visible;
+    // while showing, it turns back from where it is.
     void hide();
     // The running effect starts again from its beginning.
     void rewind();
@@ -48,6 +50,9 @@ public:
 
 private:
     void begin(Phase phase);
+    void turnAround(Phase phase);
+    // How far towards shown the object is: 0 hidden, 1 shown.
+    float shownAmount() const;
     void apply();
     void finish();
 

@@ -89,6 +89,7 @@ bool UiSystem::pointerDown(const PointerEvent& event, Vec2 output) {
     if (ScrollView* scroll = press.scroll.get(); scroll && !scroll->enabled()) press.scroll = nullptr;
     if (auto* widget = hit->object->getComponent<Selectable>(); widget && widget->enabled()) {
         press.widget = widget;
+        if (widget->keepsDrags() && widget->interactable) press.scroll = nullptr;
         widget->pointerDown(hit->frame, event.position);
     }
     presses_.push_back(press);
@@ -147,16 +148,22 @@ void UiSystem::handleKeys() {
         if (Button* back = backButton(output)) back->submit();
         return;
     }
-    Selectable* focus = focused_.get();
-    if (focus && !focus->isActiveAndEnabled()) focused_ = focus = nullptr;
-    if (focus && anyKeyDown(*input_, {"return", "keypad enter", "gamepad a"})) {
-        focus->submit();
-        return;
-    }
+    bool submit = anyKeyDown(*input_, {"return", "keypad enter", "gamepad a"});
     int horizontal = (anyKeyDown(*input_, {"right", "gamepad dpright"}) ? 1 : 0) -
                      (anyKeyDown(*input_, {"left", "gamepad dpleft"}) ? 1 : 0);
     int vertical = (anyKeyDown(*input_, {"down", "gamepad dpdown"}) ? 1 : 0) -
                    (anyKeyDown(*input_, {"up", "gamepad dpup"}) ? 1 : 0);
+    if (!submit && horizontal == 0 && vertical == 0) return;
+    // A focus that went away, or that a panel now covers, is dropped.
+    Selectable* focus = focused_.get();
+    if (focus) {
+        std::vector<Selectable*> candidates = focusCandidates(output);
+        if (std::find(candidates.begin(), candidates.end(), focus) == candidates.end()) focused_ = focus = nullptr;
+    }
+    if (focus && submit) {
+        focus->submit();
+        return;
+    }
     if (horizontal != 0 && focus && focus->stepValue(horizontal)) return;
     if (horizontal != 0 || vertical != 0) {
         moveFocus({static_cast<float>(horizontal), static_cast<float>(vertical)}, output);
@@ -201,8 +208,7 @@ void UiSystem::moveFocus(Vec2 direction, Vec2 output) {
     if (candidates.empty()) return;
     Selectable* current = focused_.get();
     std::optional<UiFrame> from = current ? Canvas::locate(current->gameObject(), output) : std::nullopt;
-    bool currentListed = std::find(candidates.begin(), candidates.end(), current) != candidates.end();
-    if (!from || !currentListed) {
+    if (!from) {
         // First focus: the widget nearest the top left, reading order.
         auto key = [&output](Selectable* w) {
             std::optional<UiFrame> f = Canvas::locate(w->gameObject(), output);

@@ -39,6 +39,19 @@ TEST_P(ClickOnRelease, CountsOnlyAReleaseOverThePressedButton) {
 
 INSTANTIATE_TEST_SUITE_P(Pointer, ClickOnRelease, ::testing::ValuesIn(kPressCases), testing_support::CaseName());
 
+TEST_F(UiFixture, ClicksLandWhereTheButtonIsDrawnOnAnyOutput) {
+    int clicks = 0;
+    makeButton("btn", {1000, 540}, clicks);  // 900..1100 x 480..600 in reference units
+    input.setOutputSize(1280, 720);          // two thirds of the reference size
+    tap({1000, 540});
+    EXPECT_EQ(clicks, 0) << "beyond the button at this size";
+    tap({1000.0f * 2 / 3, 360});
+    EXPECT_EQ(clicks, 1);
+    input.setOutputSize(2520, 1080);  // 21:9: wider, at the reference scale, anchored top left
+    tap({1000, 540});
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(UiFixture, PressedButtonLooksPressedUntilReleased) {
     int clicks = 0;
     engine::Button* button = makeButton("btn", {1000, 540}, clicks);

@@ -86,6 +86,17 @@ TEST_F(KeyFocus, FocusLeavesWithThePanel) {
     EXPECT_EQ(ui.focused(), outside) << "with no panel shown every button is a candidate";
 }
 
+TEST_F(KeyFocus, APanelShownOverTheFocusTakesItAway) {
+    panel->setActive(false);
+    key("right");
+    ASSERT_EQ(ui.focused(), outside);
+    panel->setActive(true);
+    key("return");
+    EXPECT_EQ(clicks[4], 0) << "the covered button is not clicked";
+    key("right");
+    EXPECT_EQ(ui.focused(), left) << "focus starts again inside the panel";
+}
+
 TEST_F(KeyFocus, SliderTakesLeftAndRightWhileFocused) {
     engine::GameObject* object = makeBox("sldMusic", {700, 450}, {600, 60}, panel);
     auto* slider = object->addComponent<engine::Slider>();

@@ -8,6 +8,7 @@
 
 #include "engine/ui/ClickByName.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "tests/ui/UiFixture.h"
 
 namespace {
@@ -119,6 +120,17 @@ TEST_F(Scroll, ContentOutsideTheViewIsNeitherDrawnNorHit) {
     scroll->scrollBy({-500, 0});
     tap({1160, 540});
     EXPECT_EQ(farClicks, 1) << "scrolled into view it takes clicks";
+}
+
+TEST_F(Scroll, ASliderInsideKeepsItsDrag) {
+    engine::GameObject* object = makeBox("sldVolume", {600, 150}, {400, 60}, &content->gameObject());
+    auto* slider = object->addComponent<engine::Slider>();  // 860..1260 on the screen
+    down({960, 540});
+    move({1160, 540});
+    up({1160, 540});
+    EXPECT_FLOAT_EQ(content->position.x, 0.0f);
+    EXPECT_FLOAT_EQ(slider->value(), 0.75f);
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(Scroll, NormalizedPositionRunsFromStartToEnd) {

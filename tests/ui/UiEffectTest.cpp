@@ -70,6 +70,31 @@ TEST_F(Effects, RewindStartsTheRunningEffectAgain) {
     EXPECT_EQ(effect->phase(), engine::UiEffect::Phase::Idle);
 }
 
+TEST_F(Effects, ShowWhileHidingTurnsBackFromWhereItIs) {
+    effect->show();
+    frames(20);
+    effect->hide();
+    frames(4);
+    float faded = rect->alpha;
+    ASSERT_LT(faded, 1.0f);
+    effect->show();
+    EXPECT_NEAR(rect->alpha, faded, 1e-3f) << "no jump";
+    frames(1);
+    EXPECT_GT(rect->alpha, faded);
+    frames(15);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_FLOAT_EQ(rect->alpha, 1.0f);
+}
+
+TEST_F(Effects, ShowOnAShownObjectPlaysAgain) {
+    effect->fromScale = 1.6f;  // a countdown number's pop, once per number
+    effect->fade = false;
+    effect->show();
+    frames(20);
+    effect->show();
+    EXPECT_FLOAT_EQ(rect->scale, 1.6f);
+}
+
 TEST_F(Effects, SlideComesInFromItsOffset) {
     effect->scale = false;
     effect->fade = false;
