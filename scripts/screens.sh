@@ -15,9 +15,11 @@ jobs="${JOBS:-6}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# Each fight: scene, extra runner options, the input events, and the shots before the end as
-# "FRAME:NAME"; the end screen is shot at E+40 and the banner at E-150 (E: the end screen's frame).
-level_input='[{"frame": 70, "click": "btnStartMission"}, {"frame": 420, "click": "btnPause"}, {"frame": 470, "click": "btnResume"}]'
+# Each fight: the input events and the shots as "FRAME:NAME"; the end screen is shot at E+40 and
+# the banner at E-150 (E: the frame the end screen opens). The level run switches to the
+# right-hand stick layout in its pause.
+level_input='[{"frame": 70, "click": "btnStartMission"}, {"frame": 420, "click": "btnPause"},
+  {"frame": 462, "click": "btnJoyLeft"}, {"frame": 470, "click": "btnResume"}]'
 lose_input='[{"frame": 70, "click": "btnStartMission"}]'
 solo_input='[{"frame": 420, "click": "btnPause"}, {"frame": 470, "click": "btnSoloResume"}]'
 
@@ -67,7 +69,7 @@ win_end="$(end_frame Classic_1 "$level_input")"
 lose_end="$(end_frame Classic_5 "$lose_input")"
 solo_end="$(end_frame "2 Player" "$solo_input" --autoplay)"
 
-level_shots="60:mission 100:countdown 300:countdown-go 400:hud 460:pause $((win_end - 150)):win-banner $((win_end + 40)):end-won"
+level_shots="60:mission 100:countdown 300:countdown-go 400:hud 460:pause 520:hud-right-hand $((win_end - 150)):win-banner $((win_end + 40)):end-won"
 lose_shots="$((lose_end - 150)):lose-banner $((lose_end + 40)):end-lost"
 solo_shots="400:two-player-hud 460:two-player-pause $((solo_end + 40)):two-player-result"
 

@@ -92,9 +92,13 @@ GUIScreenSpace* buildHud(GameObject* canvas, const MatchScreenSetup& setup) {
 
     GameObject* pause = placed(canvas, "btnPause", {0.0f, 0.0f}, {kSafeMargin, kSafeMargin}, {132.0f, 132.0f});
     engine::Ref<GUIScreenSpace> screen(hud);
-    iconButton(pause, IconKind::Pause, secondaryLook())->onClick.addListener([screen] {
+    engine::Button* pauseButton = iconButton(pause, IconKind::Pause, secondaryLook());
+    pauseButton->onClick.addListener([screen] {
         if (GUIScreenSpace* s = screen.get()) s->clickPause();
     });
+    // Back pauses the fight; the arrow keys steer the fighter, so focus never lands here.
+    pauseButton->backAction = true;
+    pauseButton->navigable = false;
     hud->btnPause = pause;
 
     hud->countdownready = popText(canvas, "Countdown", "txtCountdown", {0.0f, 0.0f}, {360.0f, 360.0f}, 220.0f, true);

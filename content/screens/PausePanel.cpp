@@ -44,7 +44,10 @@ void mainButtons(GameObject* card, GUIManager* gui) {
     };
     for (const Entry& e : entries) {
         GameObject* o = placed(row, e.name, {0.5f, 0.5f}, {}, kTile);
-        tileButton(o, e.icon, e.key, e.primary ? primaryLook() : secondaryLook())->onClick.addListener(guiAction(gui, e.action));
+        engine::Button* button = tileButton(o, e.icon, e.key, e.primary ? primaryLook() : secondaryLook());
+        button->onClick.addListener(guiAction(gui, e.action));
+        // Back on the pause panel resumes the fight.
+        button->backAction = e.action == &GUIManager::click_UnPause;
     }
 }
 

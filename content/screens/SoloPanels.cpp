@@ -42,7 +42,9 @@ GameObject* pausePanel(GameObject* canvas, SoloModeManager* solo) {
     label(placed(card, "txtPaused", {0.5f, 0.0f}, {0.0f, 48.0f}, {kCard.x - 96.0f, 136.0f}), "PAUSED", type::kTitle,
           colors::kText);
     GameObject* resume = placed(card, "btnSoloResume", {0.5f, 0.0f}, {0.0f, 232.0f}, {560.0f, 150.0f});
-    wideButton(resume, IconKind::Play, "Resume", primaryLook())->onClick.addListener(onSolo(solo, &SoloModeManager::click_Resume));
+    engine::Button* resumeButton = wideButton(resume, IconKind::Play, "Resume", primaryLook());
+    resumeButton->onClick.addListener(onSolo(solo, &SoloModeManager::click_Resume));
+    resumeButton->backAction = true;
     GameObject* row = placed(card, "Buttons", {0.5f, 1.0f}, {0.0f, -64.0f}, {kCard.x - 96.0f, kTile.y});
     row->addComponent<RowLayout>()->spacing = kGap;
     tileButton(placed(row, "btnSoloRetry", {0.5f, 0.5f}, {}, kTile), IconKind::Restart, "Restart", secondaryLook())

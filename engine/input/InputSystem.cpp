@@ -63,7 +63,7 @@ void InputSystem::queuePointer(PointerPhase phase, PointerId id, Vec2 position) 
     if (phase == PointerPhase::Down && std::find(pointersDown_.begin(), pointersDown_.end(), id) == pointersDown_.end()) {
         pointersDown_.push_back(id);
     }
-    if (phase == PointerPhase::Up) std::erase(pointersDown_, id);
+    if (phase == PointerPhase::Up || phase == PointerPhase::Cancel) std::erase(pointersDown_, id);
 }
 
 // ---- reading ----
@@ -200,7 +200,7 @@ void InputSystem::handleWindowEvent(const SDL_WindowEvent& event) {
 void InputSystem::releaseEverything() {
     keyboard_.releaseAll();
     std::vector<PointerId> down = pointersDown_;
-    for (PointerId id : down) queuePointer(PointerPhase::Up, id, mouse_);
+    for (PointerId id : down) queuePointer(PointerPhase::Cancel, id, mouse_);
 }
 
 }  // namespace engine

@@ -13,7 +13,9 @@ using PointerId = std::int64_t;
 // Finger ids are SDL's; this one is out of their way.
 constexpr PointerId kMousePointer = std::numeric_limits<PointerId>::min();
 
-enum class PointerPhase { Down, Move, Up };
+// Cancel: the pointer was let go of without a release where it is (the window lost focus);
+// it ends a press like Up but must not count as a click.
+enum class PointerPhase { Down, Move, Up, Cancel };
 
 struct PointerEvent {
     PointerPhase phase = PointerPhase::Down;

@@ -68,11 +68,16 @@ bool UiSystem::handlePointer(const PointerEvent& event, Vec2 output) {
             if (!press) return false;
             pointerMove(*press, event, output);
             return true;
-        case PointerPhase::Up: {
+        case PointerPhase::Up:
+        case PointerPhase::Cancel: {
             if (!press) return false;
             Press ended = *press;
             std::erase_if(presses_, [&event](const Press& p) { return p.id == event.id; });
-            pointerUp(ended, event, output);
+            if (event.phase == PointerPhase::Cancel) {
+                cancelPress(ended, event);
+            } else {
+                pointerUp(ended, event, output);
+            }
             return true;
         }
     }
@@ -135,6 +140,14 @@ void UiSystem::pointerUp(Press press, const PointerEvent& event, Vec2 output) {
     std::optional<UiTarget> hit = uiRaycast(engine_, event.position, output);
     bool inside = hit && within(*hit->object, widget->gameObject());
     widget->pointerUp(*frame, event.position, inside);
+}
+
+void UiSystem::cancelPress(const Press& press, const PointerEvent& event) {
+    if (ScrollView* scroll = press.scroll.get(); scroll && press.dragging) {
+        scroll->endDrag(event.position);
+        scroll->stop();
+    }
+    if (Selectable* widget = press.widget.get()) widget->pointerCancel();
 }
 
 // ---- keys ----

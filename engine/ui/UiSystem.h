@@ -68,6 +68,7 @@ private:
     bool pointerDown(const PointerEvent& event, Vec2 output);
     void pointerMove(Press& press, const PointerEvent& event, Vec2 output);
     void pointerUp(Press press, const PointerEvent& event, Vec2 output);
+    void cancelPress(const Press& press, const PointerEvent& event);
     void moveFocus(Vec2 direction, Vec2 output);
     void scrollWithWheel(Vec2 output);
 

@@ -248,6 +248,24 @@ TEST_P(MatchScreens, NamedButtonsAreClickableWhileTheirScreenIsUp) {
     EXPECT_EQ(f.click("btnPause"), ClickResult::Clicked);
 }
 
+// The Back key (Escape, the phone's back button) pauses a running fight and resumes it again,
+// on both kinds of pause panel.
+TEST_P(MatchScreens, BackKeyPausesAndResumes) {
+    const MatchScreenSetup& setup = GetParam().setup;
+    ScreensFixture f(setup);
+    ASSERT_TRUE(f.startFight());
+    f.input.pressKey("escape");
+    f.engine.frame();
+    f.settle();
+    EXPECT_TRUE(BadLogic::pause);
+    EXPECT_TRUE(f.shown(setup.twoPlayer ? "SoloPausePanel" : "PausePanel"));
+    f.input.pressKey("escape");
+    f.engine.frame();
+    f.settle();
+    EXPECT_FALSE(BadLogic::pause);
+    EXPECT_TRUE(f.shown("GUIPlay"));
+}
+
 // Every visible piece of the screens that does not fill the screen, with its place in pixels.
 struct Piece {
     std::string name;

@@ -2,6 +2,8 @@
 // under them see nothing of it.
 #include <gtest/gtest.h>
 
+#include <SDL_events.h>
+
 #include "engine/input/OnScreenJoystick.h"
 #include "tests/support/CaseName.h"
 #include "tests/ui/UiFixture.h"
@@ -115,6 +117,21 @@ TEST_F(UiFixture, DisabledButtonTakesNoClickButStillBlocks) {
     tap({288, 810});
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(stick->held());
+}
+
+TEST_F(UiFixture, LosingTheWindowWhilePressingClicksNothing) {
+    int clicks = 0;
+    engine::Button* button = makeButton("btn", {1000, 540}, clicks);
+    down({1000, 540});
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    input.handleEvent(lost);
+    engine.frame();
+    EXPECT_FALSE(button->pressed());
+    EXPECT_EQ(clicks, 0);
+    tap({1000, 540});
+    EXPECT_EQ(clicks, 1) << "the next press is a fresh one";
 }
 
 TEST_F(UiFixture, ButtonHiddenWhilePressedIsNotClicked) {
