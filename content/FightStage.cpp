@@ -13,7 +13,7 @@ engine::GameObject* addGameManager(engine::Engine& engine) {
 }
 
 CameraScript* addFightCamera(engine::Engine& engine, const LevelCamera& values,
-                    std::vector<engine::Ref<engine::GameObject>> enemies) {
+                             std::vector<engine::Ref<engine::GameObject>> enemies) {
     engine::GameObject* main = engine.findWithTag("MainCamera");
     if (!main) return nullptr;
     auto* slow = main->addComponent<SlowMotionScript>();

@@ -16,4 +16,4 @@ class CameraScript;
 engine::GameObject* addGameManager(engine::Engine& engine);
 // The camera's CameraScript; null when the scene has no main camera.
 CameraScript* addFightCamera(engine::Engine& engine, const LevelCamera& values,
-                    std::vector<engine::Ref<engine::GameObject>> enemies);
+                             std::vector<engine::Ref<engine::GameObject>> enemies);

@@ -8,15 +8,16 @@ namespace {
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 std::string showRange(double min, double max) {
-    auto show = [](double v) {
-        std::string s = std::to_string(v);
-        s.erase(s.find_last_not_of('0') + 1);
-        if (!s.empty() && s.back() == '.') s.pop_back();
-        return s;
-    };
-    return "from " + show(min) + " to " + show(max);
+    return "from " + JsonFields::show(min) + " to " + JsonFields::show(max);
 }
 }  // namespace
+
+std::string JsonFields::show(double value) {
+    std::string s = std::to_string(value);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
 
 bool JsonFields::fail(std::string_view field, std::string_view why) {
     if (error_.empty()) {
@@ -44,7 +45,7 @@ std::optional<json> JsonFields::parse(std::string_view text) {
 
 bool JsonFields::object(const json& value, std::string_view field, std::initializer_list<std::string_view> known) {
     if (failed()) return false;
-    if (!value.is_object()) return fail(field.empty() ? std::string_view() : field, "must be an object");
+    if (!value.is_object()) return fail(field, "must be an object");
     for (const auto& [key, unused] : value.items()) {
         bool listed = false;
         for (std::string_view name : known) listed = listed || key == name;

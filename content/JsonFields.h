@@ -26,7 +26,8 @@ public:
     // `value` (found at `field`) is an object whose keys are all in `known`.
     bool object(const nlohmann::json& value, std::string_view field, std::initializer_list<std::string_view> known);
     // The array at `field`, holding `min` to `max` entries.
-    const nlohmann::json* array(const nlohmann::json& parent, std::string_view field, std::string_view key, int min, int max);
+    const nlohmann::json* array(const nlohmann::json& parent, std::string_view field, std::string_view key, int min,
+                                int max);
 
     std::optional<double> number(const nlohmann::json& parent, std::string_view field, std::string_view key, double min,
                                  double max);
@@ -40,6 +41,8 @@ public:
     // `field` + "." + `key`, or `key` at the top.
     static std::string path(std::string_view field, std::string_view key);
     static std::string path(std::string_view field, std::size_t index);
+    // A number as the fault lines show it: 2.5, 8, 0.1.
+    static std::string show(double value);
 
 private:
     // The member `key` of `parent`, or a fault when it is missing.

@@ -30,9 +30,9 @@ bool readSpawn(JsonFields& f, const json& parent, std::string_view field, const 
     float maxX = arena.halfWidth - kSpawnMargin;
     float maxY = arena.halfHeight - kSpawnMargin;
     if (std::fabs(at->x) > maxX || std::fabs(at->y) > maxY) {
-        return f.fail(JsonFields::path(field, "position"),
-                      "must lie inside the arena: |x| up to " + std::to_string(maxX) + ", |y| up to " +
-                          std::to_string(maxY));
+        return f.fail(
+            JsonFields::path(field, "position"),
+            "must lie inside the arena: |x| up to " + JsonFields::show(maxX) + ", |y| up to " + JsonFields::show(maxY));
     }
     out = *at;
     return true;
@@ -84,7 +84,8 @@ bool checkSpacing(JsonFields& f, const LevelFile& level) {
         for (std::size_t b = a + 1; b < spawns.size(); ++b) {
             if ((spawns[a].second - spawns[b].second).length() >= kSpawnSpacing) continue;
             return f.fail(JsonFields::path(spawns[b].first, "position"),
-                          "is closer than " + std::to_string(kSpawnSpacing) + " to " + spawns[a].first + "'s");
+                          "is closer than " + JsonFields::show(kSpawnSpacing) + " to " +
+                              JsonFields::path(spawns[a].first, "position"));
         }
     }
     return true;
@@ -136,11 +137,12 @@ std::optional<LevelFile> parseLevelFile(std::string_view file, std::string_view 
     JsonFields f{std::string(file)};
     LevelFile level;
     auto root = f.parse(text);
-    bool ok = root && f.object(*root, "",
-                               {"arena", "player", "enemies", "camera", "endMode", "missions", "weapons", "hazards",
-                                "waves"}) &&
-              readArena(f, *root, level.arena) && readPlayer(f, *root, level) && readEnemies(f, *root, level) &&
-              checkSpacing(f, level) && readCamera(f, *root, level.camera) && readReserved(f, *root);
+    bool ok =
+        root &&
+        f.object(*root, "",
+                 {"arena", "player", "enemies", "camera", "endMode", "missions", "weapons", "hazards", "waves"}) &&
+        readArena(f, *root, level.arena) && readPlayer(f, *root, level) && readEnemies(f, *root, level) &&
+        checkSpacing(f, level) && readCamera(f, *root, level.camera) && readReserved(f, *root);
     if (ok) {
         auto endMode = f.boolean(*root, "", "endMode");
         if (endMode) level.endMode = *endMode;

@@ -18,7 +18,8 @@ bool plainKey(std::string_view key) {
 }
 
 std::optional<MODEINFO> readMode(JsonFields& f, const json& entry, const std::string& field, int index) {
-    if (!f.object(entry, field, {"keyMode", "nameUI", "maxLevel", "price", "imageMode", "keyNext"})) return std::nullopt;
+    bool known = f.object(entry, field, {"keyMode", "nameUI", "maxLevel", "price", "imageMode", "keyNext"});
+    if (!known) return std::nullopt;
     MODEINFO info;
     auto key = f.text(entry, field, "keyMode");
     auto nameUI = f.text(entry, field, "nameUI");
@@ -63,7 +64,8 @@ std::optional<std::vector<MODEINFO>> parseModeList(std::string_view file, std::s
         auto info = readMode(f, (*entries)[i], field, static_cast<int>(i));
         if (!info) break;
         for (const MODEINFO& earlier : modes) {
-            if (earlier.keyMode == info->keyMode) f.fail(JsonFields::path(field, "keyMode"), "repeats \"" + info->keyMode + "\"");
+            if (earlier.keyMode != info->keyMode) continue;
+            f.fail(JsonFields::path(field, "keyMode"), "repeats \"" + info->keyMode + "\"");
         }
         modes.push_back(*info);
     }

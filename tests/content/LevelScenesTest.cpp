@@ -61,8 +61,9 @@ struct LevelScenes : FighterFixture {
 
 TEST_F(LevelScenes, LevelFilesAreRegisteredAfterTheFixedScenes) {
     registerScenes(engine);
-    const char* expected[] = {"MainMenu", "Arena", "Arena2P", "Sandbox", "Sandbox3", "Fight", "2 Player", "2PlayerBoxer",
-                              "Classic_1", "Classic_2", "Classic_3", "Classic_4", "Classic_5"};
+    const char* expected[] = {"MainMenu",  "Arena",     "Arena2P",   "Sandbox",   "Sandbox3",
+                              "Fight",     "2 Player",  "2PlayerBoxer", "Classic_1", "Classic_2",
+                              "Classic_3", "Classic_4", "Classic_5"};
     for (int index = 0; index < static_cast<int>(std::size(expected)); ++index) {
         const engine::SceneInfo* scene = engine.scenes().find(index);
         ASSERT_NE(scene, nullptr) << index;
@@ -169,7 +170,8 @@ TEST_F(LevelScenes, AModeLevelWithoutItsFileIsAFault) {
     EXPECT_EQ(engine.scenes().find("Classic_4"), nullptr);
     auto fault = LevelFault::take();
     ASSERT_TRUE(fault);
-    EXPECT_EQ(*fault, levels.file("Classic_4").string() + ": the level file is missing (mode \"Classic\" has 5 levels)");
+    EXPECT_EQ(*fault,
+              levels.file("Classic_4").string() + ": the level file is missing (mode \"Classic\" has 5 levels)");
 }
 
 struct LevelRuns : ::testing::Test {

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "content/Scenes.h"
+#include "content/screens/UiIcon.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/ClickByName.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "frame/RAMMode.h"
 #include "tests/fighters/FighterFixture.h"
@@ -34,8 +34,8 @@ struct MainMenu : FighterFixture {
     int earnedStars(int level) {
         engine::GameObject* button = engine.find("btnLevel" + std::to_string(level));
         int earned = 0;
-        for (engine::Image* image : button->getComponentsInChildren<engine::Image>()) {
-            if (&image->gameObject() != button && image->color == kEarned) ++earned;
+        for (UiIcon* icon : button->getComponentsInChildren<UiIcon>()) {
+            if (icon->kind == IconKind::Star && icon->color == kEarned) ++earned;
         }
         return earned;
     }

@@ -24,7 +24,8 @@ TEST(ModeList, EachModeNamesTheNextAndTheLastKeepsItsOwn) {
     auto modes = parseModeList("m.json", R"({"modes": [
         {"keyMode": "Classic", "nameUI": "Classic", "maxLevel": 5, "price": 0, "imageMode": "modes/A", "keyNext": "X"},
         {"keyMode": "Hard", "nameUI": "Hard", "maxLevel": 15, "price": 500, "imageMode": "modes/B"},
-        {"keyMode": "Last", "nameUI": "Last", "maxLevel": 1, "price": 9, "imageMode": "modes/C", "keyNext": "Classic"}]})",
+        {"keyMode": "Last", "nameUI": "Last", "maxLevel": 1, "price": 9, "imageMode": "modes/C",
+         "keyNext": "Classic"}]})",
                                error);
     ASSERT_TRUE(modes) << error;
     ASSERT_EQ(modes->size(), 3u);
@@ -42,7 +43,8 @@ struct ModeFault {
 };
 
 const ModeFault kFaults[] = {
-    {"MissingKey", R"({"nameUI": "C", "maxLevel": 5, "price": 0, "imageMode": "m"})", "\"modes[0].keyMode\": is missing"},
+    {"MissingKey", R"({"nameUI": "C", "maxLevel": 5, "price": 0, "imageMode": "m"})",
+     "\"modes[0].keyMode\": is missing"},
     {"KeyWithSpace", R"({"keyMode": "Clas sic", "nameUI": "C", "maxLevel": 5, "price": 0, "imageMode": "m"})",
      "\"modes[0].keyMode\": must be letters and digits"},
     {"NoLevels", R"({"keyMode": "C", "nameUI": "C", "maxLevel": 0, "price": 0, "imageMode": "m"})",
