@@ -37,6 +37,12 @@ engine::GameObject* buildArena(engine::Engine& e, const ArenaSize& size) {
     float w = size.halfWidth;
     float h = size.halfHeight;
     float t = kThickness;
+    // Beyond the walls the split goes on, dimmer, so a camera that follows the fight to a wall
+    // shows more of the world rather than a void.
+    float outside = w + 60.0f;
+    addBackdrop(e, arena, "OutsideUpper", {0.0f, outside / 2}, {2 * outside, outside}, engine::Color::rgba8(30, 27, 48), -12);
+    addBackdrop(e, arena, "OutsideLower", {0.0f, -outside / 2}, {2 * outside, outside}, engine::Color::rgba8(22, 35, 40), -12);
+    addBackdrop(e, arena, "OutsideLine", {0.0f, 0.0f}, {2 * outside, 0.06f}, engine::Color::rgba8(110, 97, 50), -11);
     // Above the line fighters fall upwards: the two halves are told apart by their tint.
     addBackdrop(e, arena, "UpperHalf", {0.0f, h / 2}, {2 * w, h}, engine::Color::rgba8(44, 38, 70), -10);
     addBackdrop(e, arena, "LowerHalf", {0.0f, -h / 2}, {2 * w, h}, engine::Color::rgba8(30, 52, 58), -10);
