@@ -37,6 +37,7 @@ bool Languages::choose(std::string_view name) {
     std::vector<std::string> names = available();
     if (std::find(names.begin(), names.end(), name) == names.end()) return false;
     Localization1::setLanguage(std::string(name));
+    engine::Log::info("[Languages] Language chosen by hand: " + Localization1::language());
     isInitLanguages = true;
     return true;
 }

@@ -170,4 +170,38 @@ TEST_F(RunnerUi, TheLanguageOptionChoosesTheTable) {
     }
 }
 
+bool showsPanel(const json& report, const char* name) {
+    for (const json& panel : report["panels"]) {
+        if (panel == name) return true;
+    }
+    return false;
+}
+
+// A level opens on its mission panel; autoplay presses its start button as soon as a player
+// could (the opening fade covers it at first), and the level plays on from there.
+TEST_F(RunnerUi, AutoplayPlaysALevelFromItsMissionPanel) {
+    options.scene = "Classic_1";
+    options.language = "DefaultLanguage";
+    {
+        GameSession plain(options, true, nullptr);
+        ASSERT_TRUE(plain.ok());
+        plain.frame();
+        json opening = buildReport(plain.engine(), 1);
+        EXPECT_TRUE(showsPanel(opening, "MissionPanel")) << opening["panels"];
+    }
+
+    options.autoplay = true;
+    GameSession session(options, true, nullptr);
+    ASSERT_TRUE(session.ok());
+    int frames = 0;
+    while (frames < 600 && showsPanel(buildReport(session.engine(), frames), "MissionPanel")) {
+        session.frame();
+        ++frames;
+    }
+    json report = buildReport(session.engine(), frames);
+    EXPECT_FALSE(showsPanel(report, "MissionPanel")) << "still waiting after " << frames << " frames";
+    EXPECT_EQ(report["activeScene"], "Classic_1");
+    EXPECT_TRUE(warnings(report).empty()) << report["log"];
+}
+
 }  // namespace
