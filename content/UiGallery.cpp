@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/screens/ScreenStyle.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -22,16 +23,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Color kGround = Color::rgba8(0x14, 0x12, 0x1F);
-constexpr Color kPanel = Color::rgba8(0x23, 0x25, 0x3A, 245);
-constexpr Color kPrimary = Color::rgba8(0xF2, 0xB3, 0x3D);
-constexpr Color kPrimaryInk = Color::rgba8(0x1A, 0x1A, 0x1A);
-constexpr Color kSecondary = Color::rgba8(0x3A, 0x3F, 0x58);
-constexpr Color kDanger = Color::rgba8(0xE0, 0x44, 0x3A);
-constexpr Color kSuccess = Color::rgba8(0x4C, 0xC3, 0x8A);
-constexpr Color kText = Color::rgba8(0xF5, 0xF5, 0xF7);
-constexpr Color kMuted = Color::rgba8(0xA9, 0xAE, 0xC4);
-constexpr Color kHighlight = Color::rgba8(0xF2, 0xD1, 0x6B);
+// The match screens' palette.
+using namespace screens::colors;
 
 GameObject* placed(GameObject* parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject* object = parent->engine().createObject(std::move(name), parent);
