@@ -21,6 +21,9 @@
 #include "presentation/SlowMotionScript.h"
 #include "settings/Languages.h"
 #include "settings/Localization1.h"
+#include "settings/MusicAndSoundMan.h"
+#include "settings/MusicManager.h"
+#include "settings/SoundManager.h"
 
 namespace testing_support {
 
@@ -37,6 +40,7 @@ public:
              CameraScript::Instance, EnemiesManager::Instance);
         keep(GUIManager::Instance, GUIScreenSpace::Instance, PauseGameScript::Instance, SoloModeManager::Instance,
              Multiplayer::Instance);
+        keep(MusicAndSoundMan::Instance, MusicManager::Instance, SoundManager::Instance);
         keep(Localization1::filePath, Localization1::dictionary, Localization1::localizationLoaded,
              Localization1::currentLanguage, Languages::isInitLanguages);
     }
