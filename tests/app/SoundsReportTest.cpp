@@ -44,13 +44,15 @@ TEST_F(SoundsReport, AFightPlaysCountdownMusicDamageThenDeath) {
     ASSERT_EQ(runHeadless(options), 0);
     json report = json::parse(std::ifstream(options.reportFile));
     ASSERT_EQ(report["outcome"], "win");
+    // The bot's click on the start button is the first sound; buttons are another test's.
     std::vector<std::string> clips;
-    std::uint64_t lastFrame = 0;
+    std::vector<std::uint64_t> frames;
     for (const json& sound : report["sounds"]) {
-        clips.push_back(sound["clip"]);
         std::uint64_t frame = sound["frame"];
-        EXPECT_GE(frame, lastFrame) << "in the order they started";
-        lastFrame = frame;
+        EXPECT_GE(frame, frames.empty() ? 0 : frames.back()) << "in the order they started";
+        if (sound["clip"] == "click") continue;
+        clips.push_back(sound["clip"]);
+        frames.push_back(frame);
     }
     ASSERT_GE(clips.size(), 4u);
     EXPECT_EQ(clips[0], "countdown");
@@ -60,8 +62,7 @@ TEST_F(SoundsReport, AFightPlaysCountdownMusicDamageThenDeath) {
     EXPECT_GT(damage, 1);
     EXPECT_GT(death, damage);
     EXPECT_EQ(clips[static_cast<std::size_t>(death) - 1], "damage") << "the killing blow's damage comes first";
-    EXPECT_EQ(report["sounds"][0]["frame"].get<std::uint64_t>() + 240, report["sounds"][1]["frame"].get<std::uint64_t>())
-        << "four real seconds of countdown";
+    EXPECT_EQ(frames[0] + 240, frames[1]) << "four real seconds of countdown";
 }
 
 TEST_F(SoundsReport, AHeadlessRunNeverOpensADevice) {
@@ -71,12 +72,13 @@ TEST_F(SoundsReport, AHeadlessRunNeverOpensADevice) {
     EXPECT_FALSE(engine::AudioSystem::of(session.engine()).deviceOpen());
 }
 
-TEST_F(SoundsReport, TheMenuStartsItsMusicAtOnce) {
+TEST_F(SoundsReport, TheMenuStartsItsMusicAtOnceAndButtonsClick) {
     options.scene.clear();
     options.autoplay = false;
     options.frames = 5;
+    options.inputFile = (folder.path() / "input.json").string();
+    std::ofstream(options.inputFile) << R"([{"frame": 3, "click": "btnTwoPlayer"}])";
     ASSERT_EQ(runHeadless(options), 0);
     json report = json::parse(std::ifstream(options.reportFile));
-    ASSERT_EQ(report["sounds"].size(), 1u);
-    EXPECT_EQ(report["sounds"][0]["clip"], "music_menu");
+    EXPECT_EQ(report["sounds"], json::parse(R"([{"frame": 1, "clip": "music_menu"}, {"frame": 3, "clip": "click"}])"));
 }
