@@ -1,0 +1,32 @@
+#pragma once
+// A floating text of a pool: shows its text rising and fading (the text motion's own rise and
+// time), and after 1 s of game time hides its item and rewinds the motion, so that it starts
+// from the beginning when shown again. The text sits on a child of the item, which the
+// motion moves.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class TextRenderer;
+class FloatingText;
+}  // namespace engine
+
+class TitleSkillEffect : public engine::Component {
+public:
+    static constexpr float kShowSeconds = 1.0f;
+
+    engine::Ref<engine::TextRenderer> txtTitle;
+    engine::Ref<engine::FloatingText> anim;
+
+    void SetText(const std::string& text);
+
+private:
+    engine::RoutineHandle hiding;
+    engine::Routine hideLater();
+    void rewind();
+};
+
+// Marks the coin text's template; it carries no behaviour.
+class EffectTextCoin : public engine::Component {};
