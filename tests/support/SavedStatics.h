@@ -26,6 +26,9 @@
 #include "presentation/SlowMotionScript.h"
 #include "settings/Languages.h"
 #include "settings/Localization1.h"
+#include "settings/MusicAndSoundMan.h"
+#include "settings/MusicManager.h"
+#include "settings/SoundManager.h"
 
 namespace testing_support {
 
@@ -44,6 +47,7 @@ public:
              Multiplayer::Instance);
         keep(HiAManScript::Instance, HitCircleManager::Instance, HitSmokeManager::Instance, HitCircleBMan::Instance,
              HitBMan::Instance, SkillTextManager::Instance, TextCoinManager::Instance, EffectFadeCamera::Instance);
+        keep(MusicAndSoundMan::Instance, MusicManager::Instance, SoundManager::Instance);
         keep(Localization1::filePath, Localization1::dictionary, Localization1::localizationLoaded,
              Localization1::currentLanguage, Languages::isInitLanguages);
     }
