@@ -38,12 +38,12 @@ ParticleSettings spark() {
     s.burstCount = 10;
     s.lifetime = 0.18f;
     s.lifetimeSpread = 0.06f;
-    s.startSpeed = 15.0f;
-    s.speedSpread = 5.0f;
+    s.startSpeed = 18.0f;
+    s.speedSpread = 6.0f;
     s.drag = 6.0f;
     s.shape = ParticleShape::Streak;
-    s.startSize = 0.14f;
-    s.endSize = 0.04f;
+    s.startSize = 0.2f;
+    s.endSize = 0.06f;
     s.startColor = kWhite;
     s.midColor = kHighlight;
     s.endColor = transparent(kHighlight);
@@ -57,9 +57,9 @@ ParticleSettings hitRing() {
     s.lifetime = 0.22f;
     s.startSpeed = 0.0f;
     s.shape = ParticleShape::Ring;
-    s.ringWidth = 0.12f;
-    s.startSize = 0.4f;
-    s.endSize = 2.6f;
+    s.ringWidth = 0.14f;
+    s.startSize = 0.5f;
+    s.endSize = 3.0f;
     s.startColor = withAlpha(kWhite, 0.95f);
     s.endColor = transparent(kWhite);
     return s;
@@ -102,17 +102,19 @@ ParticleSettings deathRing() {
 // Chunks flying out and falling: the dead fighter's colour is put in when it plays.
 ParticleSettings deathBurst() {
     ParticleSettings s;
-    s.burstCount = 28;
-    s.lifetime = 0.7f;
+    s.burstCount = 32;
+    s.lifetime = 0.8f;
     s.lifetimeSpread = 0.2f;
-    s.startSpeed = 9.0f;
-    s.speedSpread = 4.0f;
+    s.startSpeed = 11.0f;
+    s.speedSpread = 5.0f;
     s.drag = 2.5f;
     s.gravity = {0.0f, -12.0f};
     s.spawnRadius = 0.3f;
-    s.startSize = 0.38f;
-    s.endSize = 0.06f;
+    s.startSize = 0.5f;
+    s.midSize = 0.4f;
+    s.endSize = 0.12f;
     s.startColor = kWhite;
+    s.midColor = kWhite;
     s.endColor = transparent(kWhite);
     return s;
 }
@@ -131,6 +133,7 @@ engine::Template particleEffect(std::string name, ParticleSettings settings) {
 struct TextLook {
     Color color;
     float height = 0.8f;
+    float above = 0.0f;  // where the text starts, above the requested point
     bool coin = false;
 };
 
@@ -139,6 +142,7 @@ engine::Template floatingText(std::string name, TextLook look) {
     return {name, [name, look](engine::Engine& e) {
                 engine::GameObject* item = e.createObject(name);
                 engine::GameObject* title = e.createObject("Title", item);
+                title->transform().setLocalPosition({0.0f, look.above, 0.0f});
                 auto* text = title->addComponent<engine::TextRenderer>();
                 text->setColor(look.color);
                 text->setHeight(look.height);
@@ -170,14 +174,17 @@ void addTextPool(engine::GameObject* parent, const char* name, engine::Template 
 }
 }  // namespace
 
+// Built as one piece, so that each pool has its template before it fills itself.
 engine::GameObject* addEffectPlayers(engine::Engine& engine) {
+    engine.beginConstruction();
     engine::GameObject* effects = engine.createObject("Effects");
     addPlayer<HiAManScript>(effects, "HitSpark", particleEffect("Spark", spark()), 8);
     addPlayer<HitCircleManager>(effects, "HitCircle", particleEffect("Ring", hitRing()), 8);
     addPlayer<HitSmokeManager>(effects, "HitSmoke", particleEffect("Smoke", smoke()), 6);
     addPlayer<HitCircleBMan>(effects, "DeathCircle", particleEffect("DeathRing", deathRing()), 4);
     addPlayer<HitBMan>(effects, "DeathBurst", particleEffect("DeathBurst", deathBurst()), 4);
-    addTextPool<SkillTextManager>(effects, "SkillText", floatingText("TextSkill", {kText, 0.8f, false}), 8);
-    addTextPool<TextCoinManager>(effects, "TextCoin", floatingText("TextCoin", {kCoin, 1.0f, true}), 4);
+    addTextPool<SkillTextManager>(effects, "SkillText", floatingText("TextSkill", {kText, 0.75f, 0.9f, false}), 8);
+    addTextPool<TextCoinManager>(effects, "TextCoin", floatingText("TextCoin", {kCoin, 1.3f, 1.8f, true}), 4);
+    engine.endConstruction();
     return effects;
 }

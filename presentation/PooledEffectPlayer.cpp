@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleEmitter.h"
 
-// The copy's particles were burst when it was shown; their settings take the colour for the
-// burst that is live, so the copy is burst again in it.
+// The copy's particles were burst when it was shown, in the template's colours; the copy is
+// burst again in the fighter's.
 void HitBMan::play(engine::Vec3 pos, engine::Color tint) {
     engine::GameObject* copy = playAt(pos);
     engine::ParticleEmitter* particles = copy ? copy->getComponent<engine::ParticleEmitter>() : nullptr;
@@ -12,6 +12,7 @@ void HitBMan::play(engine::Vec3 pos, engine::Color tint) {
     engine::ParticleSettings settings = particles->settings();
     settings.startColor = {tint.r, tint.g, tint.b, settings.startColor.a};
     if (settings.midColor) settings.midColor = engine::Color{tint.r, tint.g, tint.b, settings.midColor->a};
+    settings.endColor = {tint.r, tint.g, tint.b, settings.endColor.a};
     particles->setSettings(settings);
     particles->clear();
     particles->play();

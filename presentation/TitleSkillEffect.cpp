@@ -4,6 +4,10 @@
 #include "engine/render/FloatingText.h"
 #include "engine/render/TextRenderer.h"
 
+void TitleSkillEffect::awake() {
+    if (engine::TextRenderer* title = txtTitle.get()) restPosition = title->transform().localPosition();
+}
+
 void TitleSkillEffect::SetText(const std::string& text) {
     engine::TextRenderer* title = txtTitle.get();
     if (!title) return;
@@ -24,6 +28,6 @@ engine::Routine TitleSkillEffect::hideLater() {
 void TitleSkillEffect::rewind() {
     engine::TextRenderer* title = txtTitle.get();
     if (!title || &title->gameObject() == &gameObject()) return;
-    title->transform().setLocalPosition({0.0f, 0.0f, 0.0f});
+    title->transform().setLocalPosition(restPosition);
     title->transform().setLocalScale({1.0f, 1.0f});
 }

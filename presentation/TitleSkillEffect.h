@@ -2,10 +2,12 @@
 // A floating text of a pool: shows its text rising and fading (the text motion's own rise and
 // time), and after 1 s of game time hides its item and rewinds the motion, so that it starts
 // from the beginning when shown again. The text sits on a child of the item, which the
-// motion moves.
+// motion moves from the child's place at creation (a little above the item, so that the text
+// clears the effect it labels).
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -20,9 +22,11 @@ public:
     engine::Ref<engine::TextRenderer> txtTitle;
     engine::Ref<engine::FloatingText> anim;
 
+    void awake() override;
     void SetText(const std::string& text);
 
 private:
+    engine::Vec3 restPosition{};
     engine::RoutineHandle hiding;
     engine::Routine hideLater();
     void rewind();

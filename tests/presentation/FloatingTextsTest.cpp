@@ -22,10 +22,13 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
+const Vec3 kTitleRest{0.0f, 0.9f, 0.0f};
+
 engine::Template floatingText() {
     return {"Text", [](engine::Engine& e) {
                 GameObject* item = e.createObject("Text");
                 GameObject* title = e.createObject("Title", item);
+                title->transform().setLocalPosition(kTitleRest);
                 auto* effect = item->addComponent<TitleSkillEffect>();
                 effect->txtTitle = title->addComponent<engine::TextRenderer>();
                 effect->anim = title->addComponent<engine::FloatingText>();
@@ -117,7 +120,7 @@ TEST_F(FloatingTexts, AShownTextHidesAfterOneSecondOfGameTimeAndRewinds) {
     GameObject* item = shown(*coins).at(0);
     GameObject* title = item->findChild("Title");
     engine.runFrames(30);
-    EXPECT_GT(title->transform().localPosition().y, 0.0f) << "the text rises";
+    EXPECT_GT(title->transform().localPosition().y, kTitleRest.y) << "the text rises";
     engine.time().setTimeScale(0.0f);
     engine.runFrames(120);
     EXPECT_TRUE(item->activeSelf()) << "frozen game time keeps it up";
@@ -126,7 +129,7 @@ TEST_F(FloatingTexts, AShownTextHidesAfterOneSecondOfGameTimeAndRewinds) {
     EXPECT_TRUE(item->activeSelf());
     engine.runFrames(3);
     EXPECT_FALSE(item->activeSelf());
-    EXPECT_EQ(title->transform().localPosition(), Vec3(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(title->transform().localPosition(), kTitleRest) << "rewound";
     coins->playEffect({0.0f, 0.0f, 0.0f}, "20");
     EXPECT_TRUE(item->activeSelf()) << "the hidden text is free again";
     EXPECT_TRUE(title->getComponent<engine::FloatingText>()->isPlaying());

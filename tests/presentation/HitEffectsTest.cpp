@@ -6,11 +6,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleEmitter.h"
 #include "frame/CreateObjectPooling.h"
 #include "presentation/HitControl.h"
 #include "presentation/HitSmokeManager.h"
 #include "presentation/PooledEffectPlayer.h"
+#include "settings/SoundManager.h"
 #include "tests/engine/TestEngine.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/SavedStatics.h"
@@ -133,6 +136,23 @@ TEST_P(SmokeSpacing, PlaysOnlyMoreThanOneUnitFromTheLastPuff) {
         played.push_back(shown(*smoke).size() > before);
     }
     EXPECT_EQ(played, c.played);
+}
+
+// A puff comes with the hit sound; a skipped one is silent.
+TEST_F(HitEffects, APuffPlaysTheHitSound) {
+    const engine::AudioClip hit{"hit", 0.05, nullptr};
+    engine.beginConstruction();
+    GameObject* o = engine.createObject("Sounds");
+    auto* sounds = o->addComponent<SoundManager>();
+    sounds->Audio_Hit = o->addComponent<engine::AudioSource>();
+    sounds->clipHit = &hit;
+    engine.endConstruction();
+    HitSmokeManager* smoke = player<HitSmokeManager>(4);
+    ASSERT_EQ(SoundManager::Instance.get(), sounds);
+    smoke->playEffect({0.5f, 0.0f, 0.0f});
+    EXPECT_FALSE(sounds->Audio_Hit->isPlaying()) << "no puff, no sound";
+    smoke->playEffect({3.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(sounds->Audio_Hit->isPlaying());
 }
 
 INSTANTIATE_TEST_SUITE_P(
