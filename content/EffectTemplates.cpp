@@ -17,6 +17,7 @@
 using engine::Color;
 using engine::ParticleSettings;
 using engine::ParticleShape;
+using engine::Vec3;
 
 namespace {
 // Above the fighters' sprites (orders 0 to 2) and their hit flashes.
@@ -28,6 +29,8 @@ constexpr Color kHighlight = Color::rgba8(0xF2, 0xD1, 0x6B);
 constexpr Color kText = Color::rgba8(0xF5, 0xF5, 0xF7);
 constexpr Color kCoin = Color::rgba8(0xFF, 0xC8, 0x3D);
 constexpr Color kMuted = Color::rgba8(0xA9, 0xAE, 0xC4);
+constexpr Color kShadow = Color::rgba8(0x14, 0x12, 0x1F, 220);
+constexpr float kShadowDrop = 0.08f;  // of the text height
 
 Color transparent(Color c) { return {c.r, c.g, c.b, 0.0f}; }
 Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
@@ -137,19 +140,26 @@ struct TextLook {
     bool coin = false;
 };
 
-// The item the pool shows, with the rising text on its child "Title".
+// The item the pool shows: the rising text on its child "Title", over a dark copy on
+// "Shadow" a little down and to the right.
 engine::Template floatingText(std::string name, TextLook look) {
     return {name, [name, look](engine::Engine& e) {
                 engine::GameObject* item = e.createObject(name);
-                engine::GameObject* title = e.createObject("Title", item);
-                title->transform().setLocalPosition({0.0f, look.above, 0.0f});
-                auto* text = title->addComponent<engine::TextRenderer>();
-                text->setColor(look.color);
-                text->setHeight(look.height);
-                text->setSortingOrder(kTextOrder);
                 auto* effect = item->addComponent<TitleSkillEffect>();
-                effect->txtTitle = text;
-                effect->anim = title->addComponent<engine::FloatingText>();
+                auto line = [&](const char* part, Vec3 at, Color color, int order) {
+                    engine::GameObject* o = e.createObject(part, item);
+                    o->transform().setLocalPosition(at);
+                    auto* text = o->addComponent<engine::TextRenderer>();
+                    text->setColor(color);
+                    text->setHeight(look.height);
+                    text->setSortingOrder(order);
+                    return text;
+                };
+                const float drop = look.height * kShadowDrop;
+                effect->txtShadow = line("Shadow", {drop, look.above - drop, 0.0f}, kShadow, kTextOrder);
+                effect->animShadow = effect->txtShadow->gameObject().addComponent<engine::FloatingText>();
+                effect->txtTitle = line("Title", {0.0f, look.above, 0.0f}, look.color, kTextOrder + 1);
+                effect->anim = effect->txtTitle->gameObject().addComponent<engine::FloatingText>();
                 if (look.coin) item->addComponent<EffectTextCoin>();
                 return item;
             }};

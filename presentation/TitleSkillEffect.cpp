@@ -6,14 +6,17 @@
 
 void TitleSkillEffect::awake() {
     if (engine::TextRenderer* title = txtTitle.get()) restPosition = title->transform().localPosition();
+    if (engine::TextRenderer* shadow = txtShadow.get()) shadowRestPosition = shadow->transform().localPosition();
 }
 
 void TitleSkillEffect::SetText(const std::string& text) {
     engine::TextRenderer* title = txtTitle.get();
     if (!title) return;
     title->setText(text);
+    if (engine::TextRenderer* shadow = txtShadow.get()) shadow->setText(text);
     rewind();
     if (engine::FloatingText* motion = anim.get()) motion->play();
+    if (engine::FloatingText* motion = animShadow.get()) motion->play();
     stopCoroutine(hiding);
     hiding = startCoroutine(hideLater());
 }
@@ -24,10 +27,14 @@ engine::Routine TitleSkillEffect::hideLater() {
     gameObject().setActive(false);
 }
 
-// Puts the moving text back at its item's place and size.
+// Puts the moving texts back at their places and size.
 void TitleSkillEffect::rewind() {
-    engine::TextRenderer* title = txtTitle.get();
-    if (!title || &title->gameObject() == &gameObject()) return;
-    title->transform().setLocalPosition(restPosition);
-    title->transform().setLocalScale({1.0f, 1.0f});
+    rewindOne(txtTitle.get(), restPosition);
+    rewindOne(txtShadow.get(), shadowRestPosition);
+}
+
+void TitleSkillEffect::rewindOne(engine::TextRenderer* text, engine::Vec3 rest) const {
+    if (!text || &text->gameObject() == &gameObject()) return;
+    text->transform().setLocalPosition(rest);
+    text->transform().setLocalScale({1.0f, 1.0f});
 }
