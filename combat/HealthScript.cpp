@@ -19,6 +19,7 @@
 #include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
 #include "presentation/CameraScript.h"
+#include "presentation/PooledEffectPlayer.h"
 #include "presentation/SlowMotionScript.h"
 #include "settings/SoundManager.h"
 
@@ -161,6 +162,20 @@ void HealthScript::death() {
     if (GameObject* centre = centerTrans.get(); camera && centre) camera->_RemoveTarger(centre->instanceId());
 }
 
+// Where the death effects play: the fighter's centre point, or its root without one.
+engine::Vec3 HealthScript::centrePosition() const {
+    if (GameObject* centre = centerTrans.get()) return centre->transform().position();
+    return transform().position();
+}
+
+// The resting colour of the fighter's first body part, white without one.
+engine::Color HealthScript::bodyColour() const {
+    for (const auto& ref : swapColorOnHits) {
+        if (const SwapColorOnHit* part = ref.get()) return part->colorNormal;
+    }
+    return {};
+}
+
 void HealthScript::resetDame() {
     dame = 0;
     colorDame.a = 0;
@@ -193,7 +208,9 @@ engine::Routine HealthScript::delayGameover() {
 engine::Routine HealthScript::_delay() {
     if (AutoCheckOut* centre = autoCheckOut.get()) centre->_findParentHead();
     co_await engine::WaitForEndOfFrame{};
+    if (HitCircleBMan* ring = HitCircleBMan::Instance.get()) ring->play(centrePosition());
     co_await engine::WaitForEndOfFrame{};
+    if (HitBMan* burst = HitBMan::Instance.get()) burst->play(centrePosition(), bodyColour());
     co_await engine::WaitForEndOfFrame{};
     for (auto& joint : fixedJoint2D) {
         if (joint) joint->setEnabled(false);

@@ -71,6 +71,8 @@ private:
     engine::Routine delay_getEnemy();
     engine::Routine delayGameover();
     engine::Routine _delay();
+    engine::Vec3 centrePosition() const;
+    engine::Color bodyColour() const;
     void holdInPlace();
     std::vector<engine::Rigidbody2D*> fighterBodies();
     void reassemble();

@@ -16,6 +16,7 @@
 #include "frame/SetupScript.h"
 #include "frame/Vocabulary.h"
 #include "modes/GUIManager.h"
+#include "presentation/FloatingTextPool.h"
 #include "presentation/SlowMotionScript.h"
 #include "settings/SoundManager.h"
 
@@ -266,10 +267,10 @@ engine::Routine SwapColorOnHit::delayShield(engine::Ref<SwapColorOnHit> part) {
     if (SwapColorOnHit* p = part.get()) p->shield = false;
 }
 
-// The floating damage text waits for the end of the frame; the text itself comes with the
-// effect players.
-engine::Routine SwapColorOnHit::waitEndFrame([[maybe_unused]] engine::Vec3 pos) {
+// The floating damage text waits for the end of the frame.
+engine::Routine SwapColorOnHit::waitEndFrame(engine::Vec3 pos) {
     co_await engine::WaitForEndOfFrame{};
+    if (SkillTextManager* texts = SkillTextManager::Instance.get()) texts->playEffect(pos, "");
 }
 
 // ---- pushes ----

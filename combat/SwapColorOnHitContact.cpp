@@ -8,6 +8,8 @@
 #include "engine/physics/Collision.h"
 #include "fighters/MovementScript.h"
 #include "frame/Vocabulary.h"
+#include "presentation/HitSmokeManager.h"
+#include "presentation/PooledEffectPlayer.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -17,6 +19,16 @@ namespace {
 SwapColorOnHit* openPart(GameObject& other) {
     SwapColorOnHit* part = other.getComponent<SwapColorOnHit>();
     return part && part->enabled() && !part->blockdame ? part : nullptr;
+}
+
+// The spark and the ring of a damaging hit.
+void playHitEffects(Vec2 point) {
+    if (HiAManScript* spark = HiAManScript::Instance.get()) spark->play(engine::Vec3(point));
+    if (HitCircleManager* ring = HitCircleManager::Instance.get()) ring->playHit(engine::Vec3(point));
+}
+
+void playSmoke(Vec2 point) {
+    if (HitSmokeManager* smoke = HitSmokeManager::Instance.get()) smoke->playEffect(engine::Vec3(point));
 }
 
 int dameOf(const SwapColorOnHit* part) {
@@ -81,6 +93,7 @@ SwapColorOnHit::Outcome SwapColorOnHit::ruleSpikes(GameObject& other, Vec2 point
     } else {
         changeHealthNotSlow(damage);
     }
+    playHitEffects(point);
     startCoroutine(waitEndFrame(engine::Vec3(point)));
     startCoroutine(delayShield(this));
     BlockDame_();
@@ -96,6 +109,7 @@ SwapColorOnHit::Outcome SwapColorOnHit::ruleClash(GameObject& other, Vec2 point)
     Vec2 otherAway = o->position() - point;
     o->add_force(otherAway, ratioAddForceHit);
     o->pushFighter(otherAway);
+    playSmoke(point);
     Vec2 away = position() - point;
     pushFighter(away);
     add_force(away, ratioAddForceHit);
@@ -120,6 +134,7 @@ SwapColorOnHit::Outcome SwapColorOnHit::ruleStruck(GameObject& other, Vec2 point
     if (shield) return Outcome::GoOn;
     changeColorOnHit();
     changeHealth(gameObject().compareTag(tags::HEAD) ? 2 : 1);
+    playHitEffects(point);
     startCoroutine(waitEndFrame(engine::Vec3(point)));
     startCoroutine(delayShield(this));
     BlockDame_();
@@ -146,6 +161,7 @@ SwapColorOnHit::Outcome SwapColorOnHit::ruleHeadClash(GameObject& other, Vec2 po
         changeColorOnHit();
         changeHealth(2);
         startCoroutine(waitEndFrame(engine::Vec3(point)));
+        playHitEffects(point);
         startCoroutine(delayShield(this));
     }
     BlockDame_();
@@ -162,6 +178,7 @@ SwapColorOnHit::Outcome SwapColorOnHit::ruleBump(GameObject& other, Vec2 point) 
     if (o->isHead && !shield) {
         changeColorOnHit();
         changeHealth(1);
+        playHitEffects(point);
         startCoroutine(waitEndFrame(engine::Vec3(point)));
         startCoroutine(delayShield(this));
     }

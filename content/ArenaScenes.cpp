@@ -2,6 +2,7 @@
 
 #include "content/Arena.h"
 #include "content/DevLaunchKey.h"
+#include "content/EffectTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/render/Camera.h"
@@ -59,6 +60,7 @@ void addStick(engine::Engine& engine, const char* name, const char* horizontal, 
 void buildFightArena(engine::Engine& engine, const ArenaSize& size) {
     addCamera(engine);
     buildArena(engine, size);
+    addEffectPlayers(engine);
 }
 
 void buildArenaStage(engine::Engine& engine, bool secondStick, const ArenaSize& size) {

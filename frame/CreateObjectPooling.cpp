@@ -15,13 +15,14 @@ void CreateObjectPooling::awake() {
     }
 }
 
-void CreateObjectPooling::_ChooseEffect(engine::Vec3 pos) {
+engine::GameObject* CreateObjectPooling::_ChooseEffect(engine::Vec3 pos) {
     for (auto& entry : objectsPool) {
         engine::GameObject* copy = entry.get();
         if (!copy || copy->activeInHierarchy()) continue;
         copy->transform().setPosition(pos);
         copy->setParent(nullptr);
         copy->setActive(true);
-        return;
+        return copy;
     }
+    return nullptr;
 }

@@ -15,6 +15,7 @@ public:
     int maxnumOb = 0;
 
     void awake() override;
-    // Shows the first free copy at `pos`, detached from the pool.
-    void _ChooseEffect(engine::Vec3 pos);
+    // Shows the first free copy at `pos`, detached from the pool; returns it, or null when
+    // every copy is in use.
+    engine::GameObject* _ChooseEffect(engine::Vec3 pos);
 };

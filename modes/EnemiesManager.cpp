@@ -1,5 +1,7 @@
 #include "modes/EnemiesManager.h"
 
+#include <string>
+
 #include "combat/HealthScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +13,7 @@
 #include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
 #include "modes/MatchTexts.h"
+#include "presentation/FloatingTextPool.h"
 
 using engine::GameObject;
 
@@ -50,10 +53,11 @@ void EnemiesManager::removeEnemy_(engine::Vec3 pos) {
     payKill(pos);
 }
 
-// The kill that wins is paid too. The floating coin text at `pos` comes with the effects.
-void EnemiesManager::payKill([[maybe_unused]] engine::Vec3 pos) {
+// The kill that wins is paid too; the amount floats up at the place of death.
+void EnemiesManager::payKill(engine::Vec3 pos) {
     if (coinTemp <= 20) coinTemp += 10;
     CoinManager::coin += coinTemp;
+    if (TextCoinManager* coins = TextCoinManager::Instance.get()) coins->playEffect(pos, std::to_string(coinTemp));
     if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) screen->setCoin(CoinManager::coin);
     CoinManager::UpCoin();
 }

@@ -49,6 +49,8 @@ struct Vec3 {
     constexpr Vec3 operator+(Vec3 o) const { return {x + o.x, y + o.y, z + o.z}; }
     constexpr Vec3 operator-(Vec3 o) const { return {x - o.x, y - o.y, z - o.z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
+    float length() const { return std::sqrt(x * x + y * y + z * z); }
+    static float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
     constexpr bool operator==(const Vec3&) const = default;
 };
 

@@ -2,6 +2,10 @@
 // what damage each side takes, and the guards against counting a contact twice.
 #include <set>
 
+#include "content/EffectTemplates.h"
+#include "presentation/FloatingTextPool.h"
+#include "presentation/HitSmokeManager.h"
+#include "presentation/PooledEffectPlayer.h"
 #include "tests/combat/CombatFixture.h"
 #include "tests/support/CaseName.h"
 
@@ -74,6 +78,31 @@ constexpr PartSide kOtherEnemyBody{Who::OtherEnemy, "BODY", ""};
 constexpr PartSide kSpikes{Who::Spikes, "", ""};
 constexpr PartSide kLooseWeapon{Who::LooseWeapon, "", ""};
 
+// What a resolved contact shows: sparks and rings (one each per damaging hit), puffs and
+// floating damage texts.
+struct Shown {
+    int sparks = 0;
+    int smokes = 0;
+    int texts = 0;
+    bool operator==(const Shown&) const = default;
+};
+
+int shownCopies(const PooledEffectPlayer* player) {
+    int n = 0;
+    for (const auto& copy : player->ob->objectsPool) n += copy && copy->activeSelf() ? 1 : 0;
+    return n;
+}
+
+int shownTexts(const FloatingTextPool* pool) {
+    int n = 0;
+    for (const auto& copy : pool->pool()) n += copy && copy->activeSelf() ? 1 : 0;
+    return n;
+}
+
+constexpr Shown kHitShown{1, 0, 1};
+constexpr Shown kSmokeShown{0, 1, 0};
+constexpr Shown kNothingShown{};
+
 struct RuleCase {
     const char* name;
     PartSide a;
@@ -81,14 +110,21 @@ struct RuleCase {
     char rule;  // 0: no rule applies
     int playerDamage;
     int enemyDamage;
+    Shown shown;
 };
 
 class ContactRules : public ::testing::TestWithParam<RuleCase>, public Duel {};
 
+// The pair sits 3 units up, clear of the origin where the first puff's spacing is measured.
 TEST_P(ContactRules, ResolveThePairWithTheirRuleAndDamage) {
     const RuleCase& c = GetParam();
-    auto parts = build({{c.a, {0.0f, 0.0f}}, {c.b, {kTouching, 0.0f}}});
+    addEffectPlayers(engine);
+    auto parts = build({{c.a, {0.0f, 3.0f}}, {c.b, {kTouching, 3.0f}}});
     engine.runFrames(3);
+    ASSERT_EQ(shownCopies(HiAManScript::Instance.get()), shownCopies(HitCircleManager::Instance.get()));
+    Shown shown{shownCopies(HiAManScript::Instance.get()), shownCopies(HitSmokeManager::Instance.get()),
+                shownTexts(SkillTextManager::Instance.get())};
+    EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(playerHealth->dame, c.playerDamage);
     EXPECT_EQ(enemyHealth->dame, c.enemyDamage);
     EXPECT_EQ(otherHealth->dame, 0);
@@ -106,18 +142,18 @@ TEST_P(ContactRules, ResolveThePairWithTheirRuleAndDamage) {
 void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 INSTANTIATE_TEST_SUITE_P(
     Pairs, ContactRules,
-    ::testing::Values(RuleCase{"EnemyFistOnPlayerHead", kEnemyFist, kPlayerHead, 'D', 2, 0},
-                      RuleCase{"PlayerFistOnEnemyBody", kPlayerFist, kEnemyBody, 'D', 0, 1},
-                      RuleCase{"EnemyFistOnPlayerArm", kEnemyFist, kPlayerArm, 'D', 1, 0},
-                      RuleCase{"EnemyFistOnPlayerLegDoesNothing", kEnemyFist, kPlayerLeg, 0, 0, 0},
-                      RuleCase{"FistsClashWithoutDamage", kPlayerFist, kEnemyFist, 'C', 0, 0},
-                      RuleCase{"HeadsClashAndBothTakeTwo", kPlayerHead, kEnemyHead, 'E', 2, 2},
-                      RuleCase{"EnemyHeadButtsPlayerBody", kEnemyHead, kPlayerBody, 'F', 1, 0},
-                      RuleCase{"BodiesBumpWithoutDamage", kPlayerBody, kEnemyBody, 'F', 0, 0},
-                      RuleCase{"EnemiesTouchAndSeparate", kEnemyBody, kOtherEnemyBody, 'G', 0, 0},
-                      RuleCase{"SpikesOnEnemyHead", kSpikes, kEnemyHead, 'A', 0, 2},
-                      RuleCase{"SpikesOnPlayerArm", kSpikes, kPlayerArm, 'A', 1, 0},
-                      RuleCase{"LooseWeaponDoesNothing", kLooseWeapon, kPlayerHead, 0, 0, 0}),
+    ::testing::Values(RuleCase{"EnemyFistOnPlayerHead", kEnemyFist, kPlayerHead, 'D', 2, 0, kHitShown},
+                      RuleCase{"PlayerFistOnEnemyBody", kPlayerFist, kEnemyBody, 'D', 0, 1, kHitShown},
+                      RuleCase{"EnemyFistOnPlayerArm", kEnemyFist, kPlayerArm, 'D', 1, 0, kHitShown},
+                      RuleCase{"EnemyFistOnPlayerLegDoesNothing", kEnemyFist, kPlayerLeg, 0, 0, 0, kNothingShown},
+                      RuleCase{"FistsClashWithoutDamage", kPlayerFist, kEnemyFist, 'C', 0, 0, kSmokeShown},
+                      RuleCase{"HeadsClashAndBothTakeTwo", kPlayerHead, kEnemyHead, 'E', 2, 2, kHitShown},
+                      RuleCase{"EnemyHeadButtsPlayerBody", kEnemyHead, kPlayerBody, 'F', 1, 0, kHitShown},
+                      RuleCase{"BodiesBumpWithoutDamage", kPlayerBody, kEnemyBody, 'F', 0, 0, kNothingShown},
+                      RuleCase{"EnemiesTouchAndSeparate", kEnemyBody, kOtherEnemyBody, 'G', 0, 0, kNothingShown},
+                      RuleCase{"SpikesOnEnemyHead", kSpikes, kEnemyHead, 'A', 0, 2, kHitShown},
+                      RuleCase{"SpikesOnPlayerArm", kSpikes, kPlayerArm, 'A', 1, 0, kHitShown},
+                      RuleCase{"LooseWeaponDoesNothing", kLooseWeapon, kPlayerHead, 0, 0, 0, kNothingShown}),
     testing_support::CaseName{});
 
 struct Duels : ::testing::Test, Duel {};

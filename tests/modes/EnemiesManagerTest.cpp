@@ -5,11 +5,17 @@
 
 #include "combat/HealthScript.h"
 #include "content/ArenaScenes.h"
+#include "content/EffectTemplates.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
 #include "frame/StoredKeys.h"
 #include "modes/EnemiesManager.h"
+#include "presentation/FloatingTextPool.h"
+#include "presentation/PooledEffectPlayer.h"
+#include "presentation/TitleSkillEffect.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/TextRenderer.h"
 #include "tests/fighters/FighterFixture.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/InstalledStore.h"
@@ -88,6 +94,40 @@ TEST_P(Kills, PayAndWinAsTheRosterRunsOut) {
     EXPECT_EQ(roster->killAllEnemy(), c.won);
     EXPECT_EQ(BadLogic::lose, c.playerDiesFirst);
     EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::COIN), CoinManager::coin) << "every reward is stored";
+}
+
+GameObject* shownCopy(const PooledEffectPlayer* player) {
+    for (const auto& copy : player->ob->objectsPool) {
+        if (copy && copy->activeSelf()) return copy.get();
+    }
+    return nullptr;
+}
+
+// The coin amount floats up where the enemy died; its falling apart shows the ring on its
+// second frame and the burst, in the enemy's colour, on its third, at its centre point (which
+// follows the head once the fighter falls apart).
+TEST_F(Roster, AKillShowsItsCoinsAndItsDeathEffects) {
+    addEffectPlayers(engine);
+    build(2);
+    HealthScript* dying = enemies[0];
+    const Vec3 where = dying->transform().position();
+    dying->death();
+    const auto& coins = TextCoinManager::Instance->pool();
+    ASSERT_TRUE(coins[0]->activeSelf());
+    EXPECT_EQ(coins[0]->getComponent<TitleSkillEffect>()->txtTitle->text(), "10");
+    EXPECT_EQ(coins[0]->transform().position(), where);
+    EXPECT_EQ(shownCopy(HitCircleBMan::Instance.get()), nullptr);
+    engine.frame();
+    GameObject* ring = shownCopy(HitCircleBMan::Instance.get());
+    ASSERT_NE(ring, nullptr);
+    EXPECT_LT(Vec3::distance(ring->transform().position(), dying->centerTrans->transform().position()), 0.1f);
+    EXPECT_EQ(shownCopy(HitBMan::Instance.get()), nullptr);
+    engine.frame();
+    GameObject* burst = shownCopy(HitBMan::Instance.get());
+    ASSERT_NE(burst, nullptr);
+    EXPECT_LT(Vec3::distance(burst->transform().position(), dying->centerTrans->transform().position()), 0.1f);
+    engine::Color start = burst->getComponent<engine::ParticleEmitter>()->colorAt(0.0f);
+    EXPECT_EQ(engine::Color32::from(start), engine::Color32::from(idleEnemy(0).colorNormal));
 }
 
 void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }

@@ -1,8 +1,9 @@
 #pragma once
 // Saves the game's static holders (the match flags, the current mode and level, the coin
 // balance, the Instance fields of the players, the slow motion, the camera, the roster, the
-// match controller and its screens, the language table and choice) and puts them back when
-// it goes, so a test leaves them as it found them. A test adds holders of its own with keep().
+// match controller and its screens, the effect players, the language table and choice) and
+// puts them back when it goes, so a test leaves them as it found them. A test adds holders
+// of its own with keep().
 #include <functional>
 #include <vector>
 
@@ -18,6 +19,10 @@
 #include "modes/PauseGameScript.h"
 #include "modes/SoloModeManager.h"
 #include "presentation/CameraScript.h"
+#include "presentation/EffectFadeCamera.h"
+#include "presentation/FloatingTextPool.h"
+#include "presentation/HitSmokeManager.h"
+#include "presentation/PooledEffectPlayer.h"
 #include "presentation/SlowMotionScript.h"
 #include "settings/Languages.h"
 #include "settings/Localization1.h"
@@ -40,6 +45,8 @@ public:
              CameraScript::Instance, EnemiesManager::Instance);
         keep(GUIManager::Instance, GUIScreenSpace::Instance, PauseGameScript::Instance, SoloModeManager::Instance,
              Multiplayer::Instance);
+        keep(HiAManScript::Instance, HitCircleManager::Instance, HitSmokeManager::Instance, HitCircleBMan::Instance,
+             HitBMan::Instance, SkillTextManager::Instance, TextCoinManager::Instance, EffectFadeCamera::Instance);
         keep(MusicAndSoundMan::Instance, MusicManager::Instance, SoundManager::Instance);
         keep(Localization1::filePath, Localization1::dictionary, Localization1::localizationLoaded,
              Localization1::currentLanguage, Languages::isInitLanguages);

@@ -1,0 +1,42 @@
+#pragma once
+// A floating text of a pool: shows its text rising and fading (the text motion's own rise and
+// time), and after 1 s of game time hides its item and rewinds the motion, so that it starts
+// from the beginning when shown again. The text sits on a child of the item, which the
+// motion moves from the child's place at creation (a little above the item, so that the text
+// clears the effect it labels).
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class TextRenderer;
+class FloatingText;
+}  // namespace engine
+
+class TitleSkillEffect : public engine::Component {
+public:
+    static constexpr float kShowSeconds = 1.0f;
+
+    engine::Ref<engine::TextRenderer> txtTitle;
+    engine::Ref<engine::FloatingText> anim;
+    // An optional dark copy of the title drawn behind it, so that the text reads over white
+    // flashes and sparks; it gets the same text and motion.
+    engine::Ref<engine::TextRenderer> txtShadow;
+    engine::Ref<engine::FloatingText> animShadow;
+
+    void awake() override;
+    void SetText(const std::string& text);
+
+private:
+    engine::Vec3 restPosition{};
+    engine::Vec3 shadowRestPosition{};
+    engine::RoutineHandle hiding;
+    engine::Routine hideLater();
+    void rewind();
+    void rewindOne(engine::TextRenderer* text, engine::Vec3 rest) const;
+};
+
+// Marks the coin text's template; it carries no behaviour.
+class EffectTextCoin : public engine::Component {};

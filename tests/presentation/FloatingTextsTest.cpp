@@ -1,0 +1,138 @@
+// The floating-text pools: the damage word is the localized one whatever text is given, the
+// coin text is the amount, texts shown together stack 0.5 units apart by index, a full pool
+// shows nothing, and a shown text hides after 1 s of game time with its motion rewound.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/FloatingText.h"
+#include "engine/render/TextRenderer.h"
+#include "presentation/FloatingTextPool.h"
+#include "presentation/TitleSkillEffect.h"
+#include "settings/Languages.h"
+#include "settings/Localization1.h"
+#include "tests/engine/TestEngine.h"
+#include "tests/support/SavedStatics.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+const Vec3 kTitleRest{0.0f, 0.9f, 0.0f};
+
+engine::Template floatingText() {
+    return {"Text", [](engine::Engine& e) {
+                GameObject* item = e.createObject("Text");
+                GameObject* title = e.createObject("Title", item);
+                title->transform().setLocalPosition(kTitleRest);
+                auto* effect = item->addComponent<TitleSkillEffect>();
+                effect->txtTitle = title->addComponent<engine::TextRenderer>();
+                effect->anim = title->addComponent<engine::FloatingText>();
+                return item;
+            }};
+}
+
+struct FloatingTexts : ::testing::Test {
+    testing_support::QuietLog quiet;
+    testing_support::SavedStatics statics;
+    engine::Engine engine;
+
+    FloatingTexts() {
+        Languages::isInitLanguages = true;
+        Localization1::localizationLoaded = true;
+        Localization1::dictionary = {};
+    }
+
+    template <class Pool>
+    Pool* pool(int copies) {
+        engine.beginConstruction();
+        auto* p = engine.createObject("Pool")->addComponent<Pool>();
+        p->pref = floatingText();
+        p->maxNum = copies;
+        engine.endConstruction();
+        engine.frame();
+        return p;
+    }
+
+    static std::string textOf(GameObject* item) { return item->getComponent<TitleSkillEffect>()->txtTitle->text(); }
+    static std::vector<GameObject*> shown(const FloatingTextPool& p) {
+        std::vector<GameObject*> live;
+        for (const auto& copy : p.pool()) {
+            if (GameObject* o = copy.get(); o && o->activeSelf()) live.push_back(o);
+        }
+        return live;
+    }
+};
+
+TEST_F(FloatingTexts, ThePoolIsBuiltHiddenUnderTheManagerWithIndexedNames) {
+    SkillTextManager* texts = pool<SkillTextManager>(3);
+    EXPECT_EQ(SkillTextManager::Instance.get(), texts);
+    ASSERT_EQ(texts->pool().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        GameObject* copy = texts->pool()[static_cast<std::size_t>(i)].get();
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(copy->name(), "Text" + std::to_string(i));
+        EXPECT_EQ(copy->parent(), &texts->gameObject());
+        EXPECT_FALSE(copy->activeSelf());
+    }
+}
+
+TEST_F(FloatingTexts, TheDamageTextShowsTheLocalizedWordNotTheGivenText) {
+    Localization1::Set("伤害", "Damage");
+    SkillTextManager* texts = pool<SkillTextManager>(2);
+    texts->playEffect({1.0f, 1.0f, 0.0f}, "7");
+    ASSERT_EQ(shown(*texts).size(), 1u);
+    EXPECT_EQ(textOf(shown(*texts)[0]), "Damage");
+}
+
+TEST_F(FloatingTexts, AMissingDamageEntryShowsTheKey) {
+    SkillTextManager* texts = pool<SkillTextManager>(1);
+    texts->playEffect({0.0f, 0.0f, 0.0f}, "7");
+    EXPECT_EQ(textOf(shown(*texts).at(0)), "伤害");
+}
+
+TEST_F(FloatingTexts, TheCoinTextShowsTheAmount) {
+    TextCoinManager* coins = pool<TextCoinManager>(2);
+    EXPECT_EQ(TextCoinManager::Instance.get(), coins);
+    coins->playEffect({0.0f, 0.0f, 0.0f}, "20");
+    EXPECT_EQ(textOf(shown(*coins).at(0)), "20");
+}
+
+TEST_F(FloatingTexts, TextsStackByIndexAndAFullPoolShowsNothing) {
+    TextCoinManager* coins = pool<TextCoinManager>(3);
+    const Vec3 at{2.0f, 4.0f, 0.0f};
+    for (const char* amount : {"10", "20", "30", "30"}) coins->playEffect(at, amount);
+    std::vector<GameObject*> live = shown(*coins);
+    ASSERT_EQ(live.size(), 3u);
+    EXPECT_EQ(live[0]->transform().position(), at);
+    EXPECT_EQ(live[1]->transform().position(), Vec3(2.0f, 3.5f, 0.0f));
+    EXPECT_EQ(live[2]->transform().position(), Vec3(2.0f, 3.0f, 0.0f));
+    EXPECT_EQ(textOf(live[2]), "30");
+}
+
+TEST_F(FloatingTexts, AShownTextHidesAfterOneSecondOfGameTimeAndRewinds) {
+    TextCoinManager* coins = pool<TextCoinManager>(1);
+    coins->playEffect({0.0f, 0.0f, 0.0f}, "10");
+    GameObject* item = shown(*coins).at(0);
+    GameObject* title = item->findChild("Title");
+    engine.runFrames(30);
+    EXPECT_GT(title->transform().localPosition().y, kTitleRest.y) << "the text rises";
+    engine.time().setTimeScale(0.0f);
+    engine.runFrames(120);
+    EXPECT_TRUE(item->activeSelf()) << "frozen game time keeps it up";
+    engine.time().setTimeScale(1.0f);
+    engine.runFrames(29);
+    EXPECT_TRUE(item->activeSelf());
+    engine.runFrames(3);
+    EXPECT_FALSE(item->activeSelf());
+    EXPECT_EQ(title->transform().localPosition(), kTitleRest) << "rewound";
+    coins->playEffect({0.0f, 0.0f, 0.0f}, "20");
+    EXPECT_TRUE(item->activeSelf()) << "the hidden text is free again";
+    EXPECT_TRUE(title->getComponent<engine::FloatingText>()->isPlaying());
+}
+
+}  // namespace
