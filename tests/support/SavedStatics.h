@@ -21,6 +21,7 @@
 #include "presentation/SlowMotionScript.h"
 #include "settings/Languages.h"
 #include "settings/Localization1.h"
+#include "settings/MusicAndSoundMan.h"
 
 namespace testing_support {
 
@@ -36,7 +37,7 @@ public:
         keep(PlayerMovement::Instance, PlayerNumberTwoMovement::Instance, SlowMotionScript::Instance,
              CameraScript::Instance, EnemiesManager::Instance);
         keep(GUIManager::Instance, GUIScreenSpace::Instance, PauseGameScript::Instance, SoloModeManager::Instance,
-             Multiplayer::Instance);
+             Multiplayer::Instance, MusicAndSoundMan::Instance);
         keep(Localization1::filePath, Localization1::dictionary, Localization1::localizationLoaded,
              Localization1::currentLanguage, Languages::isInitLanguages);
     }
