@@ -13,7 +13,8 @@ void buildOptionsScene(engine::Engine& engine) {
     engine::GameObject* eye = engine.createObject("Main Camera");
     eye->addComponent<engine::Camera>()->setBackgroundColor(screens::colors::kGround);
     eye->setTag("MainCamera");
-    engine.createObject("MusicAndSoundMan")->addComponent<MusicAndSoundMan>();
+    // The switches apply from the start, as the main menu applies them at its own.
+    engine.createObject("MusicAndSoundMan")->addComponent<MusicAndSoundMan>()->changeInfo();
 
     engine::GameObject* canvas = engine.createObject("Canvas");
     canvas->addComponent<engine::RectTransform>();
