@@ -40,7 +40,7 @@ std::ptrdiff_t firstOf(const std::vector<std::string>& clips, const std::string&
 
 }  // namespace
 
-TEST_F(SoundsReport, AFightPlaysCountdownMusicDamageThenDeath) {
+TEST_F(SoundsReport, AFightPlaysCountdownMusicHitsDamageThenDeath) {
     ASSERT_EQ(runHeadless(options), 0);
     json report = json::parse(std::ifstream(options.reportFile));
     ASSERT_EQ(report["outcome"], "win");
@@ -61,6 +61,9 @@ TEST_F(SoundsReport, AFightPlaysCountdownMusicDamageThenDeath) {
     std::ptrdiff_t death = firstOf(clips, "death");
     EXPECT_GT(damage, 1);
     EXPECT_GT(death, damage);
+    std::ptrdiff_t hit = firstOf(clips, "hit");
+    EXPECT_GT(hit, 1) << "a hit effect sounds";
+    EXPECT_LT(hit, death);
     EXPECT_EQ(clips[static_cast<std::size_t>(death) - 1], "damage") << "the killing blow's damage comes first";
     EXPECT_EQ(frames[0] + 240, frames[1]) << "four real seconds of countdown";
 }
