@@ -20,6 +20,7 @@
 #include "frame/RAMMode.h"
 #include "frame/StoredKeys.h"
 #include "frame/Vocabulary.h"
+#include "settings/MusicManager.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -36,6 +37,11 @@ constexpr Color kCoin = Color::rgba8(0xFF, 0xC8, 0x3D);
 constexpr float kLevelSize = 200.0f;
 constexpr float kLevelGap = 48.0f;
 constexpr float kStar = 44.0f;
+
+// Leaving the menu for a fight stops its music.
+void stopMenuMusic() {
+    if (MusicManager* music = MusicManager::Instance.get()) music->stopMusic();
+}
 
 // A band between two heights of the screen (fractions from the top), full width.
 void band(GameObject* parent, std::string name, float top, float bottom, float extra, Color color) {
@@ -73,6 +79,7 @@ void levelButton(GameObject* row, const MODEINFO& mode, int level) {
     std::string modeKey = mode.keyMode;
     engine::Engine* engine = &row->engine();
     button->onClick.addListener([engine, modeKey, level] {
+        stopMenuMusic();
         prepareLevelStart(modeKey, level);
         engine->loadScene(sceneNames::level(modeKey, level));
     });
@@ -96,7 +103,10 @@ engine::Button* sceneButton(GameObject* canvas, std::string name, float x, std::
     GameObject* o = placed(canvas, std::move(name), {0.5f, 1.0f}, {x, -90.0f}, {560.0f, 130.0f});
     engine::Button* button = screens::wideButton(o, IconKind::Joystick, key, screens::secondaryLook());
     engine::Engine* engine = &canvas->engine();
-    button->onClick.addListener([engine, scene] { engine->loadScene(scene); });
+    button->onClick.addListener([engine, scene] {
+        stopMenuMusic();
+        engine->loadScene(scene);
+    });
     return button;
 }
 }  // namespace

@@ -10,7 +10,9 @@
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "settings/MusicManager.h"
 #include "tests/engine/TestEngine.h"
 #include "tests/support/SavedStatics.h"
 #include "tests/support/TempFolder.h"
@@ -84,4 +86,26 @@ TEST_F(SoundsReport, TheMenuStartsItsMusicAtOnceAndButtonsClick) {
     ASSERT_EQ(runHeadless(options), 0);
     json report = json::parse(std::ifstream(options.reportFile));
     EXPECT_EQ(report["sounds"], json::parse(R"([{"frame": 1, "clip": "music_menu"}, {"frame": 3, "clip": "click"}])"));
+}
+
+TEST_F(SoundsReport, LeavingTheMenuStopsItsMusicAndTheNextSceneReplacesItsAudio) {
+    options.scene.clear();
+    options.autoplay = false;
+    options.inputFile = (folder.path() / "input.json").string();
+    std::ofstream(options.inputFile) << R"([{"frame": 3, "click": "btnTwoPlayer"}])";
+    GameSession session(options, true, nullptr);
+    ASSERT_TRUE(session.ok());
+    session.frame();
+    session.frame();
+    ASSERT_TRUE(MusicManager::Instance);
+    engine::Ref<engine::AudioSource> music = MusicManager::Instance->admusicBG;
+    EXPECT_TRUE(music->isPlaying());
+    session.frame();
+    ASSERT_TRUE(music) << "the menu's audio lives through the load";
+    EXPECT_FALSE(music->isPlaying());
+    session.frame();
+    session.frame();
+    EXPECT_FALSE(music) << "the two-player scene's audio took over";
+    ASSERT_TRUE(MusicManager::Instance);
+    EXPECT_NE(MusicManager::Instance->admusicBG.get(), nullptr);
 }
