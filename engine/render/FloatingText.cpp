@@ -32,7 +32,8 @@ float FloatingText::opacityAt(float fraction) {
 
 void FloatingText::play(float riseUnits, float seconds) {
     if (!text_) text_ = getComponent<TextRenderer>();
-    if (!text_) {
+    TextRenderer* text = text_.get();
+    if (!text) {
         Log::error("FloatingText on '" + gameObject().name() + "' has no TextRenderer to move.");
         return;
     }
@@ -40,46 +41,52 @@ void FloatingText::play(float riseUnits, float seconds) {
     if (playing_) {
         transform().setPosition(start_);
     } else {
-        color_ = text_->color();
-        height_ = text_->height();
+        color_ = text->color();
+        height_ = text->height();
     }
-    text_->setEnabled(true);
+    text->setEnabled(true);
     start_ = transform().position();
     rise_ = riseUnits;
     seconds_ = std::max(seconds, 1e-3f);
     elapsed_ = 0.0f;
     playing_ = true;
-    apply();
+    apply(*text);
 }
 
 bool FloatingText::visible() const { return playing_ && opacityAt(elapsed_ / seconds_) > 0.0f; }
 
 void FloatingText::advance(float seconds) {
     if (!playing_ || seconds <= 0.0f) return;
+    TextRenderer* text = text_.get();
+    // The text was removed while it floated: nothing left to move.
+    if (!text) {
+        playing_ = false;
+        return;
+    }
     elapsed_ = std::min(elapsed_ + seconds, seconds_);
-    apply();
+    apply(*text);
     if (elapsed_ < seconds_) return;
-    finish();
+    finish(*text);
 }
 
 // Hides the text and gives it back its starting look, ready to be set up and played again.
-void FloatingText::finish() {
+void FloatingText::finish(TextRenderer& text) {
     playing_ = false;
-    text_->setEnabled(false);
-    text_->setColor(color_);
-    text_->setHeight(height_);
+    text.setEnabled(false);
+    text.setColor(color_);
+    text.setHeight(height_);
     if (destroyWhenDone_) engine().destroy(&gameObject());
 }
 
 void FloatingText::update() { advance(engine().time().deltaTime()); }
 
-void FloatingText::apply() {
+void FloatingText::apply(TextRenderer& text) {
     float t = elapsed_ / seconds_;
     transform().setPosition(start_ + Vec3{0.0f, rise_ * riseAt(t), 0.0f});
-    text_->setHeight(height_ * scaleAt(t));
+    text.setHeight(height_ * scaleAt(t));
     Color c = color_;
     c.a *= opacityAt(t);
-    text_->setColor(c);
+    text.setColor(c);
 }
 
 }  // namespace engine

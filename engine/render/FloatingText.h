@@ -6,10 +6,10 @@
 // can be set up and played again; the object stays where the text rose to.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/render/TextRenderer.h"
 
 namespace engine {
-
-class TextRenderer;
 
 class FloatingText : public Component {
 public:
@@ -38,10 +38,10 @@ public:
     static float opacityAt(float fraction);
 
 private:
-    void apply();
-    void finish();
+    void apply(TextRenderer& text);
+    void finish(TextRenderer& text);
 
-    TextRenderer* text_ = nullptr;
+    Ref<TextRenderer> text_;
     Vec3 start_;
     Color color_;
     float height_ = 0.0f;

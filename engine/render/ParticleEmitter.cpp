@@ -9,7 +9,6 @@
 namespace engine {
 namespace {
 
-constexpr int kRingSegments = 20;
 constexpr float kMinLifetime = 1e-3f;
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
@@ -147,17 +146,24 @@ void ParticleEmitter::draw(DrawList& list) {
     }
 }
 
+int ParticleEmitter::ringSegments(float diameter) {
+    // About one bar per 0.15 units of circumference, within bounds that keep a small ring
+    // round and a big one cheap.
+    return std::clamp(static_cast<int>(std::ceil(diameter * 3.1415927f / 0.15f)), 16, 64);
+}
+
 // An outline of short bars around the circle, each tangent to it.
 void ParticleEmitter::drawRing(DrawList& list, const ShapeItem& base, float diameter) const {
     ShapeItem bar = base;
     bar.kind = ShapeKind::Box;
     float radius = diameter * 0.5f;
-    constexpr float kStep = 360.0f / kRingSegments;
+    int segments = ringSegments(diameter);
+    float step = 360.0f / static_cast<float>(segments);
     // Slightly longer than a chord so neighbouring bars meet without a gap.
-    float length = 2.0f * radius * std::tan(0.5f * kStep * kDegToRad) + settings_.ringWidth;
+    float length = 2.0f * radius * std::tan(0.5f * step * kDegToRad) + settings_.ringWidth;
     bar.size = {length, settings_.ringWidth};
-    for (int i = 0; i < kRingSegments; ++i) {
-        float a = kStep * static_cast<float>(i);
+    for (int i = 0; i < segments; ++i) {
+        float a = step * static_cast<float>(i);
         float radians = a * kDegToRad;
         bar.center = base.center + Vec2{std::cos(radians), std::sin(radians)} * radius;
         bar.rotation = a + 90.0f;

@@ -77,6 +77,9 @@ public:
     float sizeAt(float lifeFraction) const;
     Color colorAt(float lifeFraction) const;
 
+    // How many bars outline a ring of this diameter: more for bigger rings.
+    static int ringSegments(float diameter);
+
     // Advances every particle by `seconds` of game time; update() does it every frame.
     void advance(float seconds);
     void update() override;

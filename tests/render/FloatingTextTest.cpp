@@ -116,6 +116,16 @@ TEST(FloatingText, WithoutATextItLogsAndDoesNothing) {
     EXPECT_FALSE(Log::lines().empty());
 }
 
+TEST(FloatingText, StopsWhenItsTextIsRemoved) {
+    TextScene scene;
+    scene.floating->play();
+    scene.engine.frame();
+    scene.engine.destroy(scene.text);
+    scene.engine.runFrames(2);
+    EXPECT_FALSE(scene.floating->isPlaying());
+    EXPECT_FALSE(scene.floating->visible());
+}
+
 TEST(FloatingText, CanRemoveItsObjectWhenDone) {
     TextScene scene;
     scene.floating->setDestroyWhenDone(true);

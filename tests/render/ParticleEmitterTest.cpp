@@ -290,8 +290,14 @@ TEST_P(ParticleShapes, DrawWithTheSortingOrderInWorldSpace) {
 INSTANTIATE_TEST_SUITE_P(Kinds, ParticleShapes,
                          ::testing::Values(ShapeCase{"Circle", ParticleShape::Circle, ShapeKind::Circle, 1},
                                            ShapeCase{"Streak", ParticleShape::Streak, ShapeKind::Capsule, 1},
-                                           ShapeCase{"Ring", ParticleShape::Ring, ShapeKind::Box, 20}),
+                                           ShapeCase{"Ring", ParticleShape::Ring, ShapeKind::Box, 21}),
                          testing_support::CaseName{});
+
+TEST(ParticleEmitter, BiggerRingsTakeMoreBarsWithinBounds) {
+    EXPECT_EQ(ParticleEmitter::ringSegments(0.01f), 16);
+    EXPECT_LT(ParticleEmitter::ringSegments(1.0f), ParticleEmitter::ringSegments(2.5f));
+    EXPECT_EQ(ParticleEmitter::ringSegments(100.0f), 64);
+}
 
 TEST(ParticleEmitter, FadedAndShrunkParticlesDrawNothing) {
     ParticleSettings s = still(3);
