@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "combat/HealthScript.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -153,6 +154,14 @@ json fightersJson(engine::Engine& engine) {
     return fighters;
 }
 
+json soundsJson(engine::Engine& engine) {
+    json sounds = json::array();
+    for (const engine::StartedClip& started : engine::AudioSystem::of(engine).started()) {
+        sounds.push_back({{"frame", started.frame}, {"clip", started.clip}});
+    }
+    return sounds;
+}
+
 json buildReport(engine::Engine& engine, int frames) {
     const engine::Time& time = engine.time();
     return {{"scene", engine.activeScene() ? engine.activeScene()->name : ""},
@@ -172,6 +181,7 @@ json buildReport(engine::Engine& engine, int frames) {
             {"panels", engine::visiblePanels(engine)},
             {"texts", textsJson(engine)},
             {"effects", effectsJson(engine)},
+            {"sounds", soundsJson(engine)},
             {"log", logJson()}};
 }
 

@@ -21,6 +21,7 @@
 #include "presentation/CameraScript.h"
 #include "presentation/PooledEffectPlayer.h"
 #include "presentation/SlowMotionScript.h"
+#include "settings/SoundManager.h"
 
 using engine::GameObject;
 
@@ -137,6 +138,7 @@ void HealthScript::checkHealth() {
 
 void HealthScript::death() {
     if (deathed) return;
+    if (SoundManager* sounds = SoundManager::Instance.get()) sounds->playClip_Dead();
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) {
         slow->_SlowOnHit();
         slow->_slowOnDeath();

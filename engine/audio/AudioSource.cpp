@@ -24,10 +24,25 @@ const std::string& AudioSource::tag() const { return gameObject().tag(); }
 
 void AudioSource::play() {
     if (!clip_ || !gameObject().activeInHierarchy()) return;
+    AudioSystem& audio = AudioSystem::of(engine());
+    if (paused_ && main_.clip == clip_) {
+        paused_ = false;
+        startedAt_ = audio.now() - pausedAfter_;
+        audio.pause(main_.channel, *main_.clip, false);
+        return;
+    }
+    paused_ = false;
     halt(main_);
     start(main_, *clip_, loop_, 1.0f);
     playing_ = true;
-    startedAt_ = AudioSystem::of(engine()).now();
+    startedAt_ = audio.now();
+}
+
+void AudioSource::pause() {
+    if (!mainPlaying()) return;
+    paused_ = true;
+    pausedAfter_ = AudioSystem::of(engine()).now() - startedAt_;
+    AudioSystem::of(engine()).pause(main_.channel, *main_.clip, true);
 }
 
 void AudioSource::playOneShot(const AudioClip* clip, float volumeScale) {
@@ -43,14 +58,17 @@ void AudioSource::stop() {
     halt(main_);
     for (Voice& voice : oneShots_) halt(voice);
     playing_ = false;
+    paused_ = false;
     oneShotsEnd_ = 0.0;
 }
 
 bool AudioSource::isPlaying() const {
-    double now = AudioSystem::of(engine()).now();
-    if (now < oneShotsEnd_) return true;
-    if (!playing_ || !main_.clip) return false;
-    return loop_ || now - startedAt_ < main_.clip->length;
+    return AudioSystem::of(engine()).now() < oneShotsEnd_ || mainPlaying();
+}
+
+bool AudioSource::mainPlaying() const {
+    if (!playing_ || paused_ || !main_.clip) return false;
+    return loop_ || AudioSystem::of(engine()).now() - startedAt_ < main_.clip->length;
 }
 
 void AudioSource::onDisable() { stop(); }

@@ -24,9 +24,11 @@ public:
     void setMute(bool mute);
     const std::string& tag() const;
 
-    // Starts the clip from its beginning (restarts it when it plays); nothing without a clip
-    // or on an inactive object.
+    // Starts the clip from its beginning (restarts it when it plays), or resumes it after
+    // pause(); nothing without a clip or on an inactive object.
     void play();
+    // Holds the main clip where it is; isPlaying() is false until play() resumes it.
+    void pause();
     // Plays `clip` once at volume x `volumeScale` without touching the main clip.
     void playOneShot(const AudioClip* clip, float volumeScale = 1.0f);
     // Stops the main clip and every one-shot.
@@ -42,6 +44,7 @@ private:
         int channel = -1;
         float scale = 1.0f;
     };
+    bool mainPlaying() const;
     void start(Voice& voice, const AudioClip& clip, bool loop, float scale);
     void halt(Voice& voice);
     float channelVolume(const Voice& voice) const;
@@ -52,6 +55,8 @@ private:
     bool loop_ = false;
     bool mute_ = false;
     bool playing_ = false;
+    bool paused_ = false;
+    double pausedAfter_ = 0.0;  // seconds played when paused
     double startedAt_ = 0.0;
     double oneShotsEnd_ = 0.0;
     Voice main_;

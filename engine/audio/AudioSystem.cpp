@@ -121,4 +121,13 @@ void AudioSystem::stop(int channel, const AudioClip& clip) {
     if (Mix_Playing(channel) && Mix_GetChunk(channel) == clip.chunk) Mix_HaltChannel(channel);
 }
 
+void AudioSystem::pause(int channel, const AudioClip& clip, bool paused) {
+    if (!open_ || channel < 0 || !clip.chunk || Mix_GetChunk(channel) != clip.chunk) return;
+    if (paused) {
+        Mix_Pause(channel);
+    } else {
+        Mix_Resume(channel);
+    }
+}
+
 }  // namespace engine

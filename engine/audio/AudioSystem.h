@@ -59,6 +59,7 @@ public:
     void setVolume(int channel, float volume);
     // Stops the channel only while it still plays this clip (another source may own it now).
     void stop(int channel, const AudioClip& clip);
+    void pause(int channel, const AudioClip& clip, bool paused);
 
 private:
     Engine& engine_;
