@@ -52,6 +52,8 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
     }
     input_ = std::make_unique<engine::InputSystem>(*engine_);
     ui_ = std::make_unique<engine::UiSystem>(*engine_);
+    vibration_ = std::make_unique<GamepadVibration>(input_->gamepads());
+    engine_->setService<engine::DeviceVibration>(vibration_.get());
     registerGame(*engine_);
     if (backend_) {
         engine::OutputSize size = backend_->outputSize();
@@ -84,6 +86,8 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
 GameSession::~GameSession() {
     renderer_.reset();
     ui_.reset();
+    engine_->setService<engine::DeviceVibration>(nullptr);
+    vibration_.reset();
     input_.reset();
     engine_.reset();
     engine::PlayerPrefs::Install(nullptr);

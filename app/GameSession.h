@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AutoplayBot.h"
+#include "app/GamepadVibration.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "engine/core/Engine.h"
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::InputSystem> input_;
     std::unique_ptr<engine::UiSystem> ui_;
+    std::unique_ptr<GamepadVibration> vibration_;
     std::unique_ptr<engine::RenderBackend> backend_;
     std::unique_ptr<engine::Renderer> renderer_;
     InputScript script_;

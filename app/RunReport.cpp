@@ -16,7 +16,10 @@
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
 #include "frame/SetupScript.h"
+#include "frame/StoredKeys.h"
 #include "modes/EnemiesManager.h"
+#include "modes/GUIManager.h"
+#include "settings/MusicAndSoundMan.h"
 
 using nlohmann::json;
 
@@ -34,6 +37,18 @@ json flagsJson() {
             {"powerOfStick", BadLogic::powerOfStick},
             {"isVibration", BadLogic::isVibration},
             {"speedVelocity", BadLogic::speedVelocity}};
+}
+
+// The options as the game applies them: the audio controller's switches (the stored ones in
+// a scene without it), the vibration flag, and the stick layout of the fight (the stored one
+// outside a fight that reads it).
+json settingsJson() {
+    const MusicAndSoundMan* audio = MusicAndSoundMan::Instance.get();
+    bool music = audio ? audio->isMusic : engine::PlayerPrefs::GetInt(StoredKeys::MUSIC) == 1;
+    bool sound = audio ? audio->isSound : engine::PlayerPrefs::GetInt(StoredKeys::SOUND) == 1;
+    const GUIManager* gui = GUIManager::Instance.get();
+    bool right = gui && gui->btnJoyLeft ? gui->joystickIsLeft : engine::PlayerPrefs::GetInt(StoredKeys::JOY_LEFT) != 0;
+    return {{"music", music}, {"sound", sound}, {"vibration", BadLogic::isVibration}, {"joystick", right ? "right" : "left"}};
 }
 
 json hitsJson(const HitLog& log) {
@@ -171,6 +186,7 @@ json buildReport(engine::Engine& engine, int frames) {
             {"timeScale", time.timeScale()},
             {"fixedDeltaTime", time.fixedDeltaTime()},
             {"flags", flagsJson()},
+            {"settings", settingsJson()},
             {"camera", cameraJson(engine)},
             {"fighters", fightersJson(engine)},
             {"store", storeJson()},

@@ -9,6 +9,7 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/DeviceVibration.h"
 #include "engine/render/SpriteRenderer.h"
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
@@ -232,6 +233,11 @@ void SwapColorOnHit::changeHealth(int value) {
     // sting that a killing blow starts.
     if (SoundManager* sounds = SoundManager::Instance.get()) sounds->playClipDame();
     if (HealthScript* health = healthScript.get()) health->changeHealth(value * m);
+    // The switch is read at the hit, so turning it on or off in the pause panel's options
+    // applies to the fight in progress.
+    if (isPlayer && BadLogic::isVibration) {
+        if (engine::DeviceVibration* device = engine().service<engine::DeviceVibration>()) device->vibrate();
+    }
 }
 
 void SwapColorOnHit::changeHealthNotSlow(int value) {

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
 #include "frame/Vocabulary.h"
 #include "settings/MusicAndSoundMan.h"
 #include "settings/MusicManager.h"
@@ -27,6 +28,13 @@ engine::AudioSource* source(engine::GameObject* parent, std::string name, const 
 }  // namespace
 
 void SceneAudio::start() {
+    if (clickSource) {
+        for (engine::Button* button : engine().findObjectsOfType<engine::Button>(true)) {
+            button->onClick.addListener([source = clickSource] {
+                if (engine::AudioSource* s = source.get()) s->playOneShot(s->clip());
+            });
+        }
+    }
     if (MusicAndSoundMan* man = MusicAndSoundMan::Instance.get()) man->changeInfo();
     if (!playMusicAtStart) return;
     if (MusicManager* music = MusicManager::Instance.get()) music->playClipBG();
@@ -52,6 +60,8 @@ void buildSceneAudio(engine::Engine& engine, SceneMusic music) {
     sounds->clipDame = audio.clip(clipNames::Damage);
     sounds->clipDead_Player = audio.clip(clipNames::Death);
 
-    root->addComponent<SceneAudio>()->playMusicAtStart = music == SceneMusic::Menu;
+    auto* scene = root->addComponent<SceneAudio>();
+    scene->playMusicAtStart = music == SceneMusic::Menu;
+    scene->clickSource = source(root, "Audio_Click", audio.clip(clipNames::Click));
     engine.endConstruction();
 }

@@ -1,10 +1,13 @@
 #pragma once
 // A scene's sound: the "Audio" object with MusicAndSoundMan, MusicManager and SoundManager and
-// their sources (the background music tagged "MUSIC"), and SceneAudio, which applies the stored
-// switches before the first frame and, in the menu, starts the music.
+// their sources (the background music tagged "MUSIC"), and SceneAudio, which before the first
+// frame applies the stored switches, gives every button of the scene its click and, in the
+// menu, starts the music.
 #include <string_view>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class Engine;
@@ -23,6 +26,7 @@ inline constexpr std::string_view MusicFight = "music_fight";
 class SceneAudio : public engine::Component {
 public:
     bool playMusicAtStart = false;
+    engine::Ref<engine::AudioSource> clickSource;
     void start() override;
 };
 

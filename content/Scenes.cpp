@@ -3,6 +3,7 @@
 #include "content/ArenaScenes.h"
 #include "content/LevelScenes.h"
 #include "content/MainMenu.h"
+#include "content/OptionsScene.h"
 #include "content/SandboxScenes.h"
 #include "content/TwoPlayerScenes.h"
 #include "content/UiGallery.h"
@@ -21,4 +22,5 @@ void registerScenes(engine::Engine& engine) {
     engine.scenes().add(std::string(sceneNames::TwoPlayerBoxer), buildTwoPlayerBoxerScene);
     registerLevelScenes(engine);
     engine.scenes().add("UiGallery", buildUiGalleryScene);
+    engine.scenes().add("Options", buildOptionsScene);
 }

@@ -66,6 +66,15 @@ private:
     engine::DrawList& list_;
 };
 
+// A speaker facing right: the box on the left, its cone opening to the right.
+void speaker(Painter& p) {
+    p.shape(ShapeKind::RoundedBox, {-0.34f, 0.0f}, {0.16f, 0.28f}, 0.0f, 0.03f);
+    p.shape(ShapeKind::Triangle, {-0.16f, 0.0f}, {0.3f, 0.62f}, 180.0f);
+}
+
+// The slash across a switch that is off.
+void strikeThrough(Painter& p) { p.stroke({-0.4f, -0.4f}, {0.4f, 0.4f}, 0.08f); }
+
 void star(Painter& p) {
     constexpr float kOuter = 0.48f;
     constexpr float kInner = 0.2f;
@@ -168,6 +177,48 @@ void paint(IconKind kind, Painter& p) {
             p.stroke({0.14f, 0.0f}, {0.46f, 0.0f}, 0.08f);
             p.stroke({-0.14f, 0.0f}, {-0.46f, 0.0f}, 0.08f);
             p.circle({0.0f, 0.0f}, 0.12f);
+            return;
+        case IconKind::Note:
+        case IconKind::NoteOff:
+            p.shape(ShapeKind::Capsule, {-0.1f, -0.26f}, {0.34f, 0.26f}, 20.0f);
+            p.stroke({0.04f, -0.24f}, {0.04f, 0.42f}, 0.09f);
+            p.stroke({0.04f, 0.42f}, {0.3f, 0.22f}, 0.09f);
+            if (kind == IconKind::NoteOff) strikeThrough(p);
+            return;
+        case IconKind::Speaker:
+        case IconKind::SpeakerOff:
+            speaker(p);
+            if (kind == IconKind::SpeakerOff) {
+                p.stroke({0.12f, -0.16f}, {0.42f, 0.16f}, 0.09f);
+                p.stroke({0.12f, 0.16f}, {0.42f, -0.16f}, 0.09f);
+                return;
+            }
+            p.arc({-0.06f, 0.0f}, 0.26f, 0.07f, -45.0f, 45.0f);
+            p.arc({-0.06f, 0.0f}, 0.42f, 0.07f, -45.0f, 45.0f);
+            return;
+        case IconKind::Phone:
+        case IconKind::PhoneOff:
+            p.shape(ShapeKind::RoundedBox, {0.0f, 0.0f}, {0.36f, 0.66f}, 0.0f, 0.07f);
+            if (kind == IconKind::PhoneOff) {
+                strikeThrough(p);
+                return;
+            }
+            for (float side : {-1.0f, 1.0f}) {
+                p.stroke({side * 0.3f, -0.14f}, {side * 0.3f, 0.14f}, 0.07f);
+                p.stroke({side * 0.43f, -0.08f}, {side * 0.43f, 0.08f}, 0.07f);
+            }
+            return;
+        case IconKind::Sliders:
+            for (int i = 0; i < 3; ++i) {
+                float y = 0.3f - 0.3f * static_cast<float>(i);
+                float knob = i == 1 ? 0.16f : -0.16f;
+                p.stroke({-0.38f, y}, {0.38f, y}, 0.07f);
+                p.circle({knob, y}, 0.2f);
+            }
+            return;
+        case IconKind::Back:
+            p.shape(ShapeKind::Triangle, {-0.2f, 0.0f}, {0.36f, 0.56f}, 180.0f);
+            p.stroke({-0.06f, 0.0f}, {0.38f, 0.0f}, 0.16f);
             return;
     }
 }

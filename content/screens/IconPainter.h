@@ -18,6 +18,14 @@ enum class IconKind {
     Strength,
     Kill,
     Next,
+    Note,       // music on
+    NoteOff,    // music off: the note struck through
+    Speaker,    // sound on: a speaker sending waves
+    SpeakerOff, // sound off: a speaker with a cross
+    Phone,      // vibration on: a phone between waves
+    PhoneOff,   // vibration off: a still phone, struck through
+    Sliders,    // the options
+    Back,
 };
 
 // Paints `kind` in `color` into the square of side `side` pixels centred on `center`

@@ -1,9 +1,11 @@
 // The level pause panel: resume, restart, level list and menu; the three boosters, each
 // under its cover until the boosters arrive (one cover over all of them in the endless
-// mode); the switch between the left- and right-hand stick layouts.
+// mode); the switch between the left- and right-hand stick layouts; the options button,
+// which swaps the panel for the options panel until its Back.
 #include <array>
 
 #include "content/screens/GuiAction.h"
+#include "content/screens/OptionsPanel.h"
 #include "content/screens/RowLayout.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
@@ -87,6 +89,19 @@ GameObject* layoutButton(GameObject* card, const char* name, const char* key, GU
     return o;
 }
 
+void optionsButton(GameObject* canvas, GameObject* card, GameObject* panel) {
+    GameObject* options = buildOptionsPanel(canvas, [pause = engine::Ref<GameObject>(panel)] {
+        if (GameObject* p = pause.get()) p->setActive(true);
+    });
+    options->setActive(false);
+    GameObject* o = placed(card, "btnOptions", {1.0f, 0.0f}, {-40.0f, 40.0f}, {112.0f, 112.0f});
+    iconButton(o, IconKind::Sliders, secondaryLook())
+        ->onClick.addListener([pause = engine::Ref<GameObject>(panel), shown = engine::Ref<GameObject>(options)] {
+            if (GameObject* p = pause.get()) p->setActive(false);
+            if (GameObject* s = shown.get()) s->setActive(true);
+        });
+}
+
 }  // namespace
 
 PauseParts buildPausePanel(GameObject* canvas, GUIManager* gui) {
@@ -103,6 +118,7 @@ PauseParts buildPausePanel(GameObject* canvas, GUIManager* gui) {
     parts.btnJoyLeft = layoutButton(card, "btnJoyLeft", "Joystick: left", gui, &GUIManager::changeJoyToLeft);
     parts.btnJoyRight = layoutButton(card, "btnJoyRight", "Joystick: right", gui, &GUIManager::changeJoyToRight);
     parts.btnJoyRight->setActive(false);
+    optionsButton(canvas, card, panel);
     return parts;
 }
 

@@ -54,6 +54,17 @@ bool Gamepads::connected(int slot) const {
     return slot >= 0 && slot < static_cast<int>(slots_.size()) && slots_[slot].instance >= 0;
 }
 
+int Gamepads::rumble(float strength, std::uint32_t milliseconds) {
+    auto motor = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 65535.0f);
+    int asked = 0;
+    for (Pad& pad : slots_) {
+        if (pad.instance < 0 || !pad.handle) continue;
+        SDL_GameControllerRumble(pad.handle, motor, motor, milliseconds);
+        ++asked;
+    }
+    return asked;
+}
+
 float Gamepads::stickValue(Sint16 raw) {
     float v = std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
     float magnitude = std::fabs(v);

@@ -5,6 +5,7 @@
 #include <SDL_gamecontroller.h>
 #include <SDL_joystick.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -29,6 +30,9 @@ public:
     // The left stick of a slot, x right and y up, each −1..1; zero for an empty slot.
     Vec2 leftStick(int slot) const;
     bool connected(int slot) const;
+    // Rumbles every open pad with both motors at `strength` (0..1) for `milliseconds`;
+    // a pad without rumble motors ignores it. Returns how many pads were asked.
+    int rumble(float strength, std::uint32_t milliseconds);
 
     // Raw readings this close to the centre count as rest, so a worn stick does not hold
     // an axis away from zero (and with it the on-screen stick).

@@ -86,8 +86,8 @@ TEST_F(HeadlessRun, ReportAndTraceHoldTheRunsState) {
     options.traceFile = file("trace.jsonl");
     ASSERT_EQ(runHeadless(options), 0);
     json report = json::parse(std::ifstream(options.reportFile));
-    for (const char* key : {"scene", "frames", "realTime", "gameTime", "timeScale", "fixedDeltaTime", "flags", "camera",
-                            "fighters", "store"}) {
+    for (const char* key : {"scene", "frames", "realTime", "gameTime", "timeScale", "fixedDeltaTime", "flags",
+                            "settings", "camera", "fighters", "store"}) {
         EXPECT_TRUE(report.contains(key)) << key;
     }
     EXPECT_EQ(report["scene"], "Arena");
@@ -107,6 +107,34 @@ TEST_F(HeadlessRun, ReportAndTraceHoldTheRunsState) {
         EXPECT_EQ(entry["frame"], lines + 1);
     }
     EXPECT_EQ(lines, 30);
+}
+
+// The settings key shows the options as the game applies them: the first-run values (music
+// and sound on), then what clicks in the options scene changed.
+TEST_F(HeadlessRun, SettingsKeyShowsTheAppliedOptions) {
+    struct Case {
+        const char* clicks;
+        json settings;
+    };
+    const Case cases[] = {
+        {"[]", {{"music", true}, {"sound", true}, {"vibration", false}, {"joystick", "left"}}},
+        {R"([{"frame": 3, "click": "btnMusic"}, {"frame": 4, "click": "btnVibration"},
+             {"frame": 5, "click": "btnJoySideRight"}])",
+         {{"music", false}, {"sound", true}, {"vibration", true}, {"joystick", "right"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clicks);
+        testing_support::TempFolder data;
+        options.dataDir = data.path().string();
+        options.scene = "Options";
+        options.frames = 10;
+        options.reportFile = file("report.json");
+        writeInput(c.clicks);
+        ASSERT_EQ(runHeadless(options), 0);
+        json report = json::parse(std::ifstream(options.reportFile));
+        EXPECT_EQ(report["settings"], c.settings);
+        EXPECT_EQ(report["panels"], json::array({"OptionsPanel"}));
+    }
 }
 
 TEST_F(HeadlessRun, ArenaScreenshotShowsTheFighterInItsColour) {

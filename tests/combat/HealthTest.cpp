@@ -138,6 +138,25 @@ TEST_F(Deaths, TheBodyFallsApartOneStepAFrame) {
     }
 }
 
+// While the player lies dead, its centre point (what the camera and the enemies' steering
+// track) follows the head wherever the falling body takes it.
+TEST_F(Deaths, TheDeadPlayersCentreFollowsItsHead) {
+    buildArena(engine);
+    GameObject* root = spawn(playerFighter(), {-5.0f, -7.5f});
+    engine.runFrames(2);
+    GameObject* centre = root->findChild(names::FollowPoint);
+    GameObject* head = root->findChild(names::HeadPlayer);
+    ASSERT_TRUE(centre && head);
+    Vec2 headAtDeath = head->transform().position().xy();
+    root->getComponent<HealthScript>()->changeHealth(1000);
+    for (int frame = 0; frame < 120; ++frame) {
+        engine.frame();
+        ASSERT_EQ(centre->parent(), head);
+        EXPECT_LT(Vec2::distance(centre->transform().position().xy(), head->transform().position().xy()), 1e-4f);
+    }
+    EXPECT_GT(Vec2::distance(head->transform().position().xy(), headAtDeath), 0.1f) << "the head moved";
+}
+
 TEST_F(Deaths, ARevivalPutsThePlayerTogetherAndTheBodyTakesHitsAgain) {
     buildArena(engine);
     GameObject* root = spawn(playerFighter(), {-5.0f, -7.5f});

@@ -266,6 +266,41 @@ TEST_P(MatchScreens, BackKeyPausesAndResumes) {
     EXPECT_TRUE(f.shown("GUIPlay"));
 }
 
+// The options open from the pause panel in place of it; a side chosen there is stored and the
+// running fight's controls and its own layout button follow at once.
+TEST(PauseOptions, TheSideChosenAppliesToTheRunningFight) {
+    ScreensFixture f({});
+    ASSERT_TRUE(f.startFight());
+    ASSERT_EQ(f.click("btnPause"), ClickResult::Clicked);
+    f.settle();
+    ASSERT_EQ(f.click("btnOptions"), ClickResult::Clicked);
+    EXPECT_TRUE(f.shown("OptionsPanel"));
+    EXPECT_FALSE(f.shown("PausePanel"));
+    GUIManager* gui = GUIManager::Instance.get();
+    GUIScreenSpace* hud = GUIScreenSpace::Instance.get();
+    ASSERT_TRUE(gui && hud);
+    for (auto [button, right] : {std::pair{"btnJoySideRight", true}, std::pair{"btnJoySideLeft", false}}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(f.clickable(button));
+        ASSERT_EQ(f.click(button), ClickResult::Clicked);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(StoredKeys::JOY_LEFT), right ? 1 : 0);
+        EXPECT_EQ(gui->joystickIsLeft, right) << "the controller's flag is true for the right-hand layout";
+        EXPECT_EQ(hud->canvasJoyRight->activeSelf(), right);
+        EXPECT_EQ(hud->canvasJoyLeft->activeSelf(), !right);
+        EXPECT_EQ(gui->btnJoyRight->activeSelf(), right);
+        EXPECT_EQ(gui->btnJoyLeft->activeSelf(), !right);
+    }
+    ASSERT_EQ(f.click("btnOptionsBack"), ClickResult::Clicked);
+    EXPECT_FALSE(f.shown("OptionsPanel"));
+    EXPECT_TRUE(f.shown("PausePanel"));
+    // The fight's own layout button switches back; the options show that when they reopen.
+    ASSERT_EQ(f.click("btnJoyLeft"), ClickResult::Clicked);
+    ASSERT_EQ(f.click("btnOptions"), ClickResult::Clicked);
+    auto chosen = [&](const char* button) { return f.find(button)->findChild("Chosen")->activeInHierarchy(); };
+    EXPECT_TRUE(chosen("btnJoySideRight"));
+    EXPECT_FALSE(chosen("btnJoySideLeft"));
+}
+
 // Every visible piece of the screens that does not fill the screen, with its place in pixels.
 struct Piece {
     std::string name;

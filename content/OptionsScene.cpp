@@ -1,0 +1,24 @@
+#include "content/OptionsScene.h"
+
+#include "content/screens/OptionsPanel.h"
+#include "content/screens/ScreenStyle.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "frame/Vocabulary.h"
+#include "settings/MusicAndSoundMan.h"
+
+void buildOptionsScene(engine::Engine& engine) {
+    engine::GameObject* eye = engine.createObject("Main Camera");
+    eye->addComponent<engine::Camera>()->setBackgroundColor(screens::colors::kGround);
+    eye->setTag("MainCamera");
+    // The switches apply from the start, as the main menu applies them at its own.
+    engine.createObject("MusicAndSoundMan")->addComponent<MusicAndSoundMan>()->changeInfo();
+
+    engine::GameObject* canvas = engine.createObject("Canvas");
+    canvas->addComponent<engine::RectTransform>();
+    canvas->addComponent<engine::Canvas>();
+    engine::Engine* owner = &engine;
+    screens::buildOptionsPanel(canvas, [owner] { owner->loadScene(sceneNames::MainMenuIndex); });
+}

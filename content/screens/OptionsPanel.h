@@ -1,0 +1,15 @@
+#pragma once
+// The options panel "OptionsPanel": the music, sound and vibration switches ("btnMusic",
+// "btnSound", "btnVibration"), the joystick side ("btnJoySideLeft", "btnJoySideRight") and
+// "btnOptionsBack", which hides the panel and then calls `onBack`.
+#include <functional>
+
+namespace engine {
+class GameObject;
+}
+
+namespace screens {
+
+engine::GameObject* buildOptionsPanel(engine::GameObject* canvas, std::function<void()> onBack);
+
+}  // namespace screens

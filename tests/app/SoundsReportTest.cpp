@@ -1,0 +1,87 @@
+// The report's "sounds": a headless fight records every clip it starts, with its frame, in
+// the order the fight plays them, and never opens an audio device.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "app/HeadlessRunner.h"
+#include "engine/audio/AudioSystem.h"
+#include "tests/engine/TestEngine.h"
+#include "tests/support/SavedStatics.h"
+#include "tests/support/TempFolder.h"
+
+using nlohmann::json;
+
+namespace {
+
+struct SoundsReport : ::testing::Test {
+    testing_support::QuietLog quiet;
+    testing_support::SavedStatics statics;
+    testing_support::TempFolder folder;
+    Options options;
+    void SetUp() override {
+        options.dataDir = folder.path().string();
+        options.scene = "Classic_1";
+        options.autoplay = true;
+        options.frames = 1200;
+        options.reportFile = (folder.path() / "report.json").string();
+    }
+};
+
+std::ptrdiff_t firstOf(const std::vector<std::string>& clips, const std::string& clip) {
+    auto it = std::find(clips.begin(), clips.end(), clip);
+    return it == clips.end() ? -1 : it - clips.begin();
+}
+
+}  // namespace
+
+TEST_F(SoundsReport, AFightPlaysCountdownMusicHitsDamageThenDeath) {
+    ASSERT_EQ(runHeadless(options), 0);
+    json report = json::parse(std::ifstream(options.reportFile));
+    ASSERT_EQ(report["outcome"], "win");
+    // The bot's click on the start button is the first sound; buttons are another test's.
+    std::vector<std::string> clips;
+    std::vector<std::uint64_t> frames;
+    for (const json& sound : report["sounds"]) {
+        std::uint64_t frame = sound["frame"];
+        EXPECT_GE(frame, frames.empty() ? 0 : frames.back()) << "in the order they started";
+        if (sound["clip"] == "click") continue;
+        clips.push_back(sound["clip"]);
+        frames.push_back(frame);
+    }
+    ASSERT_GE(clips.size(), 4u);
+    EXPECT_EQ(clips[0], "countdown");
+    EXPECT_EQ(clips[1], "music_fight") << "the music starts when the countdown releases the fight";
+    std::ptrdiff_t damage = firstOf(clips, "damage");
+    std::ptrdiff_t death = firstOf(clips, "death");
+    EXPECT_GT(damage, 1);
+    EXPECT_GT(death, damage);
+    std::ptrdiff_t hit = firstOf(clips, "hit");
+    EXPECT_GT(hit, 1) << "a hit effect sounds";
+    EXPECT_LT(hit, death);
+    EXPECT_EQ(clips[static_cast<std::size_t>(death) - 1], "damage") << "the killing blow's damage comes first";
+    EXPECT_EQ(frames[0] + 240, frames[1]) << "four real seconds of countdown";
+}
+
+TEST_F(SoundsReport, AHeadlessRunNeverOpensADevice) {
+    GameSession session(options, true, nullptr);
+    ASSERT_TRUE(session.ok());
+    session.frame();
+    EXPECT_FALSE(engine::AudioSystem::of(session.engine()).deviceOpen());
+}
+
+TEST_F(SoundsReport, TheMenuStartsItsMusicAtOnceAndButtonsClick) {
+    options.scene.clear();
+    options.autoplay = false;
+    options.frames = 5;
+    options.inputFile = (folder.path() / "input.json").string();
+    std::ofstream(options.inputFile) << R"([{"frame": 3, "click": "btnTwoPlayer"}])";
+    ASSERT_EQ(runHeadless(options), 0);
+    json report = json::parse(std::ifstream(options.reportFile));
+    EXPECT_EQ(report["sounds"], json::parse(R"([{"frame": 1, "clip": "music_menu"}, {"frame": 3, "clip": "click"}])"));
+}
