@@ -6,6 +6,7 @@
 #include "content/Game.h"
 #include "content/LevelFault.h"
 #include "content/LevelStart.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -42,6 +43,13 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
     engineOptions.realStep = options.dt;
     engineOptions.seed = options.seed;
     engine_ = std::make_unique<engine::Engine>(engineOptions);
+    // Headless runs never open an audio device; they record what would have played.
+    engine::AudioSystem& audio = engine::AudioSystem::of(*engine_);
+    if (headless) {
+        audio.setRecording(true);
+    } else {
+        audio.openDevice();
+    }
     input_ = std::make_unique<engine::InputSystem>(*engine_);
     ui_ = std::make_unique<engine::UiSystem>(*engine_);
     vibration_ = std::make_unique<GamepadVibration>(input_->gamepads());

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "combat/HealthScript.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -152,6 +153,14 @@ json fightersJson(engine::Engine& engine) {
     return fighters;
 }
 
+json soundsJson(engine::Engine& engine) {
+    json sounds = json::array();
+    for (const engine::StartedClip& started : engine::AudioSystem::of(engine).started()) {
+        sounds.push_back({{"frame", started.frame}, {"clip", started.clip}});
+    }
+    return sounds;
+}
+
 json buildReport(engine::Engine& engine, int frames) {
     const engine::Time& time = engine.time();
     return {{"scene", engine.activeScene() ? engine.activeScene()->name : ""},
@@ -171,6 +180,7 @@ json buildReport(engine::Engine& engine, int frames) {
             {"activeScene", engine.activeScene() ? engine.activeScene()->name : ""},
             {"panels", engine::visiblePanels(engine)},
             {"texts", textsJson(engine)},
+            {"sounds", soundsJson(engine)},
             {"log", logJson()}};
 }
 

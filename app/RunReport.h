@@ -9,5 +9,7 @@ class Rigidbody2D;
 
 nlohmann::json bodyJson(const engine::Rigidbody2D& body);
 nlohmann::json fightersJson(engine::Engine& engine);
+// The clips started during the run, in order, each with its frame.
+nlohmann::json soundsJson(engine::Engine& engine);
 nlohmann::json buildReport(engine::Engine& engine, int frames);
 nlohmann::json traceLine(engine::Engine& engine);

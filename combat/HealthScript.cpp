@@ -20,6 +20,7 @@
 #include "modes/GUIScreenSpace.h"
 #include "presentation/CameraScript.h"
 #include "presentation/SlowMotionScript.h"
+#include "settings/SoundManager.h"
 
 using engine::GameObject;
 
@@ -136,6 +137,7 @@ void HealthScript::checkHealth() {
 
 void HealthScript::death() {
     if (deathed) return;
+    if (SoundManager* sounds = SoundManager::Instance.get()) sounds->playClip_Dead();
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) {
         slow->_SlowOnHit();
         slow->_slowOnDeath();

@@ -18,6 +18,7 @@
 #include "frame/Vocabulary.h"
 #include "modes/GUIManager.h"
 #include "presentation/SlowMotionScript.h"
+#include "settings/SoundManager.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -227,6 +228,9 @@ void SwapColorOnHit::paintSprites(engine::Color color, int order) {
 void SwapColorOnHit::changeHealth(int value) {
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->_SlowOnHit();
     int m = !isPlayer && BadLogic::boosterStengh ? 2 : 1;
+    // The damage sound goes first: it restarts the sound source, which would cut off the death
+    // sting that a killing blow starts.
+    if (SoundManager* sounds = SoundManager::Instance.get()) sounds->playClipDame();
     if (HealthScript* health = healthScript.get()) health->changeHealth(value * m);
     // The switch is read at the hit, so turning it on or off in the pause panel's options
     // applies to the fight in progress.

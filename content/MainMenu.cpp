@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/LevelStart.h"
+#include "content/SceneAudio.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "content/screens/UiIcon.h"
@@ -124,4 +125,5 @@ void buildMainMenu(engine::Engine& engine) {
     levelPanel(canvas);
     sceneButton(canvas, "btnTwoPlayer", -310.0f, "Two players", sceneNames::TwoPlayer);
     sceneButton(canvas, "btnBoxer", 310.0f, "Boxer match", sceneNames::TwoPlayerBoxer);
+    buildSceneAudio(engine, SceneMusic::Menu);
 }

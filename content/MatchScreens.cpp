@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/SceneAudio.h"
 #include "content/screens/ScreenParts.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -66,4 +67,5 @@ void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
     }
     gui->fadeScript = screens::buildFade(canvas(manager, "CanvasFade", kFadeOrder));
     engine.endConstruction();
+    buildSceneAudio(engine, SceneMusic::Fight);
 }

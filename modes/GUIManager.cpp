@@ -22,6 +22,7 @@
 #include "modes/SoloModeManager.h"
 #include "presentation/FadeScript.h"
 #include "presentation/SlowMotionScript.h"
+#include "settings/MusicManager.h"
 
 using engine::PlayerPrefs;
 
@@ -95,8 +96,21 @@ engine::Routine GUIManager::delay_ReplayLevel() {
 
 void GUIManager::SkipMission() {
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->startCamZoom();
-    // The opening music plays here once the audio components exist.
+    if (MusicManager* music = MusicManager::Instance.get()) music->PlayClip();
 }
+
+namespace {
+
+engine::AudioSource* backgroundMusic() {
+    MusicManager* music = MusicManager::Instance.get();
+    return music ? music->admusicBG.get() : nullptr;
+}
+
+void stopMusic() {
+    if (MusicManager* music = MusicManager::Instance.get()) music->stopMusic();
+}
+
+}  // namespace
 
 float GUIManager::normalTimeScale() const {
     SlowMotionScript* slow = SlowMotionScript::Instance.get();
@@ -125,8 +139,8 @@ void GUIManager::moveToCamera() {
 }
 
 void GUIManager::click_Pause() {
-    // The background music pauses here, and an interstitial is asked for at the end, once the
-    // audio components and the publisher SDK exist.
+    // An interstitial is asked for at the end once the publisher SDK exists.
+    if (engine::AudioSource* music = backgroundMusic()) music->pause();
     BadLogic::pause = true;
     moveToCamera();
     if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) {
@@ -143,7 +157,8 @@ void GUIManager::click_Pause() {
 }
 
 void GUIManager::click_UnPause() {
-    // The background music resumes and the banner hides here once those components exist.
+    // The banner hides here once the publisher SDK exists.
+    if (engine::AudioSource* music = backgroundMusic()) music->play();
     BadLogic::pause = false;
     engine().time().setTimeScale(normalTimeScale());
     if (!TwoPlayerSolo) setShown(pauseGameScript, false);
@@ -154,7 +169,7 @@ void GUIManager::click_UnPause() {
 }
 
 void GUIManager::OnCompleted() {
-    // The music stops here once the audio components exist.
+    stopMusic();
     BadLogic::pause = true;
     moveToCamera();
     if (TwoPlayerSolo) {
@@ -181,8 +196,8 @@ void GUIManager::unlockNextMode() {
 }
 
 void GUIManager::OnLose() {
-    // The music stops here, and half a real second later an interstitial is asked for, once
-    // the audio components and the publisher SDK exist.
+    // Half a real second later an interstitial is asked for, once the publisher SDK exists.
+    stopMusic();
     BadLogic::pause = true;
     moveToCamera();
     if (TwoPlayerSolo) {
@@ -200,7 +215,7 @@ void GUIManager::revivePlayer() {
     setShown(endGameScript, false);
     BadLogic::lose = false;
     BadLogic::pause = false;
-    // The background music starts again here once the audio components exist.
+    if (MusicManager* music = MusicManager::Instance.get()) music->playClipBG();
     engine().time().setTimeScale(normalTimeScale());
     if (PlayerMovement* player = PlayerMovement::Instance.get()) player->revivePlayer();
 }
@@ -220,14 +235,15 @@ void GUIManager::click_NextLevel() {
     startCoroutine(delayLoadNext());
 }
 
-// The music stops and the banner hides here once those components exist.
+// The banner hides here once the publisher SDK exists.
 void GUIManager::click_ToLevels() {
+    stopMusic();
     if (FadeScript* fade = fadeScript.get()) fade->loadOut(kToLevelsFade);
     startCoroutine(delayLoad_ToLevel());
 }
 
-// The music stops here once the audio components exist.
 void GUIManager::ToMainMenu() {
+    stopMusic();
     if (FadeScript* fade = fadeScript.get()) fade->loadOut(kToMenuFade);
     startCoroutine(delay_loadTomenu());
 }

@@ -11,6 +11,7 @@
 #include "modes/MatchTexts.h"
 #include "presentation/CountdownReadyEffect.h"
 #include "presentation/SlowMotionScript.h"
+#include "settings/MusicManager.h"
 
 // The music that starts with "GO!" comes with the audio components; until they exist the
 // countdown plays silently.
@@ -80,6 +81,7 @@ engine::Routine GUIScreenSpace::countReady() {
     }
     if (CountdownReadyEffect* effect = countdownready.get()) effect->setText(matchTexts::shown(matchTexts::Go), true);
     co_await engine::WaitForSecondsRealtime{kCountdownStep};
+    if (MusicManager* music = MusicManager::Instance.get()) music->playClipBG();
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->camstart = false;
     if (CountdownReadyEffect* effect = countdownready.get()) {
         setShown(effect->txtNumber, false);

@@ -1,13 +1,26 @@
 #include "settings/MusicAndSoundMan.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "frame/BadLogic.h"
 #include "frame/StoredKeys.h"
+#include "frame/Vocabulary.h"
 
-void MusicAndSoundMan::onEnable() { Instance = this; }
+using engine::PlayerPrefs;
+
+void MusicAndSoundMan::onEnable() {
+    Instance = this;
+    AD.clear();
+    for (engine::AudioSource* source : gameObject().getComponentsInChildren<engine::AudioSource>()) AD.push_back(source);
+}
 
 void MusicAndSoundMan::changeInfo() {
-    isMusic = engine::PlayerPrefs::GetInt(StoredKeys::MUSIC) == 1;
-    isSound = engine::PlayerPrefs::GetInt(StoredKeys::SOUND) == 1;
-    BadLogic::isVibration = engine::PlayerPrefs::GetInt(StoredKeys::VIBRATION) == 1;
+    isMusic = PlayerPrefs::GetInt(StoredKeys::MUSIC) == 1;
+    isSound = PlayerPrefs::GetInt(StoredKeys::SOUND) == 1;
+    for (const auto& source : AD) {
+        if (!source) continue;
+        bool music = source->gameObject().compareTag(tags::MUSIC);
+        source->setMute(music ? !isMusic : !isSound);
+    }
+    BadLogic::isVibration = PlayerPrefs::GetInt(StoredKeys::VIBRATION) == 1;
 }

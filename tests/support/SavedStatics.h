@@ -22,6 +22,8 @@
 #include "settings/Languages.h"
 #include "settings/Localization1.h"
 #include "settings/MusicAndSoundMan.h"
+#include "settings/MusicManager.h"
+#include "settings/SoundManager.h"
 
 namespace testing_support {
 
@@ -37,7 +39,8 @@ public:
         keep(PlayerMovement::Instance, PlayerNumberTwoMovement::Instance, SlowMotionScript::Instance,
              CameraScript::Instance, EnemiesManager::Instance);
         keep(GUIManager::Instance, GUIScreenSpace::Instance, PauseGameScript::Instance, SoloModeManager::Instance,
-             Multiplayer::Instance, MusicAndSoundMan::Instance);
+             Multiplayer::Instance);
+        keep(MusicAndSoundMan::Instance, MusicManager::Instance, SoundManager::Instance);
         keep(Localization1::filePath, Localization1::dictionary, Localization1::localizationLoaded,
              Localization1::currentLanguage, Languages::isInitLanguages);
     }

@@ -1,0 +1,30 @@
+#pragma once
+// A scene's sound: the "Audio" object with MusicAndSoundMan, MusicManager and SoundManager and
+// their sources (the background music tagged "MUSIC"), and SceneAudio, which applies the stored
+// switches before the first frame and, in the menu, starts the music.
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace clipNames {
+inline constexpr std::string_view Hit = "hit";
+inline constexpr std::string_view Damage = "damage";
+inline constexpr std::string_view Death = "death";
+inline constexpr std::string_view Countdown = "countdown";
+inline constexpr std::string_view Click = "click";
+inline constexpr std::string_view MusicMenu = "music_menu";
+inline constexpr std::string_view MusicFight = "music_fight";
+}  // namespace clipNames
+
+class SceneAudio : public engine::Component {
+public:
+    bool playMusicAtStart = false;
+    void start() override;
+};
+
+enum class SceneMusic { Menu, Fight };
+void buildSceneAudio(engine::Engine& engine, SceneMusic music);

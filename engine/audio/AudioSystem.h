@@ -1,0 +1,73 @@
+#pragma once
+// The engine's sound: the clip store (each clip loaded once, by name, from the sound folder),
+// the mixer when an audio device is open, and the record of the clips started. Without a
+// device every source stays silent but keeps its state on the engine's real clock, so a
+// headless run sees what would play. Made on first use, silent until openDevice().
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/FixedStepSystem.h"
+
+namespace engine {
+
+class Engine;
+
+struct StartedClip {
+    std::uint64_t frame = 0;
+    std::string clip;
+};
+
+class AudioSystem : public FixedStepSystem {
+public:
+    explicit AudioSystem(Engine& engine);
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    static AudioSystem& of(Engine& engine);
+
+    void step(float) override {}
+
+    // Opens the default audio device. Without one (none present, SDL_AUDIODRIVER=dummy...)
+    // logs one info line and stays silent; false then.
+    bool openDevice();
+    bool deviceOpen() const { return open_; }
+
+    // Where clips are read from: <folder>/<name>.wav. The build's generated sounds by default.
+    void setSoundFolder(std::string folder) { folder_ = std::move(folder); }
+    const std::string& soundFolder() const { return folder_; }
+    // The clip of that name, loaded on first use; null (one error line) when it cannot be read.
+    const AudioClip* clip(std::string_view name);
+    // A silent clip of a given length (fixtures, or a sound the game makes up itself).
+    const AudioClip* addSilentClip(std::string name, double lengthSeconds);
+
+    // Real seconds on the engine's clock: how long sounds have played.
+    double now() const;
+
+    // Every start of a clip on any source, in order, with its frame; kept only while on.
+    void setRecording(bool recording) { recording_ = recording; }
+    const std::vector<StartedClip>& started() const { return started_; }
+    void noteStarted(const AudioClip& clip);
+
+    // Mixer calls; all do nothing without a device. play returns the channel or -1.
+    int play(const AudioClip& clip, bool loop, float volume);
+    void setVolume(int channel, float volume);
+    // Stops the channel only while it still plays this clip (another source may own it now).
+    void stop(int channel, const AudioClip& clip);
+    void pause(int channel, const AudioClip& clip, bool paused);
+
+private:
+    Engine& engine_;
+    std::string folder_;
+    std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
+    std::vector<StartedClip> started_;
+    bool recording_ = false;
+    bool open_ = false;
+};
+
+}  // namespace engine
