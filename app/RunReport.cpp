@@ -9,6 +9,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FloatingText.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/ui/UiQuery.h"
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
@@ -112,6 +114,20 @@ json textsJson(engine::Engine& engine) {
     return texts;
 }
 
+// What the effects show at this moment: live particles of the emitters that draw, and the
+// floating texts not yet faded out.
+json effectsJson(engine::Engine& engine) {
+    std::size_t particles = 0;
+    for (engine::ParticleEmitter* emitter : engine.enabledOfType<engine::ParticleEmitter>()) {
+        particles += emitter->liveParticles();
+    }
+    int floating = 0;
+    for (engine::FloatingText* text : engine.findObjectsOfType<engine::FloatingText>()) {
+        if (text->visible()) ++floating;
+    }
+    return {{"particles", particles}, {"floatingTexts", floating}};
+}
+
 json cameraJson(engine::Engine& engine) {
     engine::Camera* camera = engine::Camera::findMain(engine);
     if (!camera) return nullptr;
@@ -181,6 +197,7 @@ json buildReport(engine::Engine& engine, int frames) {
             {"panels", engine::visiblePanels(engine)},
             {"texts", textsJson(engine)},
             {"sounds", soundsJson(engine)},
+            {"effects", effectsJson(engine)},
             {"log", logJson()}};
 }
 
