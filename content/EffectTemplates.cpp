@@ -157,7 +157,6 @@ engine::Template floatingText(std::string name, TextLook look) {
                 };
                 const float drop = look.height * kShadowDrop;
                 effect->txtShadow = line("Shadow", {drop, look.above - drop, 0.0f}, kShadow, kTextOrder);
-                effect->animShadow = effect->txtShadow->gameObject().addComponent<engine::FloatingText>();
                 effect->txtTitle = line("Title", {0.0f, look.above, 0.0f}, look.color, kTextOrder + 1);
                 effect->anim = effect->txtTitle->gameObject().addComponent<engine::FloatingText>();
                 if (look.coin) item->addComponent<EffectTextCoin>();

@@ -1,5 +1,6 @@
 #include "content/OptionsScene.h"
 
+#include "content/SceneAudio.h"
 #include "content/screens/OptionsPanel.h"
 #include "content/screens/ScreenStyle.h"
 #include "engine/core/Engine.h"
@@ -7,14 +8,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/Vocabulary.h"
-#include "settings/MusicAndSoundMan.h"
 
 void buildOptionsScene(engine::Engine& engine) {
     engine::GameObject* eye = engine.createObject("Main Camera");
     eye->addComponent<engine::Camera>()->setBackgroundColor(screens::colors::kGround);
     eye->setTag("MainCamera");
-    // The switches apply from the start, as the main menu applies them at its own.
-    engine.createObject("MusicAndSoundMan")->addComponent<MusicAndSoundMan>()->changeInfo();
+    // The menu's music, with the stored switches applied from the start.
+    buildSceneAudio(engine, SceneMusic::Menu);
 
     engine::GameObject* canvas = engine.createObject("Canvas");
     canvas->addComponent<engine::RectTransform>();

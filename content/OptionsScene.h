@@ -1,5 +1,5 @@
 #pragma once
-// "Options": the options panel on its own, with the audio controller it drives; its Back
+// "Options": the options panel on its own, with the menu's sound that it switches; its Back
 // returns to the main menu.
 namespace engine {
 class Engine;

@@ -5,8 +5,27 @@
 #include "engine/render/TextRenderer.h"
 
 void TitleSkillEffect::awake() {
-    if (engine::TextRenderer* title = txtTitle.get()) restPosition = title->transform().localPosition();
-    if (engine::TextRenderer* shadow = txtShadow.get()) shadowRestPosition = shadow->transform().localPosition();
+    engine::TextRenderer* title = txtTitle.get();
+    if (!title) return;
+    restPosition = title->transform().localPosition();
+    titleAlpha = title->color().a;
+    if (engine::TextRenderer* shadow = txtShadow.get()) {
+        shadowOffset = shadow->transform().localPosition() - restPosition;
+        shadowAlpha = shadow->color().a;
+    }
+}
+
+// The shadow copies where the motion has put the title, its size and its fading.
+void TitleSkillEffect::lateUpdate() {
+    engine::TextRenderer* title = txtTitle.get();
+    engine::TextRenderer* shadow = txtShadow.get();
+    if (!title || !shadow) return;
+    shadow->setEnabled(title->enabled());
+    shadow->transform().setLocalPosition(title->transform().localPosition() + shadowOffset);
+    shadow->setHeight(title->height());
+    engine::Color c = shadow->color();
+    c.a = titleAlpha > 0.0f ? shadowAlpha * title->color().a / titleAlpha : 0.0f;
+    shadow->setColor(c);
 }
 
 void TitleSkillEffect::SetText(const std::string& text) {
@@ -16,7 +35,6 @@ void TitleSkillEffect::SetText(const std::string& text) {
     if (engine::TextRenderer* shadow = txtShadow.get()) shadow->setText(text);
     rewind();
     if (engine::FloatingText* motion = anim.get()) motion->play();
-    if (engine::FloatingText* motion = animShadow.get()) motion->play();
     stopCoroutine(hiding);
     hiding = startCoroutine(hideLater());
 }
@@ -27,14 +45,10 @@ engine::Routine TitleSkillEffect::hideLater() {
     gameObject().setActive(false);
 }
 
-// Puts the moving texts back at their places and size.
+// Puts the moving text back at its place and size.
 void TitleSkillEffect::rewind() {
-    rewindOne(txtTitle.get(), restPosition);
-    rewindOne(txtShadow.get(), shadowRestPosition);
-}
-
-void TitleSkillEffect::rewindOne(engine::TextRenderer* text, engine::Vec3 rest) const {
-    if (!text || &text->gameObject() == &gameObject()) return;
-    text->transform().setLocalPosition(rest);
-    text->transform().setLocalScale({1.0f, 1.0f});
+    engine::TextRenderer* title = txtTitle.get();
+    if (!title || &title->gameObject() == &gameObject()) return;
+    title->transform().setLocalPosition(restPosition);
+    title->transform().setLocalScale({1.0f, 1.0f});
 }

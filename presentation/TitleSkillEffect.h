@@ -22,20 +22,21 @@ public:
     engine::Ref<engine::TextRenderer> txtTitle;
     engine::Ref<engine::FloatingText> anim;
     // An optional dark copy of the title drawn behind it, so that the text reads over white
-    // flashes and sparks; it gets the same text and motion.
+    // flashes and sparks; it follows the title's text, motion, size and fading.
     engine::Ref<engine::TextRenderer> txtShadow;
-    engine::Ref<engine::FloatingText> animShadow;
 
     void awake() override;
+    void lateUpdate() override;
     void SetText(const std::string& text);
 
 private:
     engine::Vec3 restPosition{};
-    engine::Vec3 shadowRestPosition{};
+    engine::Vec3 shadowOffset{};
+    float titleAlpha = 1.0f;
+    float shadowAlpha = 1.0f;
     engine::RoutineHandle hiding;
     engine::Routine hideLater();
     void rewind();
-    void rewindOne(engine::TextRenderer* text, engine::Vec3 rest) const;
 };
 
 // Marks the coin text's template; it carries no behaviour.

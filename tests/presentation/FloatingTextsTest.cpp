@@ -23,13 +23,21 @@ using engine::GameObject;
 using engine::Vec3;
 
 const Vec3 kTitleRest{0.0f, 0.9f, 0.0f};
+const Vec3 kShadowOffset{0.1f, -0.1f, 0.0f};
+constexpr float kShadowAlpha = 0.8f;
 
-engine::Template floatingText() {
-    return {"Text", [](engine::Engine& e) {
+engine::Template floatingText(bool shadowed = false) {
+    return {"Text", [shadowed](engine::Engine& e) {
                 GameObject* item = e.createObject("Text");
+                auto* effect = item->addComponent<TitleSkillEffect>();
+                if (shadowed) {
+                    GameObject* shadow = e.createObject("Shadow", item);
+                    shadow->transform().setLocalPosition(kTitleRest + kShadowOffset);
+                    effect->txtShadow = shadow->addComponent<engine::TextRenderer>();
+                    effect->txtShadow->setColor({0.0f, 0.0f, 0.0f, kShadowAlpha});
+                }
                 GameObject* title = e.createObject("Title", item);
                 title->transform().setLocalPosition(kTitleRest);
-                auto* effect = item->addComponent<TitleSkillEffect>();
                 effect->txtTitle = title->addComponent<engine::TextRenderer>();
                 effect->anim = title->addComponent<engine::FloatingText>();
                 return item;
@@ -48,10 +56,10 @@ struct FloatingTexts : ::testing::Test {
     }
 
     template <class Pool>
-    Pool* pool(int copies) {
+    Pool* pool(int copies, bool shadowed = false) {
         engine.beginConstruction();
         auto* p = engine.createObject("Pool")->addComponent<Pool>();
-        p->pref = floatingText();
+        p->pref = floatingText(shadowed);
         p->maxNum = copies;
         engine.endConstruction();
         engine.frame();
@@ -133,6 +141,26 @@ TEST_F(FloatingTexts, AShownTextHidesAfterOneSecondOfGameTimeAndRewinds) {
     coins->playEffect({0.0f, 0.0f, 0.0f}, "20");
     EXPECT_TRUE(item->activeSelf()) << "the hidden text is free again";
     EXPECT_TRUE(title->getComponent<engine::FloatingText>()->isPlaying());
+}
+
+TEST_F(FloatingTexts, TheShadowFollowsTheTitlesTextMotionAndFading) {
+    TextCoinManager* coins = pool<TextCoinManager>(1, true);
+    coins->playEffect({0.0f, 0.0f, 0.0f}, "30");
+    GameObject* item = shown(*coins).at(0);
+    auto* title = item->findChild("Title")->getComponent<engine::TextRenderer>();
+    auto* shadow = item->findChild("Shadow")->getComponent<engine::TextRenderer>();
+    EXPECT_EQ(shadow->text(), "30");
+    engine.runFrames(36);
+    ASSERT_TRUE(title->enabled());
+    Vec3 gap = shadow->transform().localPosition() - title->transform().localPosition();
+    EXPECT_NEAR(gap.x, kShadowOffset.x, 1e-5f);
+    EXPECT_NEAR(gap.y, kShadowOffset.y, 1e-5f);
+    EXPECT_FLOAT_EQ(shadow->height(), title->height());
+    EXPECT_LT(title->color().a, 1.0f) << "fading by now";
+    EXPECT_NEAR(shadow->color().a, kShadowAlpha * title->color().a, 1e-5f);
+    engine.runFrames(20);
+    EXPECT_FALSE(title->enabled()) << "the motion has ended";
+    EXPECT_FALSE(shadow->enabled());
 }
 
 }  // namespace
