@@ -26,14 +26,14 @@ int mixerVolume(float volume) {
 
 // The length of a WAV file in seconds, read without a device; negative when unreadable.
 double wavLength(const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec layout;
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &bytes)) return -1.0;
+    if (!SDL_LoadWAV(path.c_str(), &layout, &buffer, &bytes)) return -1.0;
     SDL_FreeWAV(buffer);
-    double frameBytes = static_cast<double>(SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
-    if (frameBytes <= 0.0 || spec.freq <= 0) return -1.0;
-    return static_cast<double>(bytes) / frameBytes / spec.freq;
+    double frameBytes = static_cast<double>(SDL_AUDIO_BITSIZE(layout.format) / 8 * layout.channels);
+    if (frameBytes <= 0.0 || layout.freq <= 0) return -1.0;
+    return static_cast<double>(bytes) / frameBytes / layout.freq;
 }
 
 }  // namespace
