@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/screens/ScreenStyle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FloatingText.h"
@@ -25,10 +26,10 @@ constexpr int kEffectOrder = 20;
 constexpr int kTextOrder = 30;
 
 constexpr Color kWhite = Color::rgba8(255, 255, 255);
-constexpr Color kHighlight = Color::rgba8(0xF2, 0xD1, 0x6B);
-constexpr Color kText = Color::rgba8(0xF5, 0xF5, 0xF7);
+using screens::colors::kHighlight;
+using screens::colors::kMuted;
+using screens::colors::kText;
 constexpr Color kCoin = Color::rgba8(0xFF, 0xC8, 0x3D);
-constexpr Color kMuted = Color::rgba8(0xA9, 0xAE, 0xC4);
 constexpr Color kShadow = Color::rgba8(0x14, 0x12, 0x1F, 220);
 constexpr float kShadowDrop = 0.08f;  // of the text height
 
@@ -53,20 +54,23 @@ ParticleSettings spark() {
     return s;
 }
 
-// One thin ring widening from the contact point.
-ParticleSettings hitRing() {
+// One white ring widening from where it plays.
+ParticleSettings ring(float lifetime, float width, float startSize, float endSize, float alpha) {
     ParticleSettings s;
     s.burstCount = 1;
-    s.lifetime = 0.22f;
+    s.lifetime = lifetime;
     s.startSpeed = 0.0f;
     s.shape = ParticleShape::Ring;
-    s.ringWidth = 0.14f;
-    s.startSize = 0.5f;
-    s.endSize = 3.0f;
-    s.startColor = withAlpha(kWhite, 0.95f);
+    s.ringWidth = width;
+    s.startSize = startSize;
+    s.endSize = endSize;
+    s.startColor = withAlpha(kWhite, alpha);
     s.endColor = transparent(kWhite);
     return s;
 }
+
+// A thin ring from the contact point.
+ParticleSettings hitRing() { return ring(0.22f, 0.14f, 0.5f, 3.0f, 0.95f); }
 
 // A soft grey puff that spreads and drifts up: a parry or a clash.
 ParticleSettings smoke() {
@@ -88,19 +92,7 @@ ParticleSettings smoke() {
 }
 
 // A wide shock ring at the centre of a fighter that falls apart.
-ParticleSettings deathRing() {
-    ParticleSettings s;
-    s.burstCount = 1;
-    s.lifetime = 0.4f;
-    s.startSpeed = 0.0f;
-    s.shape = ParticleShape::Ring;
-    s.ringWidth = 0.2f;
-    s.startSize = 0.8f;
-    s.endSize = 6.0f;
-    s.startColor = withAlpha(kWhite, 0.9f);
-    s.endColor = transparent(kWhite);
-    return s;
-}
+ParticleSettings deathRing() { return ring(0.4f, 0.2f, 0.8f, 6.0f, 0.9f); }
 
 // Chunks flying out and falling: the dead fighter's colour is put in when it plays.
 ParticleSettings deathBurst() {
