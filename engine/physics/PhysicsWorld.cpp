@@ -27,7 +27,8 @@ std::pair<std::uint64_t, std::uint64_t> pairKey(const Collider2D& a, const Colli
 }  // namespace
 
 // Box2D's hooks: the filter asks the layer matrix and the ignored pairs; the listener
-// records begin and end so they can be delivered once the step is over.
+// records begin and end so they can be delivered once the step is over, and lets
+// pass-through colliders through.
 struct PhysicsWorld::Callbacks : public b2ContactFilter, public b2ContactListener {
     explicit Callbacks(PhysicsWorld& w) : world(w) {}
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
@@ -41,6 +42,12 @@ struct PhysicsWorld::Callbacks : public b2ContactFilter, public b2ContactListene
         world.begunThisStep_.push_back(contact);
     }
     void EndContact(b2Contact* contact) override { world.record(contact, ContactEvent::Kind::End); }
+    // A contact with a pass-through collider is kept (begin and end are reported) but not solved.
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        Collider2D* a = colliderOf(contact->GetFixtureA());
+        Collider2D* b = colliderOf(contact->GetFixtureB());
+        if ((a && a->passThrough()) || (b && b->passThrough())) contact->SetEnabled(false);
+    }
     PhysicsWorld& world;
 };
 
