@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/AutoStickAttack.h"
 #include "combat/AxeColliderFix.h"
+#include "combat/PistolWeaponScript.h"
 #include "combat/StickWeaponScript.h"
 #include "combat/TypeAttack.h"
 #include "engine/core/Engine.h"
@@ -20,9 +22,10 @@ using engine::Vec2;
 
 namespace {
 
-// Every weapon is laid out in its own frame: the grip at the origin, the striking end towards
-// +x (a hand turns it so that +x points past the fist). The baton is the exception: its shaft
-// runs along y beside a side handle on x, since a hand holds it across.
+// Every weapon is laid out in its own frame: the grip at the origin, inside a collider (a hand
+// takes a weapon by touching it there too), the striking end towards +x (a hand turns it so
+// that +x points past the fist). The baton is the exception: its shaft runs along y beside a
+// side handle on x, since a hand holds it across.
 struct Piece {
     Vec2 center;
     Vec2 size;
@@ -70,7 +73,7 @@ const std::vector<WeaponLook>& looks() {
           {{0.36f, 0.0f}, {0.16f, 0.95f}, ShapeKind::RoundedBox, true, 0.0f, 0.06f},
           {{0.05f, 0.0f}, {0.56f, 0.16f}, ShapeKind::Box, true},
           {{-0.28f, 0.0f}, {0.26f, 0.26f}, ShapeKind::Circle, true}},
-         {{{1.65f, 0.0f}, {2.9f, 0.36f}}, {{0.36f, 0.0f}, {0.16f, 0.95f}}},
+         {{{1.65f, 0.0f}, {2.9f, 0.36f}}, {{0.36f, 0.0f}, {0.16f, 0.95f}}, {{-0.02f, 0.0f}, {0.64f, 0.18f}}},
          {{1.8f, 0.0f}, {2.8f, 1.5f}}},
         {"Dagger", TYPE_ATTACK::DAGGER, Grip::Dagger, rgb(230, 234, 240), rgb(150, 96, 52), 0.25f,
          {{{0.63f, 0.0f}, {0.74f, 0.28f}},
@@ -174,6 +177,7 @@ engine::GameObject* makeBody(engine::Engine& e, const WeaponLook& look, std::str
 void addAutoAttack(engine::Engine& e, engine::GameObject* root, const WeaponLook& look) {
     engine::GameObject* zone = e.createObject("AutoAttack", root);
     addBox(zone, look.autoAttack, true);
+    zone->addComponent<AutoStickAttack>();
 }
 
 // The axe head: the blade collider that hurts like a spike while the axe is held.
@@ -233,10 +237,12 @@ engine::GameObject* addPoint(engine::Engine& e, engine::GameObject* root, const 
 }
 
 void addFirearm(engine::Engine& e, engine::GameObject* root, const WeaponLook& look, const Barrel& barrel, bool mac10) {
-    (void)mac10;
-    addPoint(e, root, "PosStart", barrel.start);
-    addPoint(e, root, "PosEnd", barrel.end);
-    addPoint(e, root, "PosForce", barrel.force);
+    auto* gun = root->addComponent<PistolWeaponScript>();
+    gun->MAC10 = mac10;
+    gun->Stick = root->getComponent<StickWeaponScript>();
+    gun->posStart = addPoint(e, root, "PosStart", barrel.start);
+    gun->posEnd = addPoint(e, root, "PosEnd", barrel.end);
+    gun->posDirectionAdForce = addPoint(e, root, "PosForce", barrel.force);
     engine::GameObject* muzzle = addPoint(e, root, "Muzzle", barrel.end + Vec2{barrel.flashSize * 0.5f, 0.0f});
     muzzle->setTag(tags::BLOCKCOLOR);
     auto* flash = muzzle->addComponent<engine::SpriteRenderer>();
@@ -244,7 +250,7 @@ void addFirearm(engine::Engine& e, engine::GameObject* root, const WeaponLook& l
     flash->setSize({barrel.flashSize, barrel.flashSize * 0.8f});
     flash->setColor(look.colorBlock);
     flash->setSortingOrder(-1);
-    flash->setEnabled(false);
+    gun->sprMuzz = flash;
 }
 
 }  // namespace
