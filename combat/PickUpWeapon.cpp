@@ -68,8 +68,7 @@ void PickUpWeapon::lateUpdate() {
     if (!picked || delayOff) return;
     const StickWeaponScript* weapon = stickWeapon.get();
     if (weapon && weapon->gameObject().parent() == &gameObject()) return;
-    startCoroutine(delay_resetPickUp());
-    delayOff = true;
+    resetPickUp();
 }
 
 void PickUpWeapon::check_() {
@@ -89,8 +88,12 @@ void PickUpWeapon::_freeWeapon() {
     resetPickUp();
 }
 
+// One release at a time: a drop is seen both by the weapon and by the release watch, and a
+// second, later release would free the holder while it holds its next weapon.
 void PickUpWeapon::resetPickUp() {
-    if (picked) startCoroutine(delay_resetPickUp());
+    if (!picked || delayOff) return;
+    delayOff = true;
+    startCoroutine(delay_resetPickUp());
 }
 
 engine::Routine PickUpWeapon::delay_resetPickUp() {

@@ -127,8 +127,10 @@ void StickWeaponScript::grip(bool isLeft) {
     }
     // The body takes the new pose now, so that the weld is made in it.
     if (engine::Rigidbody2D* body = rg2d.get()) {
-        body->setPosition(t.position().xy());
-        body->setRotation(t.rotation());
+        Vec2 position = t.position().xy();
+        float rotation = t.rotation();
+        body->setPosition(position);
+        body->setRotation(rotation);
     }
 }
 
