@@ -66,6 +66,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     def.type = b2_staticBody;
     ground_ = world_->CreateBody(&def);
     events_.reserve(256);
+    delivering_.reserve(256);
     begunThisStep_.reserve(256);
 }
 
@@ -266,12 +267,12 @@ void PhysicsWorld::step(float dt) {
 }
 
 void PhysicsWorld::deliver() {
-    // Calls may destroy objects (deferred) or make new contacts; events are taken first.
-    std::vector<ContactEvent> events;
-    events.swap(events_);
-    for (const ContactEvent& e : events) deliverOne(e);
-    events.clear();
-    if (events_.empty()) events_.swap(events);  // keep the buffer's capacity
+    // Calls may destroy objects (deferred) or make new contacts; events are taken first, and
+    // what the calls cause (an object switched off ends its contacts) is recorded into the
+    // other buffer for the next delivery. Both keep their capacity.
+    delivering_.swap(events_);
+    for (const ContactEvent& e : delivering_) deliverOne(e);
+    delivering_.clear();
 }
 
 namespace {
