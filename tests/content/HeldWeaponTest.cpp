@@ -29,7 +29,7 @@ TEST_F(HeldWeapon, TheHolderTakesEveryWeaponAtTheStartUnhurt) {
         armed.emplace_back(fighter, putInHand(engine, *fighter, name));
         ASSERT_NE(armed.back().second, nullptr) << name;
     }
-    engine.runFrames(30);
+    engine.runFrames(120);
     for (auto [fighter, weapon] : armed) {
         const std::string& name = weapon->name();
         auto* stick = weapon->getComponent<StickWeaponScript>();
