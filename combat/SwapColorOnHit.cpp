@@ -2,6 +2,7 @@
 
 #include "combat/FixLegContact.h"
 #include "combat/HealthScript.h"
+#include "combat/PickUpWeapon.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -66,6 +67,7 @@ void SwapColorOnHit::awake() {
     blockdame_death = false;
     isBody = nameTag == tags::BODY;
     isHand = nameTag == tags::ARM;
+    if (isLeg) pickUp = getComponent<PickUpWeapon>();
     death = false;
 
     tagTriggerCheckAttack = std::string(isPlayer ? tags::SLOWTRIGGER : tags::SLOW_PLAYER);
@@ -97,6 +99,7 @@ void SwapColorOnHit::awake() {
     }
 
     isVibration = BadLogic::isVibration;
+    fixWeapon = getComponent<PickUpWeapon>() != nullptr;
     if (engine::FixedJoint2D* joint = fixedJoint2D.get()) joint->setDampingRatio(1.0f);
 }
 

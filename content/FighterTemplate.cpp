@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "combat/HealthScript.h"
+#include "combat/PickUpWeapon.h"
 #include "combat/SwapColorOnHit.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -144,6 +145,29 @@ void addStrikeZone(engine::Engine& e, engine::GameObject* trunk, const FighterSe
     trunkPart->goTrigger = zone;
 }
 
+// The weapon holders sit on the arms' upper segments (the limb parts of the arms), each with
+// its grip point where the fist is at rest, the far end of the lower segment.
+struct HolderArm {
+    std::string_view arm;
+    std::string_view forearm;
+    bool isLeft;
+};
+constexpr HolderArm kHolderArms[] = {{names::UpperArmLeft, names::HandLeft, true},
+                                     {names::UpperArmRight, names::HandRight, false}};
+
+void addWeaponHolders(engine::Engine& e, engine::GameObject* root) {
+    for (const HolderArm& h : kHolderArms) {
+        engine::GameObject* arm = root->findChild(h.arm);
+        engine::GameObject* forearm = root->findChild(h.forearm);
+        engine::GameObject* point = e.createObject(std::string(names::PointWeapon));
+        point->transform().setPosition(forearm->transform().transformPoint({0.0f, -1.0f}));
+        point->setParent(arm, true);
+        auto* holder = arm->addComponent<PickUpWeapon>();
+        holder->pointWeapon = point;
+        holder->isLeft = h.isLeft;
+    }
+}
+
 void addCombatParts(engine::Engine& e, engine::GameObject* root, const FighterSettings& settings) {
     for (const PartRole& role : kRoles) {
         engine::GameObject* part = root->findChild(role.name);
@@ -165,6 +189,7 @@ void addCombatParts(engine::Engine& e, engine::GameObject* root, const FighterSe
         root->findChild(role.name)->getComponent<SwapColorOnHit>()->LegLess =
             root->findChild(role.legLess)->getComponent<SwapColorOnHit>();
     }
+    addWeaponHolders(e, root);
     // The knee hinges the lower legs make at creation.
     root->findChild(names::LowerLegLeft)->getComponent<SwapColorOnHit>()->limit = {-10.0f, 43.0f};
     root->findChild(names::LowerLegRight)->getComponent<SwapColorOnHit>()->limit = {-43.0f, 10.0f};
