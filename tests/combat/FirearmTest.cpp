@@ -45,12 +45,13 @@ struct Firearms : CombatWorld {
 
     // A firearm like the templates' ones: body, collider, disabled weld, melee script, and the
     // barrel points along its x axis (rear, front, kick) with the muzzle flash at the front.
+    // Its body is kinematic, so the recoil does not move it: it stays put as in a firm hand.
     PistolWeaponScript* firearm(Vec2 at, float angle, bool mac10 = false) {
         GameObject* root = engine.createObject(mac10 ? "MachinePistol" : "Pistol");
         root->setTag(tags::Weapon_Stick);
         root->transform().setPosition(at);
         root->transform().setRotation(angle);
-        root->addComponent<Rigidbody2D>()->setGravityScale(0.0f);
+        root->addComponent<Rigidbody2D>()->setBodyType(BodyType::Kinematic);
         root->addComponent<BoxCollider2D>()->setSize({0.6f, 0.2f});
         root->addComponent<FixedJoint2D>()->setEnabled(false);
         auto* stick = root->addComponent<StickWeaponScript>();
