@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 
 namespace {
-// Where on the holder's arm the weapon starts, in the arm's own units (y = -1 is its elbow end).
-constexpr engine::Vec2 kGripOnArm{0.0f, -0.8f};
+// The turn, relative to the hand, at which most weapons sit in it: pointing past the fist.
+constexpr float kHeldTurn = -90.0f;
 
 // The right hand's holder first, else any other.
 PickUpWeapon* holderOf(engine::GameObject& fighter) {
@@ -28,11 +28,10 @@ engine::GameObject* putInHand(engine::Engine& engine, engine::GameObject& fighte
         engine::Log::error("putInHand: \"" + fighter.name() + "\" has no hand that can hold a weapon");
         return nullptr;
     }
-    // Its grip just inside the elbow end of the holder's arm, so that the two touch, and the
-    // weapon held out sideways, away from the fighter: nothing else of the fighter is in its
-    // way before the holder moves it to the grip point.
-    engine::GameObject& arm = holder->gameObject();
-    engine::Vec2 grip = arm.transform().transformPoint(kGripOnArm);
-    bool outwardIsRight = grip.x >= fighter.transform().position().x;
-    return makeWeapon(engine, templateName, grip, outwardIsRight ? 0.0f : 180.0f);
+    // At the grip point, inside the hand's collider, pointing past the fist: the weapon looks
+    // held while the fight waits to start, and the hand touches it on the first physics step.
+    engine::GameObject& hand = holder->gameObject();
+    engine::GameObject* point = holder->pointWeapon.get();
+    engine::Vec2 grip = point ? point->transform().position().xy() : hand.transform().position().xy();
+    return makeWeapon(engine, templateName, grip, hand.transform().rotation() + kHeldTurn);
 }
