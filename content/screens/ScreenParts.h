@@ -12,6 +12,7 @@ class GUIManager;
 class GUIScreenSpace;
 class EndGameScript;
 class FadeScript;
+class OldTVScript;
 class PauseGameScript;
 class SoloModeManager;
 
@@ -38,6 +39,9 @@ EndParts buildEndScreen(engine::GameObject* canvas, GUIManager* gui);
 engine::GameObject* buildMissionPanel(engine::GameObject* canvas, GUIManager* gui);
 
 FadeScript* buildFade(engine::GameObject* canvas);
+
+// The old-television overlay over the whole screen, hidden until played.
+OldTVScript* buildOldTV(engine::GameObject* canvas);
 
 // The two-player pause and result panels, with their SoloModeManager.
 SoloModeManager* buildSoloPanels(engine::GameObject* canvas, GUIManager* gui);
