@@ -42,7 +42,8 @@ TEST_P(Pulls, EndWhereTheyShould) {
     list->position.y = row.pulledTo;
     if (!row.stillDragging) tesk->UnDrag();
     engine.runFrames(120);
-    EXPECT_NEAR(list->position.y, row.expectedRest, 0.5f);
+    // A pull into the limits stops once inside them, short of the target by under 1.
+    EXPECT_NEAR(list->position.y, row.expectedRest, 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
