@@ -7,6 +7,7 @@
 
 #include "app/GameSession.h"
 #include "app/Options.h"
+#include "app/RunReport.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "frame/StoredKeys.h"
 #include "tests/engine/TestEngine.h"
@@ -40,6 +41,7 @@ TEST(DateOption, TheRunsDateSourceReadsTheGivenDate) {
     EXPECT_EQ(session.engine().date().today(), (engine::LocalDate{2027, 1, 31}));
     EXPECT_EQ(engine::PlayerPrefs::GetInt(StoredKeys::DAYLATE), 31) << "the first run counts the given day";
     EXPECT_EQ(engine::PlayerPrefs::GetInt(StoredKeys::MONTHLATE), 1);
+    EXPECT_EQ(buildReport(session.engine(), 0)["date"], "2027-01-31");
 }
 
 }  // namespace
