@@ -4,6 +4,8 @@
 
 #include "content/SceneAudio.h"
 #include "content/menu/DailyWindow.h"
+#include "content/menu/HubPanel.h"
+#include "content/menu/LevelListPanel.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/ModeListPanel.h"
 #include "content/screens/ScreenKit.h"
@@ -47,8 +49,9 @@ void buildMenuScene(engine::Engine& engine) {
 
     // The main panels, one shown at a time, then those that open over them.
     manager->GUIStart = buildTitlePanel(canvas);
-    // The hub "GUIContinue" and the level list "GUISelect" come here.
+    manager->GUIContinue = buildHubPanel(canvas);
     manager->GUISelectMode = buildModeListPanel(canvas);
+    manager->GUISelect = buildLevelListPanel(canvas);
     manager->GUIComingSoon = buildComingSoonPanel(canvas);
     manager->GUIOptions = buildMenuOptionsPanel(canvas);
     manager->GUIBoosters = buildBoostersPanel(canvas);
@@ -63,4 +66,6 @@ void buildMenuScene(engine::Engine& engine) {
     manager->fade = screens::buildFade(canvas);
     engine.endConstruction();
     buildSceneAudio(engine, SceneMusic::Menu);
+    // StartManager starts the music and applies the stored switches itself.
+    if (SceneAudio* audio = engine.findObjectOfType<SceneAudio>()) audio->playMusicAtStart = false;
 }

@@ -2,7 +2,7 @@
 // confirmation and the booster shop's frame.
 #include <string>
 
-#include "content/menu/MenuAction.h"
+#include "content/menu/StartAction.h"
 #include "content/menu/MenuPanels.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
@@ -37,7 +37,7 @@ engine::Button* backButton(GameObject* card, const char* name, void (StartManage
     GameObject* o = placed(card, name, {0.5f, 1.0f}, {0.0f, -48.0f}, kBack);
     engine::Button* button = wideButton(o, IconKind::Back, "Back", secondaryLook());
     button->backAction = true;
-    button->onClick.addListener(onStartManager(operation));
+    button->onClick.addListener(menu::startAction(operation));
     return button;
 }
 
@@ -61,11 +61,11 @@ GameObject* buildExitPanel(GameObject* canvas) {
     float x = (kChoice.x + kGap) * 0.5f;
     GameObject* yes = placed(card, "btnYesExit", {0.5f, 1.0f}, {-x, -56.0f}, kChoice);
     wideButton(yes, IconKind::Back, "Yes", ButtonLook{colors::kDanger, colors::kText})
-        ->onClick.addListener(onStartManager(&StartManager::click_Yes_Exit));
+        ->onClick.addListener(menu::startAction(&StartManager::click_Yes_Exit));
     GameObject* no = placed(card, "btnNoExit", {0.5f, 1.0f}, {x, -56.0f}, kChoice);
     engine::Button* stay = wideButton(no, IconKind::Play, "No", primaryLook());
     stay->backAction = true;
-    stay->onClick.addListener(onStartManager(&StartManager::click_No_Exit));
+    stay->onClick.addListener(menu::startAction(&StartManager::click_No_Exit));
     return panel;
 }
 

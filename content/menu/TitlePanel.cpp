@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/menu/FighterPose.h"
-#include "content/menu/MenuAction.h"
+#include "content/menu/StartAction.h"
 #include "content/menu/MenuPanels.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
@@ -48,7 +48,7 @@ GameObject* buildTitlePanel(GameObject* canvas) {
     pose->line = colors::kHighlight;
 
     GameObject* play = placed(panel, "btnOnePlayer", {0.3f, 0.5f}, {0.0f, 150.0f}, kPlay);
-    wideButton(play, IconKind::Play, "开始游戏", primaryLook())->onClick.addListener(onStartManager(&StartManager::one_player));
+    wideButton(play, IconKind::Play, "开始游戏", primaryLook())->onClick.addListener(menu::startAction(&StartManager::one_player));
 
     const Tile tiles[] = {
         {"btnOptions", IconKind::Sliders, "Options", &StartManager::click_Options},
@@ -64,7 +64,7 @@ GameObject* buildTitlePanel(GameObject* canvas) {
         float x = i * (kTile.x + kGap);
         GameObject* o = placed(row, t.name, {0.0f, 0.5f}, {x, 0.0f}, kTile);
         engine::Button* button = tileButton(o, t.icon, t.caption, secondaryLook());
-        if (t.operation) button->onClick.addListener(onStartManager(t.operation));
+        if (t.operation) button->onClick.addListener(menu::startAction(t.operation));
     }
     // On the title the Back key asks whether to leave the game.
     row->children().back()->getComponent<engine::Button>()->backAction = true;

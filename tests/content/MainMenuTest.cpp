@@ -45,8 +45,10 @@ struct MenuFixture : FighterFixture {
     // Opens the menu as a player who has already collected today's daily reward sees it.
     void openMenuAfterTheDailyReward() {
         openMenu();
-        if (shown("DailyWindow")) ASSERT_EQ(engine::clickByName(engine, "btnCloseDaily"), engine::ClickResult::Clicked);
         framesOfFadeIn();
+        if (shown("DailyWindow")) {
+            ASSERT_EQ(engine::clickByName(engine, "btnCloseDaily"), engine::ClickResult::Clicked);
+        }
     }
     StartManager& manager() { return *StartManager::Instance; }
     engine::GameObject* panel(const char* name) {
@@ -245,6 +247,7 @@ TEST_F(MainMenu, BackClosesTheOptionsAndTheBoosterShop) {
         ASSERT_EQ(engine::clickByName(engine, button), engine::ClickResult::Clicked) << button;
         framesOfFadeIn();
         back();
+        framesOfFadeIn();
         EXPECT_FALSE(shown("GUIOptions")) << button;
         EXPECT_FALSE(shown("GUIBoosters")) << button;
         EXPECT_TRUE(shown("GUIStart")) << button;
