@@ -5,6 +5,7 @@
 #include "frame/SceneRefs.h"
 #include "frame/StoredKeys.h"
 #include "modes/LevelLaunch.h"
+#include "modes/SelectModeManager.h"
 #include "settings/Localization1.h"
 
 using engine::PlayerPrefs;
@@ -16,7 +17,9 @@ void ContinueScript::start() {
     continueLevel = !modeName.empty();
     const engine::GameObject& self = gameObject();
     if (continueLevel) {
-        std::string name = Localization1::Get(self, menuModeInfo(modeName).nameUI);
+        const SelectModeManager* modes = SelectModeManager::Instance.get();
+        MODEINFO mode = modes ? modes->GetInfoMode(modeName) : MODEINFO{};
+        std::string name = Localization1::Get(self, mode.nameUI);
         setLabel(txtInfo, "< " + name + " " + std::to_string(levelName) + " >");
     } else {
         setLabel(txtInfo, Localization1::Get(self, "< 无记录 >"));

@@ -9,22 +9,17 @@
 #include "frame/FirstRun.h"
 #include "frame/RAMMode.h"
 #include "frame/Vocabulary.h"
+#include "modes/SelectModeManager.h"
 #include "modes/StartManager.h"
 #include "settings/MusicManager.h"
-
-MODEINFO menuModeInfo(std::string_view key) {
-    for (const MODEINFO& info : RAMMode::MODEINFOS) {
-        if (info.keyMode == key) return info;
-    }
-    return MODEINFO{};
-}
 
 namespace {
 engine::Routine delayStartLevel(engine::Engine& engine, LevelChoice choice, std::string scene) {
     if (MusicManager* music = MusicManager::Instance.get()) music->stopMusic();
     RAMMode::nameMode = choice.modeKey;
     RAMMode::nameLevel = std::to_string(choice.level);
-    RAMMode::keyModeNext = menuModeInfo(choice.modeKey).keyNext;
+    const SelectModeManager* modes = SelectModeManager::Instance.get();
+    RAMMode::keyModeNext = modes ? modes->GetKeyNextMode(choice.modeKey) : std::string();
     RAMMode::replay = choice.replay;
     CopyGameSpeed();
     co_await engine::WaitForSecondsRealtime{kLevelStartDelay};

@@ -25,7 +25,9 @@ namespace {
 constexpr Vec2 kContinue{820.0f, 600.0f};
 constexpr Vec2 kWay{640.0f, 130.0f};
 constexpr float kColumnGap = 80.0f;
-constexpr Vec2 kVersusCard{900.0f, 600.0f};
+constexpr Vec2 kVersusCard{900.0f, 680.0f};
+// The continue card and the column of ways sit side by side, centred together.
+constexpr float kRowWidth = kContinue.x + kColumnGap + kWay.x;
 
 template <class T>
 std::function<void()> call(T* target, void (T::*action)()) {
@@ -37,7 +39,7 @@ std::function<void()> call(T* target, void (T::*action)()) {
 
 // The big continue card: what was played last and the best endless run.
 void continueCard(GameObject* hub, ContinueScript* script) {
-    float x = -(kContinue.x + kColumnGap) * 0.5f;
+    float x = (kContinue.x - kRowWidth) * 0.5f;
     GameObject* o = placed(hub, "btnContinue", {0.5f, 0.5f}, {x, 40.0f}, kContinue);
     screens::ButtonLook look = screens::primaryLook();
     screens::plate(o, look.face, screens::kPanelRadius, screens::kPanelShadow);
@@ -58,7 +60,7 @@ void continueCard(GameObject* hub, ContinueScript* script) {
 }
 
 engine::Button* way(GameObject* hub, const char* name, int row, IconKind icon, const char* key) {
-    float x = (kWay.x + kColumnGap) * 0.5f;
+    float x = (kRowWidth - kWay.x) * 0.5f;
     float y = 40.0f - kContinue.y * 0.5f + kWay.y * 0.5f + row * (kWay.y + (kContinue.y - 4.0f * kWay.y) / 3.0f);
     return screens::wideButton(placed(hub, name, {0.5f, 0.5f}, {x, y}, kWay), icon, key, screens::secondaryLook());
 }
@@ -74,15 +76,16 @@ Multiplayer* versusMenu(GameObject* hub) {
                    type::kHeading, colors::kText);
     struct Entry {
         const char* name;
+        IconKind icon;
         const char* key;
         void (Multiplayer::*action)();
     };
-    const Entry entries[] = {{"btnClassic", "Classic match", &Multiplayer::click_classic},
-                             {"btnBoxer", "Boxer match", &Multiplayer::click_Boxer}};
+    const Entry entries[] = {{"btnClassic", IconKind::Joystick, "Classic match", &Multiplayer::click_classic},
+                             {"btnBoxer", IconKind::Strength, "Boxer match", &Multiplayer::click_Boxer}};
     float y = 190.0f;
     for (const Entry& e : entries) {
         GameObject* o = placed(card, e.name, {0.5f, 0.0f}, {0.0f, y}, {kWay.x, kWay.y});
-        screens::wideButton(o, IconKind::Joystick, e.key, screens::primaryLook())
+        screens::wideButton(o, e.icon, e.key, screens::primaryLook())
             ->onClick.addListener(call(multiplayer, e.action));
         y += kWay.y + screens::kGap;
     }
@@ -103,13 +106,15 @@ Multiplayer* versusMenu(GameObject* hub) {
 
 GameObject* buildHubPanel(GameObject* canvas) {
     GameObject* hub = screens::filled(canvas, "GUIContinue");
+    screens::label(placed(hub, "txtTitle", {0.5f, 0.0f}, {0.0f, screens::kSafeMargin}, {1000.0f, 120.0f}), "One player",
+                   type::kHeading, colors::kText);
     continueCard(hub, hub->addComponent<ContinueScript>());
     way(hub, "btnModes", 0, IconKind::List, "Modes")->onClick.addListener(menu::startAction(&StartManager::activeSelectMode));
     way(hub, "btnEndless", 1, IconKind::Kill, "Endless")
         ->onClick.addListener(menu::startAction(&StartManager::click_EndlessMode));
     way(hub, "btnTwoPlayer", 2, IconKind::Joystick, "Two players")
         ->onClick.addListener(menu::startAction(&StartManager::click_2Player));
-    engine::Button* versus = way(hub, "btnVersus", 3, IconKind::Joystick, "Versus");
+    engine::Button* versus = way(hub, "btnVersus", 3, IconKind::Strength, "Versus modes");
     GameObject* back = placed(hub, "btnBackHub", {0.0f, 0.0f}, {screens::kSafeMargin, screens::kSafeMargin},
                               {120.0f, 120.0f});
     engine::Button* button = screens::iconButton(back, IconKind::Back, screens::secondaryLook());

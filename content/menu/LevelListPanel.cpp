@@ -7,6 +7,7 @@
 #include "content/screens/ScreenStyle.h"
 #include "content/screens/UiIcon.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "modes/ButtonLevel.h"
@@ -22,9 +23,9 @@ namespace {
 
 constexpr int kColumns = 5;
 constexpr Vec2 kCard{1360.0f, 880.0f};
-constexpr Vec2 kButton{216.0f, 200.0f};
-constexpr Vec2 kCell{kButton.x + 40.0f, kButton.y + 32.0f};
-constexpr float kGridTop = 160.0f;
+constexpr Vec2 kButton{216.0f, 190.0f};
+constexpr Vec2 kCell{kButton.x + 40.0f, kButton.y + 28.0f};
+constexpr float kGridTop = 184.0f;
 constexpr float kStar = 46.0f;
 constexpr float kRing = 8.0f;
 
@@ -63,7 +64,10 @@ ButtonLevel* levelButton(GameObject* grid, int index) {
     number->setText(std::to_string(level));
     script->txtInfo = number;
     starRow(o, script);
-    script->panelBlock = screens::lockCover(o, "panelBlock", {0.5f, 0.5f}, {}, kButton);
+    GameObject* cover = screens::lockCover(o, "panelBlock", {0.5f, 0.5f}, {}, kButton);
+    // The lock sits where the stars would be, under the dimmed number.
+    screens::rectOf(cover->findChild("Lock")).position = {0.0f, 48.0f};
+    script->panelBlock = cover;
     engine::Ref<ButtonLevel> ref(script);
     button->onClick.addListener([ref] {
         if (ButtonLevel* b = ref.get()) b->OnClickButton();

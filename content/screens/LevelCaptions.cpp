@@ -18,7 +18,7 @@ engine::Text* cornerCaption(GameObject* panel) {
     GameObject* card = panel->findChild("Card");
     if (!card) card = panel;
     engine::Text* text = valueLabel(placed(card, "txtMode", {0.0f, 0.0f}, {40.0f, 28.0f}, {440.0f, 44.0f}),
-                                    type::kCaption, colors::kMuted);
+                                    type::kBody, colors::kMuted);
     text->alignment = engine::TextAlign::Left;
     return text;
 }

@@ -69,7 +69,8 @@ TEST_F(MenuFixture, AModeOfTenLevelsShowsTheFirstTenButtonsAndItsName) {
 TEST_F(MenuFixture, ListingAnotherModeRebuildsEveryButton) {
     PlayerPrefs::SetInt("Classic1", 3);
     openLevelList(RAMMode::MODEINFOS[0]);
-    LevelManager::Instance->_setInfo(RAMMode::MODEINFOS[1]);
+    MODEINFO dojo = RAMMode::MODEINFOS[1];
+    LevelManager::Instance->_setInfo(dojo);
     const ButtonLevel& first = *LevelManager::Instance->btnLevels[0];
     EXPECT_EQ(first.key, "Dojo");
     EXPECT_EQ(litStars(first), 0);

@@ -1,5 +1,5 @@
 #pragma once
-// A main menu with the level list and the hub on one canvas, on a headless engine with a
+// A main menu with the mode list's manager, the level list and the hub on one canvas, on a headless engine with a
 // pointer, and the level scenes of two modes ("Classic", 15 levels; "Dojo", 10 levels) as
 // empty scenes, so that a level start loads a real scene. The language table holds the
 // menu's few texts in English.
@@ -19,7 +19,9 @@
 #include "engine/ui/UiSystem.h"
 #include "frame/RAMMode.h"
 #include "frame/Vocabulary.h"
+#include "modes/ButtonMode.h"
 #include "modes/LevelManager.h"
+#include "modes/SelectModeManager.h"
 #include "settings/Languages.h"
 #include "settings/Localization1.h"
 #include "tests/engine/TestEngine.h"
@@ -37,6 +39,17 @@ inline MODEINFO mode(std::string key, std::string nameUI, int maxLevel, std::str
     return info;
 }
 
+// The mode list's manager with one mode button per description of RAMMode.
+inline void addModeList(engine::Engine& e) {
+    e.beginConstruction();
+    auto* modes = e.createObject("ModeList")->addComponent<SelectModeManager>();
+    modes->modeINFO = RAMMode::MODEINFOS;
+    for (const MODEINFO& info : RAMMode::MODEINFOS) {
+        modes->bttnMode.emplace_back(e.createObject("btnMode_" + info.keyMode)->addComponent<ButtonMode>());
+    }
+    e.endConstruction();
+}
+
 struct MenuFixture : ::testing::Test {
     testing_support::QuietLog quiet;
     testing_support::SavedStatics statics;
@@ -46,7 +59,7 @@ struct MenuFixture : ::testing::Test {
     engine::UiSystem ui{engine};
 
     MenuFixture() {
-        statics.keep(LevelManager::Instance);
+        statics.keep(LevelManager::Instance, SelectModeManager::Instance);
         input.setOutputSize(1920, 1080);
         registerVocabulary(engine);
         RAMMode::MODEINFOS = {mode("Classic", "Classic", 15, "Dojo"), mode("Dojo", "Dojo", 10, "")};
@@ -61,6 +74,7 @@ struct MenuFixture : ::testing::Test {
             engine::GameObject* canvas = e.createObject("Canvas");
             screens::rectOf(canvas);
             canvas->addComponent<engine::Canvas>();
+            addModeList(e);
             buildLevelListPanel(canvas)->setActive(false);
             buildHubPanel(canvas)->setActive(false);
         });
@@ -82,10 +96,10 @@ struct MenuFixture : ::testing::Test {
         }
         engine.frame();
     }
-    void openLevelList(const MODEINFO& info) {
+    void openLevelList(MODEINFO info) {  // a copy: the menu start replaces RAMMode's list
         openMenu();
         show("GUISelect");
-        LevelManager::Instance->_setInfo(info);
+        LevelManager::Instance->_setInfo(std::move(info));
     }
     engine::ClickResult click(const std::string& name) { return engine::clickByName(engine, name); }
     std::string text(const char* name) const {
