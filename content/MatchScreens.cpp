@@ -68,6 +68,9 @@ void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
         gui->btnJoyLeft = pause.btnJoyLeft;
         gui->btnJoyRight = pause.btnJoyRight;
     }
+    if (setup.levelCaptions) {
+        screens::buildLevelCaptions(manager, &hud->gameObject(), &pause.script->gameObject(), &end.script->gameObject());
+    }
     gui->fadeScript = screens::buildFade(canvas(manager, "CanvasFade", kFadeOrder));
     OldTVScript* oldTV = screens::buildOldTV(canvas(manager, "CanvasOldTV", kOldTVOrder));
     if (CameraScript* camera = engine.findObjectOfType<CameraScript>(true)) camera->OldTV = oldTV;

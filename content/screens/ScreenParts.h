@@ -40,6 +40,11 @@ engine::GameObject* buildMissionPanel(engine::GameObject* canvas, GUIManager* gu
 
 FadeScript* buildFade(engine::GameObject* canvas);
 
+// The captions that name the mode and level being played, on the fight's layer, the pause
+// panel and the end screen, with their AutoSetInfoLevel on `manager`.
+void buildLevelCaptions(engine::GameObject* manager, engine::GameObject* hud, engine::GameObject* pausePanel,
+                        engine::GameObject* endPanel);
+
 // The old-television overlay over the whole screen, hidden until played.
 OldTVScript* buildOldTV(engine::GameObject* canvas);
 
