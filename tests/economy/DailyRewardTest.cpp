@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClickByName.h"
 #include "engine/ui/RectTransform.h"
@@ -163,6 +164,8 @@ TEST_F(DailyMenu, CollectingPaysOnceStoresTheFlagAndClosesAfterASecondAndAHalf) 
     open({2027, 3, 11});
     ASSERT_EQ(manager().currentStep(), 3);
     EXPECT_FALSE(click("btnDay2")) << "a covered day takes no tap";
+    dayButton(4).btn->submit();  // what Enter or the pad's A does to a focused button
+    EXPECT_EQ(CoinManager::coin, 1000) << "nor a key";
 
     ASSERT_TRUE(click("btnDay3"));
     EXPECT_EQ(CoinManager::coin, 1000 + kStepCoins[2]);
