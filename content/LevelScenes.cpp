@@ -85,5 +85,6 @@ void buildLevelScene(engine::Engine& engine, std::string_view sceneName) {
     addFightCamera(engine, level->camera, addEnemies(engine, *level));
     MatchScreenSetup setup;
     setup.endMode = level->endMode;
+    setup.levelCaptions = true;
     buildMatchScreens(engine, setup);
 }

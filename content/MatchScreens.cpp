@@ -65,6 +65,9 @@ void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
         gui->btnJoyLeft = pause.btnJoyLeft;
         gui->btnJoyRight = pause.btnJoyRight;
     }
+    if (setup.levelCaptions) {
+        screens::buildLevelCaptions(manager, &hud->gameObject(), &pause.script->gameObject(), &end.script->gameObject());
+    }
     gui->fadeScript = screens::buildFade(canvas(manager, "CanvasFade", kFadeOrder));
     engine.endConstruction();
     buildSceneAudio(engine, SceneMusic::Fight);

@@ -24,6 +24,8 @@ public:
     engine::Color colorStarActive;
     std::array<engine::Ref<engine::Graphic>, 3> sprStar;
     engine::Ref<engine::GameObject> panelBlock;  // the lock cover
+    // Shown while the level is reachable and not yet won, to invite a first play.
+    engine::Ref<engine::GameObject> markReachable;
     engine::Ref<engine::Text> txtInfo;           // the level number
     engine::Ref<engine::Button> btnLevel;        // taken from this object at creation
     bool levelCompleted = false;                 // won before (stored 1 to 3)

@@ -39,6 +39,11 @@ engine::GameObject* buildMissionPanel(engine::GameObject* canvas, GUIManager* gu
 
 FadeScript* buildFade(engine::GameObject* canvas);
 
+// The captions that name the mode and level being played, on the fight's layer, the pause
+// panel and the end screen, with their AutoSetInfoLevel on `manager`.
+void buildLevelCaptions(engine::GameObject* manager, engine::GameObject* hud, engine::GameObject* pausePanel,
+                        engine::GameObject* endPanel);
+
 // The two-player pause and result panels, with their SoloModeManager.
 SoloModeManager* buildSoloPanels(engine::GameObject* canvas, GUIManager* gui);
 
