@@ -173,12 +173,12 @@ bool GameSession::chooseLanguage() {
     return false;
 }
 
-// The main menu has no controller yet, so the session prepares the stored settings the way
-// a start through the menu would, whichever scene the run starts in.
+// The main menu's controller prepares the stored settings itself; a run started in any other
+// scene gets them prepared the way a start through the menu would.
 bool GameSession::startScene() {
-    PrepareStoredSettings(engine_->date().today());
     const engine::SceneInfo* first = engine_->scenes().find(0);
     std::string scene = options_.scene.empty() && first ? first->name : options_.scene;
+    if (!first || scene != first->name) PrepareStoredSettings(engine_->date().today());
     // A level started by name plays as one started from its level list.
     if (auto level = levelOfScene(scene)) prepareLevelStart(level->modeKey, level->level);
     return engine_->loadSceneNow(scene) && !levelFaulted();

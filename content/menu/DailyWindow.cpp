@@ -28,11 +28,14 @@ constexpr float kRim = 6.0f;  // the lit edge of today's card
 constexpr int kCoins[] = {50, 75, 100, 150, 200, 300};
 constexpr engine::Color kCoinInk = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
 
-// One day card: the lit rim, the face with the day's name, a coin and its amount, the tick
-// shown once collected and the cover over days that cannot be collected now.
+// One day card: the button with the lit rim, the day's name, a coin and its amount; above
+// it the cover over days that cannot be collected now (beside the button, not inside it, so
+// it takes the pointer from it) and the tick shown once collected.
 ButtonGetCoin* dayCard(GameObject* card, int index) {
     float x = (static_cast<float>(index) - 2.5f) * kDayStep;
-    GameObject* o = placed(card, "btnDay" + std::to_string(index + 1), {0.5f, 0.5f}, {x, 30.0f}, kDay);
+    std::string number = std::to_string(index + 1);
+    GameObject* slot = placed(card, "Day" + number, {0.5f, 0.5f}, {x, 30.0f}, kDay);
+    GameObject* o = filled(slot, "btnDay" + number);
     plate(o, colors::kHighlight, kButtonRadius + kRim, kButtonShadow);
     auto* button = o->addComponent<engine::Button>();
     auto* day = o->addComponent<ButtonGetCoin>();
@@ -48,11 +51,11 @@ ButtonGetCoin* dayCard(GameObject* card, int index) {
     amount->tabularDigits = true;
     day->txtCoin = amount;
 
-    GameObject* block = filled(o, "Block");
+    GameObject* block = filled(slot, "Block");
     plate(block, colors::kCover, kButtonRadius + kRim)->raycastTarget = true;
     day->block = block;
 
-    GameObject* tick = placed(o, "Collected", {0.5f, 0.5f}, {0.0f, -10.0f}, {120.0f, 120.0f});
+    GameObject* tick = placed(slot, "Collected", {0.5f, 0.5f}, {0.0f, -10.0f}, {120.0f, 120.0f});
     plate(tick, colors::kSuccess, 60.0f)->circle = true;
     icon(placed(tick, "Tick", {0.5f, 0.5f}, {}, {kIcon, kIcon}), IconKind::Tick, colors::kText);
     tick->setActive(false);
