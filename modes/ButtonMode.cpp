@@ -13,6 +13,7 @@
 #include "frame/RAMMode.h"
 #include "frame/SceneRefs.h"
 #include "frame/StoredKeys.h"
+#include "modes/LevelManager.h"
 #include "modes/ModeImage.h"
 #include "modes/SelectModeScript.h"
 #include "modes/StartManager.h"
@@ -78,7 +79,7 @@ void ButtonMode::onClick_bttnUnlock() {
 
 void ButtonMode::OnClickButton() {
     RAMMode::maxlevel = maxLevel;
-    // PENDING-LEVELS
+    if (LevelManager* levels = LevelManager::Instance.get()) levels->_setInfo(CURmodeInfo);
     if (StartManager* start = StartManager::Instance.get()) start->activeLevelManager();
 }
 

@@ -1,9 +1,9 @@
 #include "content/menu/ModeListPanel.h"
 
-#include <functional>
 #include <string>
 
 #include "content/menu/ModePoster.h"
+#include "content/menu/StartAction.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "economy/AutoTakeTotalStar.h"
@@ -18,7 +18,6 @@
 #include "modes/ButtonMode.h"
 #include "modes/SelectModeManager.h"
 #include "modes/SelectModeScript.h"
-#include "modes/StartManager.h"
 #include "settings/ScrollSnapRect.h"
 
 using engine::GameObject;
@@ -39,17 +38,11 @@ constexpr Vec2 kUnlock{400.0f, 120.0f};
 constexpr float kLock = 150.0f;
 constexpr float kMarker = 24.0f;
 constexpr float kMarkerGap = 20.0f;
-constexpr engine::Color kCoin = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
+constexpr engine::Color kCoinFace = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
 
 // The card's centre and the unlock button's, from the page's centre.
 constexpr Vec2 kUnlockAt{kCard.x * 0.5f - 40.0f - kUnlock.x * 0.5f, kCard.y * 0.5f - 48.0f - kUnlock.y * 0.5f};
 constexpr Vec2 kPosterCenter{-kCard.x * 0.5f + kPosterLeft + kPoster.x * 0.5f, 0.0f};
-
-std::function<void()> callStart(void (StartManager::*action)()) {
-    return [action] {
-        if (StartManager* start = StartManager::Instance.get()) (start->*action)();
-    };
-}
 
 // The card that opens the mode: its picture, name and stars. Locked, the button is disabled
 // and the whole card fades.
@@ -85,7 +78,7 @@ void unlockButton(GameObject* page, ButtonMode* button) {
     screens::ButtonLook look = screens::primaryLook();
     screens::plate(o, look.face, screens::kButtonRadius, screens::kButtonShadow);
     button->bttnUnlock = o->addComponent<engine::Button>();
-    screens::icon(placed(o, "Coin", {0.0f, 0.5f}, {32.0f, 0.0f}, {64.0f, 64.0f}), IconKind::Coin, kCoin);
+    screens::icon(placed(o, "Coin", {0.0f, 0.5f}, {32.0f, 0.0f}, {64.0f, 64.0f}), IconKind::Coin, kCoinFace);
     engine::Text* price = screens::valueLabel(placed(o, "txtPrice", {0.0f, 0.5f}, {112.0f, 0.0f}, {kUnlock.x - 136.0f, 80.0f}),
                                               type::kButton, look.ink);
     price->tabularDigits = true;
@@ -135,20 +128,6 @@ void modePages(GameObject* panel, SelectModeManager* manager) {
     snap->nextButton = next;
 }
 
-// The menu's shared coin label when the canvas has one; else a badge of the panel's own.
-engine::Text* coinLabel(GameObject* canvas, GameObject* panel) {
-    if (GameObject* shared = canvas->findChild("Coins/txtCoin")) {
-        if (auto* text = shared->getComponent<engine::Text>()) return text;
-    }
-    GameObject* coins = placed(panel, "Coins", {1.0f, 0.0f}, {-screens::kSafeMargin, 44.0f}, {360.0f, 80.0f});
-    screens::icon(placed(coins, "Coin", {1.0f, 0.5f}, {}, {56.0f, 56.0f}), IconKind::Coin, kCoin);
-    engine::Text* balance = screens::valueLabel(placed(coins, "txtCoin", {1.0f, 0.5f}, {-68.0f, 0.0f}, {280.0f, 64.0f}),
-                                                type::kButton, kCoin);
-    balance->alignment = engine::TextAlign::Right;
-    balance->tabularDigits = true;
-    return balance;
-}
-
 }  // namespace
 
 GameObject* buildModeListPanel(GameObject* canvas) {
@@ -165,8 +144,9 @@ GameObject* buildModeListPanel(GameObject* canvas) {
     GameObject* back = placed(panel, "btnBackModes", {0.0f, 0.0f}, {screens::kSafeMargin, 44.0f}, {120.0f, 120.0f});
     engine::Button* button = screens::iconButton(back, IconKind::Back, screens::secondaryLook());
     button->backAction = true;
-    button->onClick.addListener(callStart(&StartManager::modeMan_back));
-    panel->addComponent<SelectModeScript>()->txtCoin = coinLabel(canvas, panel);
+    button->onClick.addListener(menu::startAction(&StartManager::modeMan_back));
+    // The menu points its coin label at the shared badge.
+    panel->addComponent<SelectModeScript>();
     canvas->engine().endConstruction();
     return panel;
 }
