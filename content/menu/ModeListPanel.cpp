@@ -44,11 +44,13 @@ constexpr engine::Color kCoinFace = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
 constexpr Vec2 kUnlockAt{kCard.x * 0.5f - 40.0f - kUnlock.x * 0.5f, kCard.y * 0.5f - 48.0f - kUnlock.y * 0.5f};
 constexpr Vec2 kPosterCenter{-kCard.x * 0.5f + kPosterLeft + kPoster.x * 0.5f, 0.0f};
 
-// The card that opens the mode: its picture, name and stars. Locked, the button is disabled
-// and the whole card fades.
+// The card that opens the mode: its picture, name and stars on an opaque plate. Locked, the
+// button is disabled and what is on the plate fades.
 ButtonMode* modeCard(GameObject* page, const MODEINFO& mode) {
-    GameObject* card = placed(page, "btnMode_" + mode.keyMode, {0.5f, 0.5f}, {}, kCard);
-    screens::plate(card, colors::kPanel, screens::kPanelRadius, screens::kPanelShadow);
+    GameObject* plate = placed(page, "Card", {0.5f, 0.5f}, {}, kCard);
+    screens::plate(plate, colors::kPanel, screens::kPanelRadius, screens::kPanelShadow);
+    GameObject* card = screens::filled(plate, "btnMode_" + mode.keyMode);
+    screens::plate(card, colors::kPlate, screens::kPanelRadius);
     auto* open = card->addComponent<engine::Button>();
     auto* button = card->addComponent<ButtonMode>();
     button->bttnMode = open;
@@ -101,7 +103,7 @@ void modePages(GameObject* panel, SelectModeManager* manager) {
     scroll->content = cards->addComponent<engine::RectTransform>();
     std::size_t count = manager->modeINFO.size();
     float markersWidth = count * kMarker + (count > 0 ? (count - 1) * kMarkerGap : 0.0f);
-    GameObject* markers = placed(panel, "PageMarkers", {0.5f, 0.5f}, {0.0f, 20.0f + kView.y * 0.5f + 48.0f},
+    GameObject* markers = placed(panel, "PageMarkers", {0.5f, 0.5f}, {0.0f, 20.0f + kCard.y * 0.5f + 40.0f},
                                  {markersWidth, kMarker});
     for (std::size_t i = 0; i < count; ++i) {
         const MODEINFO& mode = manager->modeINFO[i];
@@ -113,7 +115,9 @@ void modePages(GameObject* panel, SelectModeManager* manager) {
         manager->bttnMode.emplace_back(button);
         GameObject* marker = placed(markers, "marker" + std::to_string(i + 1), {0.0f, 0.5f},
                                     {i * (kMarker + kMarkerGap), 0.0f}, {kMarker, kMarker});
-        marker->addComponent<engine::Image>()->circle = true;
+        auto* dot = marker->addComponent<engine::Image>();
+        dot->circle = true;
+        dot->color = colors::kStarEmpty;
     }
     auto* snap = view->addComponent<ScrollSnapRect>();
     snap->pageSelectionIcons = markers;
@@ -121,7 +125,7 @@ void modePages(GameObject* panel, SelectModeManager* manager) {
     snap->selectedPage = PageIconSprite{colors::kHighlight, {kMarker * 1.4f, kMarker * 1.4f}};
     if (count < 2) return;
     GameObject* prev = placed(panel, "btnPrevMode", {0.5f, 0.5f}, {-kView.x * 0.5f - 100.0f, 20.0f}, {120.0f, 120.0f});
-    screens::iconButton(prev, IconKind::Back, screens::secondaryLook());
+    screens::iconButton(prev, IconKind::Previous, screens::secondaryLook());
     GameObject* next = placed(panel, "btnNextMode", {0.5f, 0.5f}, {kView.x * 0.5f + 100.0f, 20.0f}, {120.0f, 120.0f});
     screens::iconButton(next, IconKind::Next, screens::secondaryLook());
     snap->prevButton = prev;

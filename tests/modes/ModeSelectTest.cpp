@@ -74,7 +74,7 @@ struct ModeSelect : ui_testing::UiFixture {
     }
     engine::GameObject* page(const std::string& key) { return panel->findChild("scrModes/Cards/page_" + key); }
     ButtonMode* button(const std::string& key) {
-        engine::GameObject* o = page(key)->findChild("btnMode_" + key);
+        engine::GameObject* o = page(key)->findChild("Card/btnMode_" + key);
         return o ? o->getComponent<ButtonMode>() : nullptr;
     }
     std::string text(const std::string& path) {
@@ -101,7 +101,7 @@ struct StarLine : ModeSelect, ::testing::WithParamInterface<StarCase> {};
 TEST_P(StarLine, CountsWonLevelsOnly) {
     store("Classic", GetParam().stored);
     open(0);
-    EXPECT_EQ(text("scrModes/Cards/page_Classic/btnMode_Classic/Stars/txtStars"), GetParam().line);
+    EXPECT_EQ(text("scrModes/Cards/page_Classic/Card/btnMode_Classic/Stars/txtStars"), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StarLine,
