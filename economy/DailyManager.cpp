@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "frame/CoinManager.h"
 #include "frame/StoredKeys.h"
+#include "modes/StartManager.h"
 
 using engine::PlayerPrefs;
 
@@ -37,7 +38,8 @@ void DailyManager::countDay() {
     currentMonth = today.month;
     currentYear = today.year;
 
-    bool firstStart = firstStartToday();
+    const StartManager* menu = StartManager::Instance.get();
+    bool firstStart = menu && menu->firstTimePlayGame;
     bool newDay = !firstStart && isNewDay({DayLate, monthLate, yearLate}, today);
     if (firstStart) {
         dayCount = 1;
@@ -60,10 +62,6 @@ void DailyManager::countDay() {
     PlayerPrefs::SetInt(StoredKeys::YEARLATE, yearLate);
     PlayerPrefs::Save();
 }
-
-// The first-run values (written by the menu's controller at its creation) already count
-// today as step 1.
-bool DailyManager::firstStartToday() const { return false; }
 
 void DailyManager::setStateButton() {
     for (std::size_t i = 0; i < btnGetCoin.size(); ++i) {

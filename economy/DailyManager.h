@@ -48,8 +48,6 @@ public:
 private:
     // Advances the cycle when today is a new day and stores the result.
     void countDay();
-    // Whether this is the player's very first start.
-    bool firstStartToday() const;
 
     int dayCount = 0;
     int DayLate = 0;

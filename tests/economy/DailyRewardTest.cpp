@@ -20,6 +20,7 @@
 #include "frame/CoinManager.h"
 #include "frame/FirstRun.h"
 #include "frame/StoredKeys.h"
+#include "modes/StartManager.h"
 #include "tests/engine/TestEngine.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/InstalledStore.h"
@@ -49,7 +50,7 @@ struct DailyMenu : ::testing::Test {
     engine::GameObject* window = nullptr;
     engine::Text* badge = nullptr;
 
-    DailyMenu() { statics.keep(DailyManager::Instance); }
+    DailyMenu() { statics.keep(DailyManager::Instance, StartManager::Instance); }
 
     void remember(Visit last) {
         PlayerPrefs::SetInt(StoredKeys::FirstTimePlayGame, 1);
@@ -138,6 +139,20 @@ TEST_F(DailyMenu, TheVeryFirstStartOffersStepOne) {
     int before = CoinManager::coin;
     EXPECT_TRUE(click("btnDay1"));
     EXPECT_EQ(CoinManager::coin, before + kStepCoins[0]);
+}
+
+TEST_F(DailyMenu, TheMenusFirstStartRestartsTheCycleWhateverWasStored) {
+    remember({2, 1, 2020, 4});
+    engine::GameObject* idle = engine.createObject("StartManager");
+    idle->setActive(false);  // only its flag is read
+    auto* menu = idle->addComponent<StartManager>();
+    menu->firstTimePlayGame = true;
+    StartManager::Instance = menu;
+    open({2027, 3, 10});
+    EXPECT_EQ(manager().currentStep(), 1);
+    EXPECT_EQ(stored(StoredKeys::DAYLATE), 10);
+    EXPECT_EQ(stored(StoredKeys::MONTHLATE), 3);
+    EXPECT_EQ(stored(StoredKeys::YEARLATE), 2027);
 }
 
 TEST_F(DailyMenu, CollectingPaysOnceStoresTheFlagAndClosesAfterASecondAndAHalf) {
