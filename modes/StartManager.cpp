@@ -8,9 +8,12 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "frame/CoinManager.h"
 #include "frame/FirstRun.h"
+#include "frame/RAMMode.h"
 #include "frame/SceneRefs.h"
 #include "frame/StoredKeys.h"
 #include "frame/Vocabulary.h"
+#include "modes/LevelManager.h"
+#include "modes/SelectModeManager.h"
 #include "presentation/EffectFadeCamera.h"
 #include "presentation/FadeScript.h"
 #include "settings/MusicAndSoundMan.h"
@@ -39,7 +42,11 @@ void StartManager::start() {
         setShown(GUISelect, false);
         fadeIn(kOpeningFade);
     } else {
-        // LevelManager fills the level list of the mode last played here.
+        if (LevelManager* levels = LevelManager::Instance.get()) {
+            if (SelectModeManager* modes = SelectModeManager::Instance.get()) {
+                levels->_setInfo(modes->GetInfoMode(RAMMode::nameMode));
+            }
+        }
         activeLevelManager();
         PlayerPrefs::SetInt(StoredKeys::ToLevel, 0);
         PlayerPrefs::Save();

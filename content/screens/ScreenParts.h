@@ -12,6 +12,7 @@ class GUIManager;
 class GUIScreenSpace;
 class EndGameScript;
 class FadeScript;
+class OldTVScript;
 class PauseGameScript;
 class SoloModeManager;
 
@@ -43,6 +44,9 @@ FadeScript* buildFade(engine::GameObject* canvas);
 // panel and the end screen, with their AutoSetInfoLevel on `manager`.
 void buildLevelCaptions(engine::GameObject* manager, engine::GameObject* hud, engine::GameObject* pausePanel,
                         engine::GameObject* endPanel);
+
+// The old-television overlay over the whole screen, hidden until played.
+OldTVScript* buildOldTV(engine::GameObject* canvas);
 
 // The two-player pause and result panels, with their SoloModeManager.
 SoloModeManager* buildSoloPanels(engine::GameObject* canvas, GUIManager* gui);
