@@ -15,6 +15,7 @@
 #include "frame/StoredKeys.h"
 #include "modes/ModeImage.h"
 #include "modes/SelectModeScript.h"
+#include "modes/StartManager.h"
 #include "services/GameSdkRellum.h"
 #include "settings/Localization1.h"
 
@@ -75,7 +76,11 @@ void ButtonMode::onClick_bttnUnlock() {
     SetStatus(true);
 }
 
-void ButtonMode::OnClickButton() { RAMMode::maxlevel = maxLevel; }
+void ButtonMode::OnClickButton() {
+    RAMMode::maxlevel = maxLevel;
+    // PENDING-LEVELS
+    if (StartManager* start = StartManager::Instance.get()) start->activeLevelManager();
+}
 
 void ButtonMode::colorTitle() {
     engine::Text* title = txtTitle.get();

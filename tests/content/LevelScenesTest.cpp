@@ -136,7 +136,7 @@ TEST_F(LevelScenes, ALevelStartFillsRAMModeFromTheModeList) {
         EXPECT_EQ(RAMMode::nameLevel, "3");
         EXPECT_EQ(RAMMode::maxlevel, 5);
         EXPECT_EQ(RAMMode::nameUI, "Classic");
-        EXPECT_EQ(RAMMode::keyModeNext, "") << "Classic is the only mode";
+        EXPECT_EQ(RAMMode::keyModeNext, "Dojo") << "the mode after Classic";
         EXPECT_EQ(RAMMode::replay, c.replay) << c.stored;
     }
     for (const char* other : {"Fight", "Classic_0", "Classic_6", "Classic_03", "Classic_", "Hard_1", "2 Player"}) {
