@@ -23,7 +23,12 @@
 using engine::PlayerPrefs;
 
 void ButtonMode::awake() {
-    if (engine::Button* unlock = bttnUnlock.get()) unlock->onClick.addListener([this] { onClick_bttnUnlock(); });
+    engine::Button* unlock = bttnUnlock.get();
+    if (!unlock) return;
+    // The unlock button is the scene's, not this object's: the listener checks this is alive.
+    unlock->onClick.addListener([self = engine::Ref<ButtonMode>(this)] {
+        if (ButtonMode* mode = self.get()) mode->onClick_bttnUnlock();
+    });
 }
 
 void ButtonMode::_SETUP(MODEINFO TEMP) {

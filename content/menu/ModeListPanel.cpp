@@ -40,7 +40,7 @@ constexpr float kMarker = 24.0f;
 constexpr float kMarkerGap = 20.0f;
 constexpr engine::Color kCoinFace = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
 
-// The card's centre and the unlock button's, from the page's centre.
+// The unlock button's centre and the picture's, from the page's (and card's) centre.
 constexpr Vec2 kUnlockAt{kCard.x * 0.5f - 40.0f - kUnlock.x * 0.5f, kCard.y * 0.5f - 48.0f - kUnlock.y * 0.5f};
 constexpr Vec2 kPosterCenter{-kCard.x * 0.5f + kPosterLeft + kPoster.x * 0.5f, 0.0f};
 
@@ -74,8 +74,7 @@ ButtonMode* modeCard(GameObject* page, const MODEINFO& mode) {
 
 // The unlock button with the price and a coin, and the lock over the picture; both show
 // only while the mode is locked.
-void unlockButton(GameObject* page, ButtonMode* button) {
-    const std::string& key = button->CURmodeInfo.keyMode;
+void unlockButton(GameObject* page, ButtonMode* button, const std::string& key) {
     GameObject* o = placed(page, "btnUnlock_" + key, {0.5f, 0.5f}, kUnlockAt, kUnlock);
     screens::ButtonLook look = screens::primaryLook();
     screens::plate(o, look.face, screens::kButtonRadius, screens::kButtonShadow);
@@ -110,8 +109,7 @@ void modePages(GameObject* panel, SelectModeManager* manager) {
         GameObject* page = cards->engine().createObject("page_" + mode.keyMode, cards);
         page->addComponent<engine::RectTransform>()->size = kView;
         ButtonMode* button = modeCard(page, mode);
-        button->CURmodeInfo = mode;
-        unlockButton(page, button);
+        unlockButton(page, button, mode.keyMode);
         manager->bttnMode.emplace_back(button);
         GameObject* marker = placed(markers, "marker" + std::to_string(i + 1), {0.0f, 0.5f},
                                     {i * (kMarker + kMarkerGap), 0.0f}, {kMarker, kMarker});
