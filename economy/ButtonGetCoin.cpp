@@ -30,6 +30,8 @@ void ButtonGetCoin::_Start(std::string nameDay, int _coin) {
 
 void ButtonGetCoin::_blockButton(bool state) {
     if (engine::GameObject* cover = block.get()) cover->setActive(state);
+    // The cover stops the pointer; keys and pads, which reach the button by focus, stop here.
+    if (engine::Button* button = btn.get()) button->interactable = !state;
 }
 
 bool ButtonGetCoin::check__() {
