@@ -266,6 +266,16 @@ TEST_F(MainMenu, BackWalksFromTheLevelListToTheTitle) {
     }
 }
 
+TEST_F(MainMenu, TheDailyTileOpensTheDailyWindowAgain) {
+    openMenuAfterTheDailyReward();
+    ASSERT_FALSE(shown("DailyWindow"));
+    ASSERT_EQ(engine::clickByName(engine, "btnDaily"), engine::ClickResult::Clicked);
+    EXPECT_TRUE(shown("DailyWindow"));
+    back();
+    EXPECT_FALSE(shown("DailyWindow")) << "Back closes it";
+    EXPECT_TRUE(shown("GUIStart"));
+}
+
 TEST_F(MainMenu, BackClosesTheOptionsAndTheBoosterShop) {
     openMenuAfterTheDailyReward();
     for (const char* button : {"btnOptions", "btnBoosters"}) {
