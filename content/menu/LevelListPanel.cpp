@@ -68,6 +68,10 @@ ButtonLevel* levelButton(GameObject* grid, int index) {
     // The lock sits where the stars would be, under the dimmed number.
     screens::rectOf(cover->findChild("Lock")).position = {0.0f, 48.0f};
     script->panelBlock = cover;
+    // Locked until the list is filled with a mode.
+    for (const auto& star : script->sprStar) star->setEnabled(false);
+    script->markReachable->setActive(false);
+    button->interactable = false;
     engine::Ref<ButtonLevel> ref(script);
     button->onClick.addListener([ref] {
         if (ButtonLevel* b = ref.get()) b->OnClickButton();

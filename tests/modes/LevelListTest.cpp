@@ -56,6 +56,16 @@ INSTANTIATE_TEST_SUITE_P(Stored, LevelButtonState,
                                            StateCase{"AboveThreeLightsThree", 7, 3, true, true}),
                          testing_support::CaseName{});
 
+TEST_F(MenuFixture, BeforeAModeIsListedEveryButtonIsLocked) {
+    openMenu();
+    show("GUISelect");
+    for (const auto& button : LevelManager::Instance->btnLevels) {
+        EXPECT_EQ(litStars(*button), 0);
+        EXPECT_FALSE(button->markReachable->activeSelf());
+    }
+    EXPECT_EQ(click("btnLevel1"), ClickResult::NotClickable);
+}
+
 TEST_F(MenuFixture, AModeOfTenLevelsShowsTheFirstTenButtonsAndItsName) {
     openLevelList(RAMMode::MODEINFOS[1]);
     for (int level = 1; level <= LevelManager::kLevelSlots; ++level) {
