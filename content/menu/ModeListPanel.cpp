@@ -1,9 +1,9 @@
 #include "content/menu/ModeListPanel.h"
 
-#include <functional>
 #include <string>
 
 #include "content/menu/ModePoster.h"
+#include "content/menu/StartAction.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "economy/AutoTakeTotalStar.h"
@@ -18,7 +18,6 @@
 #include "modes/ButtonMode.h"
 #include "modes/SelectModeManager.h"
 #include "modes/SelectModeScript.h"
-#include "modes/StartManager.h"
 #include "settings/ScrollSnapRect.h"
 
 using engine::GameObject;
@@ -39,23 +38,19 @@ constexpr Vec2 kUnlock{400.0f, 120.0f};
 constexpr float kLock = 150.0f;
 constexpr float kMarker = 24.0f;
 constexpr float kMarkerGap = 20.0f;
-constexpr engine::Color kCoin = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
+constexpr engine::Color kCoinFace = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
 
-// The card's centre and the unlock button's, from the page's centre.
+// The unlock button's centre and the picture's, from the page's (and card's) centre.
 constexpr Vec2 kUnlockAt{kCard.x * 0.5f - 40.0f - kUnlock.x * 0.5f, kCard.y * 0.5f - 48.0f - kUnlock.y * 0.5f};
 constexpr Vec2 kPosterCenter{-kCard.x * 0.5f + kPosterLeft + kPoster.x * 0.5f, 0.0f};
 
-std::function<void()> callStart(void (StartManager::*action)()) {
-    return [action] {
-        if (StartManager* start = StartManager::Instance.get()) (start->*action)();
-    };
-}
-
-// The card that opens the mode: its picture, name and stars. Locked, the button is disabled
-// and the whole card fades.
+// The card that opens the mode: its picture, name and stars on an opaque plate. Locked, the
+// button is disabled and what is on the plate fades.
 ButtonMode* modeCard(GameObject* page, const MODEINFO& mode) {
-    GameObject* card = placed(page, "btnMode_" + mode.keyMode, {0.5f, 0.5f}, {}, kCard);
-    screens::plate(card, colors::kPanel, screens::kPanelRadius, screens::kPanelShadow);
+    GameObject* plate = placed(page, "Card", {0.5f, 0.5f}, {}, kCard);
+    screens::plate(plate, colors::kPanel, screens::kPanelRadius, screens::kPanelShadow);
+    GameObject* card = screens::filled(plate, "btnMode_" + mode.keyMode);
+    screens::plate(card, colors::kPlate, screens::kPanelRadius);
     auto* open = card->addComponent<engine::Button>();
     auto* button = card->addComponent<ButtonMode>();
     button->bttnMode = open;
@@ -79,13 +74,12 @@ ButtonMode* modeCard(GameObject* page, const MODEINFO& mode) {
 
 // The unlock button with the price and a coin, and the lock over the picture; both show
 // only while the mode is locked.
-void unlockButton(GameObject* page, ButtonMode* button) {
-    const std::string& key = button->CURmodeInfo.keyMode;
+void unlockButton(GameObject* page, ButtonMode* button, const std::string& key) {
     GameObject* o = placed(page, "btnUnlock_" + key, {0.5f, 0.5f}, kUnlockAt, kUnlock);
     screens::ButtonLook look = screens::primaryLook();
     screens::plate(o, look.face, screens::kButtonRadius, screens::kButtonShadow);
     button->bttnUnlock = o->addComponent<engine::Button>();
-    screens::icon(placed(o, "Coin", {0.0f, 0.5f}, {32.0f, 0.0f}, {64.0f, 64.0f}), IconKind::Coin, kCoin);
+    screens::icon(placed(o, "Coin", {0.0f, 0.5f}, {32.0f, 0.0f}, {64.0f, 64.0f}), IconKind::Coin, kCoinFace);
     engine::Text* price = screens::valueLabel(placed(o, "txtPrice", {0.0f, 0.5f}, {112.0f, 0.0f}, {kUnlock.x - 136.0f, 80.0f}),
                                               type::kButton, look.ink);
     price->tabularDigits = true;
@@ -108,19 +102,20 @@ void modePages(GameObject* panel, SelectModeManager* manager) {
     scroll->content = cards->addComponent<engine::RectTransform>();
     std::size_t count = manager->modeINFO.size();
     float markersWidth = count * kMarker + (count > 0 ? (count - 1) * kMarkerGap : 0.0f);
-    GameObject* markers = placed(panel, "PageMarkers", {0.5f, 0.5f}, {0.0f, 20.0f + kView.y * 0.5f + 48.0f},
+    GameObject* markers = placed(panel, "PageMarkers", {0.5f, 0.5f}, {0.0f, 20.0f + kCard.y * 0.5f + 40.0f},
                                  {markersWidth, kMarker});
     for (std::size_t i = 0; i < count; ++i) {
         const MODEINFO& mode = manager->modeINFO[i];
         GameObject* page = cards->engine().createObject("page_" + mode.keyMode, cards);
         page->addComponent<engine::RectTransform>()->size = kView;
         ButtonMode* button = modeCard(page, mode);
-        button->CURmodeInfo = mode;
-        unlockButton(page, button);
+        unlockButton(page, button, mode.keyMode);
         manager->bttnMode.emplace_back(button);
         GameObject* marker = placed(markers, "marker" + std::to_string(i + 1), {0.0f, 0.5f},
                                     {i * (kMarker + kMarkerGap), 0.0f}, {kMarker, kMarker});
-        marker->addComponent<engine::Image>()->circle = true;
+        auto* dot = marker->addComponent<engine::Image>();
+        dot->circle = true;
+        dot->color = colors::kStarEmpty;
     }
     auto* snap = view->addComponent<ScrollSnapRect>();
     snap->pageSelectionIcons = markers;
@@ -128,25 +123,11 @@ void modePages(GameObject* panel, SelectModeManager* manager) {
     snap->selectedPage = PageIconSprite{colors::kHighlight, {kMarker * 1.4f, kMarker * 1.4f}};
     if (count < 2) return;
     GameObject* prev = placed(panel, "btnPrevMode", {0.5f, 0.5f}, {-kView.x * 0.5f - 100.0f, 20.0f}, {120.0f, 120.0f});
-    screens::iconButton(prev, IconKind::Back, screens::secondaryLook());
+    screens::iconButton(prev, IconKind::Previous, screens::secondaryLook());
     GameObject* next = placed(panel, "btnNextMode", {0.5f, 0.5f}, {kView.x * 0.5f + 100.0f, 20.0f}, {120.0f, 120.0f});
     screens::iconButton(next, IconKind::Next, screens::secondaryLook());
     snap->prevButton = prev;
     snap->nextButton = next;
-}
-
-// The menu's shared coin label when the canvas has one; else a badge of the panel's own.
-engine::Text* coinLabel(GameObject* canvas, GameObject* panel) {
-    if (GameObject* shared = canvas->findChild("Coins/txtCoin")) {
-        if (auto* text = shared->getComponent<engine::Text>()) return text;
-    }
-    GameObject* coins = placed(panel, "Coins", {1.0f, 0.0f}, {-screens::kSafeMargin, 44.0f}, {360.0f, 80.0f});
-    screens::icon(placed(coins, "Coin", {1.0f, 0.5f}, {}, {56.0f, 56.0f}), IconKind::Coin, kCoin);
-    engine::Text* balance = screens::valueLabel(placed(coins, "txtCoin", {1.0f, 0.5f}, {-68.0f, 0.0f}, {280.0f, 64.0f}),
-                                                type::kButton, kCoin);
-    balance->alignment = engine::TextAlign::Right;
-    balance->tabularDigits = true;
-    return balance;
 }
 
 }  // namespace
@@ -165,8 +146,9 @@ GameObject* buildModeListPanel(GameObject* canvas) {
     GameObject* back = placed(panel, "btnBackModes", {0.0f, 0.0f}, {screens::kSafeMargin, 44.0f}, {120.0f, 120.0f});
     engine::Button* button = screens::iconButton(back, IconKind::Back, screens::secondaryLook());
     button->backAction = true;
-    button->onClick.addListener(callStart(&StartManager::modeMan_back));
-    panel->addComponent<SelectModeScript>()->txtCoin = coinLabel(canvas, panel);
+    button->onClick.addListener(menu::startAction(&StartManager::modeMan_back));
+    // The menu points its coin label at the shared badge.
+    panel->addComponent<SelectModeScript>();
     canvas->engine().endConstruction();
     return panel;
 }

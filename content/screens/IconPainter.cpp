@@ -132,6 +132,10 @@ void paint(IconKind kind, Painter& p) {
             p.shape(ShapeKind::Triangle, {-0.1f, 0.0f}, {0.42f, 0.56f});
             p.shape(ShapeKind::Triangle, {0.2f, 0.0f}, {0.42f, 0.56f});
             return;
+        case IconKind::Previous:
+            p.shape(ShapeKind::Triangle, {0.1f, 0.0f}, {0.42f, 0.56f}, 180.0f);
+            p.shape(ShapeKind::Triangle, {-0.2f, 0.0f}, {0.42f, 0.56f}, 180.0f);
+            return;
         case IconKind::Restart:
             restart(p);
             return;

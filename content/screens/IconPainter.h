@@ -18,6 +18,7 @@ enum class IconKind {
     Strength,
     Kill,
     Next,
+    Previous,   // Next pointing left
     Note,       // music on
     NoteOff,    // music off: the note struck through
     Speaker,    // sound on: a speaker sending waves

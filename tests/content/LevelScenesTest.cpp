@@ -19,6 +19,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "fighters/PlayerMovement.h"
 #include "fighters/PlayerNumberTwoMovement.h"
 #include "frame/RAMMode.h"
@@ -99,6 +100,20 @@ TEST_F(LevelScenes, ALevelSceneHoldsWhatItsFileSays) {
     EXPECT_EQ(slow->ortgSizeMin, file->camera.ortgSizeMin);
     EXPECT_EQ(slow->lookedPlayer, file->camera.lookedPlayer);
     EXPECT_EQ(CameraScript::Instance->rosterEnemies.size(), file->enemies.size());
+}
+
+// A level's arena takes the look its file names: Dojo's halves are not Classic's.
+TEST_F(LevelScenes, TheArenaTakesTheLevelsLook) {
+    registerScenes(engine);
+    auto upperHalf = [&](const char* scene) {
+        EXPECT_TRUE(engine.loadSceneNow(scene));
+        engine.frame();
+        return engine.find("Arena")->findChild("UpperHalf")->getComponent<engine::SpriteRenderer>()->color();
+    };
+    engine::Color classic = upperHalf("Classic_1");
+    engine::Color dojo = upperHalf("Dojo_1");
+    EXPECT_FALSE(classic == dojo);
+    EXPECT_GT(dojo.r, dojo.b) << "the dojo's upper half is red";
 }
 
 // The first fighter is the player on the primary controls; the second, on the second

@@ -80,7 +80,7 @@ TEST_P(ModeUnlockFlow, WinningAModesLastLevelOpensTheNextAtTheNextMenuStart) {
     engine::GameObject* page = buildModeListPanel(canvas)->findChild("scrModes/Cards/page_" + next);
     ASSERT_NE(page, nullptr);
     session.frame();
-    ButtonMode* opened = page->findChild("btnMode_" + next)->getComponent<ButtonMode>();
+    ButtonMode* opened = page->findChild("Card/btnMode_" + next)->getComponent<ButtonMode>();
     EXPECT_TRUE(opened->unlocked);
     EXPECT_TRUE(opened->bttnMode->interactable);
     EXPECT_FALSE(page->findChild("btnUnlock_" + next)->activeSelf());

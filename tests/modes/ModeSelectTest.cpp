@@ -51,6 +51,7 @@ struct ModeSelect : ui_testing::UiFixture {
     testing_support::SavedStatics statics;
     testing_support::InstalledStore installed;
     engine::GameObject* panel = nullptr;
+    engine::Text* coinLabel = nullptr;  // the menu's shared coin badge
 
     ModeSelect() {
         statics.keep(SelectModeManager::Instance, SelectModeScript::Instance);
@@ -67,11 +68,13 @@ struct ModeSelect : ui_testing::UiFixture {
         PlayerPrefs::SetInt(StoredKeys::COIN, coins);
         PlayerPrefs::Save();
         panel = buildModeListPanel(canvasObject);
+        coinLabel = makeBox("txtCoin", {1700, 60}, {300, 80})->addComponent<engine::Text>();
+        panel->getComponent<SelectModeScript>()->txtCoin = coinLabel;
         engine.frame();
     }
     engine::GameObject* page(const std::string& key) { return panel->findChild("scrModes/Cards/page_" + key); }
     ButtonMode* button(const std::string& key) {
-        engine::GameObject* o = page(key)->findChild("btnMode_" + key);
+        engine::GameObject* o = page(key)->findChild("Card/btnMode_" + key);
         return o ? o->getComponent<ButtonMode>() : nullptr;
     }
     std::string text(const std::string& path) {
@@ -98,7 +101,7 @@ struct StarLine : ModeSelect, ::testing::WithParamInterface<StarCase> {};
 TEST_P(StarLine, CountsWonLevelsOnly) {
     store("Classic", GetParam().stored);
     open(0);
-    EXPECT_EQ(text("scrModes/Cards/page_Classic/btnMode_Classic/Stars/txtStars"), GetParam().line);
+    EXPECT_EQ(text("scrModes/Cards/page_Classic/Card/btnMode_Classic/Stars/txtStars"), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, StarLine,
@@ -119,7 +122,7 @@ struct Buying : ModeSelect, ::testing::WithParamInterface<BuyCase> {};
 TEST_P(Buying, TakesThePriceOrChangesNothing) {
     const BuyCase& c = GetParam();
     open(c.coins);
-    EXPECT_EQ(text("Coins/txtCoin"), std::to_string(c.coins));
+    EXPECT_EQ(coinLabel->text(), std::to_string(c.coins));
     EXPECT_FALSE(open("Dojo"));
     ASSERT_TRUE(unlockShown("Dojo"));
     EXPECT_EQ(text("scrModes/Cards/page_Dojo/btnUnlock_Dojo/txtPrice"), "600");
@@ -129,7 +132,7 @@ TEST_P(Buying, TakesThePriceOrChangesNothing) {
 
     const int left = c.bought ? c.coins - 600 : c.coins;
     EXPECT_EQ(CoinManager::coin, left);
-    EXPECT_EQ(text("Coins/txtCoin"), std::to_string(left));
+    EXPECT_EQ(coinLabel->text(), std::to_string(left));
     installed.reopen();  // what was saved, as the next start reads it
     EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::COIN), left);
     EXPECT_EQ(PlayerPrefs::GetInt("Dojounlocked"), c.bought ? 1 : 0);

@@ -72,6 +72,8 @@ struct DragCase {
     int expectedPage;
 };
 
+void PrintTo(const DragCase& c, std::ostream* out) { *out << c.name; }
+
 struct DragEnds : Pages, ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(DragEnds, OnTheExpectedPage) {
@@ -209,6 +211,8 @@ struct IconCase {
     bool shown;
     const char* warning;
 };
+
+void PrintTo(const IconCase& c, std::ostream* out) { *out << c.name; }
 
 struct PageIcons : Pages, ::testing::WithParamInterface<IconCase> {};
 
