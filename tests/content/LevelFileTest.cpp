@@ -43,6 +43,19 @@ TEST(LevelFile, AValidFileGivesEveryValue) {
     EXPECT_TRUE(level->endMode);
 }
 
+// An arena without a look is the split one; "dojo" is Dojo's.
+TEST(LevelFile, ArenaLookIsOptional) {
+    json level = validLevel();
+    std::string error;
+    auto plain = parseLevelFile("L.json", level.dump(), error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->arena.look, ArenaLook::Split);
+    level["arena"]["look"] = "dojo";
+    auto dojo = parseLevelFile("L.json", level.dump(), error);
+    ASSERT_TRUE(dojo) << error;
+    EXPECT_EQ(dojo->arena.look, ArenaLook::Dojo);
+}
+
 TEST(LevelFile, WeaponsLieAndEnemiesHoldThem) {
     json level = validLevel();
     level["weapons"] = json::parse(R"([{"template": "Sword", "position": [-4, -8], "angle": 90},
@@ -58,19 +71,6 @@ TEST(LevelFile, WeaponsLieAndEnemiesHoldThem) {
     EXPECT_EQ(read->weapons[1].templateName, "MachinePistol");
     EXPECT_EQ(read->enemies[0].weapon, "");
     EXPECT_EQ(read->enemies[1].weapon, "Axe");
-}
-
-// An arena without a look is the split one; "dojo" is Dojo's.
-TEST(LevelFile, ArenaLookIsOptional) {
-    json level = validLevel();
-    std::string error;
-    auto plain = parseLevelFile("L.json", level.dump(), error);
-    ASSERT_TRUE(plain) << error;
-    EXPECT_EQ(plain->arena.look, ArenaLook::Split);
-    level["arena"]["look"] = "dojo";
-    auto dojo = parseLevelFile("L.json", level.dump(), error);
-    ASSERT_TRUE(dojo) << error;
-    EXPECT_EQ(dojo->arena.look, ArenaLook::Dojo);
 }
 
 TEST(LevelFile, ReservedKeysMayBeEmptyArrays) {
