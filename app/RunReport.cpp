@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "combat/HealthScript.h"
+#include "combat/StickWeaponScript.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -142,6 +143,18 @@ json cameraJson(engine::Engine& engine) {
     return {{"position", vec(camera->transform().position().xy())}, {"size", camera->orthographicSize()}};
 }
 
+// The weapon a fighter holds: the first held weapon under its hands, named by its template
+// (weapon roots carry their template's name); null when it holds none.
+json heldWeaponJson(const engine::GameObject& object) {
+    for (engine::GameObject* child : object.children()) {
+        auto* weapon = child->getComponent<StickWeaponScript>();
+        if (weapon && weapon->used && !weapon->isNunchakeChil) return child->name();
+        json inner = heldWeaponJson(*child);
+        if (!inner.is_null()) return inner;
+    }
+    return nullptr;
+}
+
 json fighterJson(SetupScript& setup) {
     engine::GameObject& root = setup.gameObject();
     json fighter{{"name", root.name()}, {"tag", root.tag()}, {"side", setup.nameLayer_body}};
@@ -153,6 +166,7 @@ json fighterJson(SetupScript& setup) {
         if (auto* body = child->getComponent<engine::Rigidbody2D>()) parts.push_back(bodyJson(*body));
     }
     fighter["parts"] = parts;
+    fighter["weapon"] = heldWeaponJson(root);
     if (auto* health = root.getComponent<HealthScript>()) {
         fighter["health"] = health->health;
         fighter["dame"] = health->dame;

@@ -2,6 +2,7 @@
 
 #include "combat/FixLegContact.h"
 #include "combat/HealthScript.h"
+#include "combat/PickUpWeapon.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -66,6 +67,8 @@ void SwapColorOnHit::awake() {
     blockdame_death = false;
     isBody = nameTag == tags::BODY;
     isHand = nameTag == tags::ARM;
+    // Any part may carry a weapon holder; the rig puts them on the hands.
+    pickUp = getComponent<PickUpWeapon>();
     death = false;
 
     tagTriggerCheckAttack = std::string(isPlayer ? tags::SLOWTRIGGER : tags::SLOW_PLAYER);
@@ -97,6 +100,7 @@ void SwapColorOnHit::awake() {
     }
 
     isVibration = BadLogic::isVibration;
+    fixWeapon = static_cast<bool>(pickUp);
     if (engine::FixedJoint2D* joint = fixedJoint2D.get()) joint->setDampingRatio(1.0f);
 }
 

@@ -23,7 +23,9 @@ class SpriteRenderer;
 
 class HealthScript;
 class MovementScript;
+class PickUpWeapon;
 class SetupScript;
+class StickWeaponScript;
 
 class SwapColorOnHit : public engine::Component {
 public:
@@ -56,6 +58,8 @@ public:
     bool isLeg = false;         // a limb part: forwards pushes to its lower segment
     bool isHand = false;
     engine::Ref<SwapColorOnHit> LegLess;  // the lower segment of a limb part
+    engine::Ref<StickWeaponScript> stickWeapon;  // the weapon of the last weapon contact
+    engine::Ref<PickUpWeapon> pickUp;            // the part's weapon holder, if it has one
     engine::Vec2 directionLate;  // death push of a limb part; never assigned, so limbs get none
     float ratioAddForceHit = 0.16f;
     float ratioAddForceDame = 0.16f;
@@ -122,6 +126,7 @@ private:
     // go on to the next rule or end the resolution.
     enum class Outcome { Skip, GoOn, End };
     Outcome ruleSpikes(engine::GameObject& other, engine::Vec2 point);
+    Outcome ruleWeapon(engine::GameObject& other, engine::Vec2 point);
     Outcome ruleClash(engine::GameObject& other, engine::Vec2 point);
     Outcome ruleStruck(engine::GameObject& other, engine::Vec2 point);
     Outcome ruleHeadClash(engine::GameObject& other, engine::Vec2 point);

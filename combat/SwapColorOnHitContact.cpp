@@ -2,6 +2,7 @@
 // order. Each rule between two body parts acts from one side only and blocks both parts, so
 // the other side's call for the same contact finds its part blocked and does nothing.
 #include "combat/HealthScript.h"
+#include "combat/StickWeaponScript.h"
 #include "combat/SwapColorOnHit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -57,8 +58,7 @@ char SwapColorOnHit::resolve(GameObject& other, Vec2 point) {
         return o == Outcome::End;
     };
     if (outcome('A', ruleSpikes(other, point))) return 'A';
-    // B, weapons: decided by the weapon's own script, which the game does not have yet, so a
-    // "Weapon_Stick" object goes on to the next rule as an unheld weapon would.
+    if (outcome('B', ruleWeapon(other, point))) return 'B';
     if (outcome('C', ruleClash(other, point))) return 'C';
     if (outcome('D', ruleStruck(other, point))) return 'D';
     if (outcome('E', ruleHeadClash(other, point))) return 'E';
@@ -97,6 +97,32 @@ SwapColorOnHit::Outcome SwapColorOnHit::ruleSpikes(GameObject& other, Vec2 point
     startCoroutine(waitEndFrame(engine::Vec3(point)));
     startCoroutine(delayShield(this));
     BlockDame_();
+    return Outcome::End;
+}
+
+// B: a weapon held by the other side. A striking part parries it; a receiving part takes 1.
+// Either way the part and its fighter are pushed away, the weapon is pushed back, and both
+// are closed for a while.
+SwapColorOnHit::Outcome SwapColorOnHit::ruleWeapon(GameObject& other, Vec2 point) {
+    if (!other.compareTag(tags::Weapon_Stick)) return Outcome::Skip;
+    stickWeapon = other.getComponentInParent<StickWeaponScript>();
+    StickWeaponScript* weapon = stickWeapon.get();
+    if (!weapon || !weapon->used || weapon->blockdame || weapon->ofPlayer == isPlayer) return Outcome::Skip;
+    if (!isHit) {
+        playSmoke(point);
+    } else if (!shield) {
+        changeColorOnHit();
+        changeHealth(1);
+        startCoroutine(delayShield(this));
+        startCoroutine(waitEndFrame(engine::Vec3(point)));
+        playHitEffects(point);
+    }
+    Vec2 away = position() - point;
+    pushFighter(away);
+    add_force(away, ratioAddForceDame);
+    weapon->addFoce_(point - position());
+    BlockDame_();
+    weapon->resetBlockDame();
     return Outcome::End;
 }
 

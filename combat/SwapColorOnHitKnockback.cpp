@@ -1,6 +1,7 @@
 // Knockback and death forces of a body part: the forward of a push to a limb's lower
 // segment, the plain push the leg fixer uses, the weapon holder's push, and the part's steps
 // of a death and a revival.
+#include "combat/PickUpWeapon.h"
 #include "combat/SwapColorOnHit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,10 +27,11 @@ void SwapColorOnHit::add_froce_fixStay(Vec2 direction, float ratio) {
 }
 
 // A part holding a weapon is pushed away from the opponent's fists and feet, at most once
-// per 0.5 s. Only parts with a weapon holder take part (fixWeapon); with the holder this
-// also needs the holder to hold a weapon.
+// per 0.5 s.
 void SwapColorOnHit::pushWeaponHolder(engine::Collider2D& other) {
     if (bolbox || !fixWeapon || blockAddforceFixLeg || !other.gameObject().compareTag(tagHit)) return;
+    const PickUpWeapon* holder = pickUp.get();
+    if (!holder || !holder->picked) return;
     if (MovementScript* m = movement.get()) m->add_force(position() - other.transform().position().xy());
     blockAddforceFixLeg = true;
     startCoroutine(delay_blockAddforceFixLeg());
@@ -44,6 +46,7 @@ engine::Routine SwapColorOnHit::delay_blockAddforceFixLeg() {
 // direction is never set), the rest straight out.
 void SwapColorOnHit::add_froceOnDeath() {
     death = true;
+    if (PickUpWeapon* holder = pickUp.get(); fixWeapon && holder && holder->picked) holder->_freeWeapon();
     if (GameObject* zone = goTrigger.get()) zone->setActive(false);
     GameObject* parent = gameObject().parent();
     engine::Rigidbody2D* body = rg2d.get();

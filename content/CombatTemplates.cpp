@@ -14,6 +14,18 @@ engine::Template guard(std::string name, engine::Vec2 size) {
                 return object;
             }};
 }
+
+// The marker a weapon holder shows at its grip for a moment after taking a weapon: a small
+// trigger that the holder tags with its hand's tag.
+engine::Template triggerFixWeapon() {
+    return {std::string(templatePaths::TriggerFixWeapon), [](engine::Engine& e) {
+                engine::GameObject* object = e.createObject(std::string(templatePaths::TriggerFixWeapon));
+                auto* circle = object->addComponent<engine::CircleCollider2D>();
+                circle->setTrigger(true);
+                circle->setRadius(0.35f);
+                return object;
+            }};
+}
 }  // namespace
 
 void registerCombatTemplates(engine::Engine& engine) {
@@ -24,4 +36,5 @@ void registerCombatTemplates(engine::Engine& engine) {
     t.add(std::string(templatePaths::FixlegBoxColliderHandRight), guard("BoxCollider_HandRight", {1.0f, 1.6f}));
     t.add(std::string(templatePaths::PosFixLeg),
           {"PosFixLeg", [](engine::Engine& e) { return e.createObject("PosFixLeg"); }});
+    t.add(std::string(templatePaths::TriggerFixWeapon), triggerFixWeapon());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The templates body parts load by path at their set-up: the guard colliders under
-// "Fixleg/" and the leg fixer's marker "PosFixLeg".
+// "Fixleg/", the leg fixer's marker "PosFixLeg", and the weapon holder's grip marker
+// "TriggerFixWeapon".
 namespace engine {
 class Engine;
 }

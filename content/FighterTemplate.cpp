@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "combat/HealthScript.h"
+#include "combat/PickUpWeapon.h"
 #include "combat/SwapColorOnHit.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -144,6 +145,21 @@ void addStrikeZone(engine::Engine& e, engine::GameObject* trunk, const FighterSe
     trunkPart->goTrigger = zone;
 }
 
+// The weapon holders sit on the hands (the arms' lower segments), each with its grip point
+// near the fist.
+constexpr engine::Vec3 kPointWeaponLocal{0.0f, -0.8f, 0.0f};
+
+void addWeaponHolders(engine::Engine& e, engine::GameObject* root) {
+    for (std::string_view name : {names::HandLeft, names::HandRight}) {
+        engine::GameObject* hand = root->findChild(name);
+        engine::GameObject* point = e.createObject(std::string(names::PointWeapon), hand);
+        point->transform().setLocalPosition(kPointWeaponLocal);
+        auto* holder = hand->addComponent<PickUpWeapon>();
+        holder->pointWeapon = point;
+        holder->isLeft = name == names::HandLeft;
+    }
+}
+
 void addCombatParts(engine::Engine& e, engine::GameObject* root, const FighterSettings& settings) {
     for (const PartRole& role : kRoles) {
         engine::GameObject* part = root->findChild(role.name);
@@ -165,6 +181,7 @@ void addCombatParts(engine::Engine& e, engine::GameObject* root, const FighterSe
         root->findChild(role.name)->getComponent<SwapColorOnHit>()->LegLess =
             root->findChild(role.legLess)->getComponent<SwapColorOnHit>();
     }
+    addWeaponHolders(e, root);
     // The knee hinges the lower legs make at creation.
     root->findChild(names::LowerLegLeft)->getComponent<SwapColorOnHit>()->limit = {-10.0f, 43.0f};
     root->findChild(names::LowerLegRight)->getComponent<SwapColorOnHit>()->limit = {-43.0f, 10.0f};

@@ -4,12 +4,21 @@
 
 #include "content/EnemyVariants.h"
 #include "content/JsonFields.h"
+#include "content/WeaponTemplates.h"
 #include "engine/platform/Resources.h"
 
 using nlohmann::json;
 
 namespace {
-constexpr std::string_view kReserved[] = {"missions", "weapons", "hazards", "waves"};
+constexpr std::string_view kReserved[] = {"missions", "hazards", "waves"};
+
+// The names a fault line offers in place of an unknown one: "a", "b", "c".
+template <class Names>
+std::string quotedList(const Names& names) {
+    std::string out;
+    for (const auto& name : names) out += (out.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+    return out;
+}
 
 bool readArena(JsonFields& f, const json& root, ArenaSize& arena) {
     const json* value = root.contains("arena") ? &root["arena"] : nullptr;
@@ -33,12 +42,13 @@ bool readArena(JsonFields& f, const json& root, ArenaSize& arena) {
     return true;
 }
 
-// A spawn keeps kSpawnMargin from the arena's bounds.
-bool readSpawn(JsonFields& f, const json& parent, std::string_view field, const ArenaSize& arena, engine::Vec2& out) {
+// A position keeps `margin` from the arena's bounds.
+bool readPosition(JsonFields& f, const json& parent, std::string_view field, const ArenaSize& arena, float margin,
+                  engine::Vec2& out) {
     auto at = f.point(parent, field, "position");
     if (!at) return false;
-    float maxX = arena.halfWidth - kSpawnMargin;
-    float maxY = arena.halfHeight - kSpawnMargin;
+    float maxX = arena.halfWidth - margin;
+    float maxY = arena.halfHeight - margin;
     if (std::fabs(at->x) > maxX || std::fabs(at->y) > maxY) {
         return f.fail(
             JsonFields::path(field, "position"),
@@ -46,6 +56,23 @@ bool readSpawn(JsonFields& f, const json& parent, std::string_view field, const 
     }
     out = *at;
     return true;
+}
+
+bool readSpawn(JsonFields& f, const json& parent, std::string_view field, const ArenaSize& arena, engine::Vec2& out) {
+    return readPosition(f, parent, field, arena, kSpawnMargin, out);
+}
+
+// A weapon template name at `key` of `parent`.
+std::optional<std::string> readWeaponName(JsonFields& f, const json& parent, std::string_view field,
+                                          std::string_view key) {
+    auto name = f.text(parent, field, key);
+    if (!name) return std::nullopt;
+    if (!isWeaponTemplate(*name)) {
+        f.fail(JsonFields::path(field, key), "is not a weapon template: \"" + *name + "\" (known: " +
+                                                 quotedList(weaponTemplateNames()) + ")");
+        return std::nullopt;
+    }
+    return name;
 }
 
 bool readPlayer(JsonFields& f, const json& root, LevelFile& level) {
@@ -65,31 +92,40 @@ bool readEnemies(JsonFields& f, const json& root, LevelFile& level) {
     for (std::size_t i = 0; i < enemies->size(); ++i) {
         std::string field = JsonFields::path("enemies", i);
         const json& entry = (*enemies)[i];
-        if (!f.object(entry, field, {"variant", "position"})) return false;
+        if (!f.object(entry, field, {"variant", "position", "weapon"})) return false;
         LevelEnemy enemy;
         auto variant = f.text(entry, field, "variant");
         if (!variant) return false;
-        std::string known;
-        for (const EnemyVariant& v : enemyVariants()) known += (known.empty() ? "\"" : ", \"") + v.name + "\"";
-        bool found = false;
-        for (const EnemyVariant& v : enemyVariants()) found = found || v.name == *variant;
-        if (!found) {
+        if (!enemyVariant(*variant)) {
+            std::vector<std::string> known;
+            for (const EnemyVariant& v : enemyVariants()) known.push_back(v.name);
             return f.fail(JsonFields::path(field, "variant"),
-                          "is not an enemy variant: \"" + *variant + "\" (known: " + known + ")");
+                          "is not an enemy variant: \"" + *variant + "\" (known: " + quotedList(known) + ")");
         }
         enemy.variant = *variant;
         if (!readSpawn(f, entry, field, level.arena, enemy.position)) return false;
+        if (entry.contains("weapon")) {
+            auto weapon = readWeaponName(f, entry, field, "weapon");
+            if (!weapon) return false;
+            enemy.weapon = *weapon;
+        }
         level.enemies.push_back(enemy);
     }
     return true;
 }
 
-// No two fighters start closer than kSpawnSpacing: their parts would start entangled.
-bool checkSpacing(JsonFields& f, const LevelFile& level) {
+// Every fighter's spawn with the field that names it.
+std::vector<std::pair<std::string, engine::Vec2>> fighterSpawns(const LevelFile& level) {
     std::vector<std::pair<std::string, engine::Vec2>> spawns{{"player", level.playerPosition}};
     for (std::size_t i = 0; i < level.enemies.size(); ++i) {
         spawns.emplace_back(JsonFields::path("enemies", i), level.enemies[i].position);
     }
+    return spawns;
+}
+
+// No two fighters start closer than kSpawnSpacing: their parts would start entangled.
+bool checkSpacing(JsonFields& f, const LevelFile& level) {
+    auto spawns = fighterSpawns(level);
     for (std::size_t a = 0; a < spawns.size(); ++a) {
         for (std::size_t b = a + 1; b < spawns.size(); ++b) {
             if ((spawns[a].second - spawns[b].second).length() >= kSpawnSpacing) continue;
@@ -97,6 +133,34 @@ bool checkSpacing(JsonFields& f, const LevelFile& level) {
                           "is closer than " + JsonFields::show(kSpawnSpacing) + " to " +
                               JsonFields::path(spawns[a].first, "position"));
         }
+    }
+    return true;
+}
+
+// The weapons lying in the arena: each a template, a grip position inside the arena and clear
+// of the fighters' spawns (a weapon there would be taken or tangled at once), and an angle.
+bool readWeapons(JsonFields& f, const json& root, LevelFile& level) {
+    if (!root.contains("weapons")) return true;
+    const json* weapons = f.array(root, "", "weapons", 0, kMaxLevelWeapons);
+    if (!weapons) return false;
+    for (std::size_t i = 0; i < weapons->size(); ++i) {
+        std::string field = JsonFields::path("weapons", i);
+        const json& entry = (*weapons)[i];
+        if (!f.object(entry, field, {"template", "position", "angle"})) return false;
+        LevelWeapon weapon;
+        auto name = readWeaponName(f, entry, field, "template");
+        if (!name) return false;
+        weapon.templateName = *name;
+        if (!readPosition(f, entry, field, level.arena, kWeaponMargin, weapon.position)) return false;
+        auto angle = f.number(entry, field, "angle", -360.0, 360.0);
+        if (!angle) return false;
+        weapon.angle = static_cast<float>(*angle);
+        for (const auto& [spawnField, spawn] : fighterSpawns(level)) {
+            if ((weapon.position - spawn).length() >= kWeaponSpacing) continue;
+            return f.fail(JsonFields::path(field, "position"), "is closer than " + JsonFields::show(kWeaponSpacing) +
+                                                                    " to " + JsonFields::path(spawnField, "position"));
+        }
+        level.weapons.push_back(weapon);
     }
     return true;
 }
@@ -152,7 +216,8 @@ std::optional<LevelFile> parseLevelFile(std::string_view file, std::string_view 
         f.object(*root, "",
                  {"arena", "player", "enemies", "camera", "endMode", "missions", "weapons", "hazards", "waves"}) &&
         readArena(f, *root, level.arena) && readPlayer(f, *root, level) && readEnemies(f, *root, level) &&
-        checkSpacing(f, level) && readCamera(f, *root, level.camera) && readReserved(f, *root);
+        checkSpacing(f, level) && readWeapons(f, *root, level) && readCamera(f, *root, level.camera) &&
+        readReserved(f, *root);
     if (ok) {
         auto endMode = f.boolean(*root, "", "endMode");
         if (endMode) level.endMode = *endMode;

@@ -1,10 +1,11 @@
 #pragma once
 // A fight level as its file describes it: content/levels/<scene name>.json. The file holds
 // the arena, the player's spawn and health, the enemies with their variants and spawns, the
-// camera's values and whether the level is the last of its mode. Every key is required;
-// "missions", "weapons", "hazards" and "waves" are reserved for what later levels bring and
-// may only be empty arrays for now; any other key is refused. content/levels/README.md shows
-// the format.
+// camera's values, whether the level is the last of its mode, the weapons lying in the arena
+// and the weapon each enemy holds from the start. Every key is required but "weapons" and an
+// enemy's "weapon"; "missions", "hazards" and "waves" are reserved for what later levels bring
+// and may only be empty arrays for now; any other key is refused. content/levels/README.md
+// shows the format.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,14 @@
 struct LevelEnemy {
     std::string variant;  // an EnemyVariants name
     engine::Vec2 position;
+    std::string weapon;  // the weapon template it holds from the start; empty for none
+};
+
+// A weapon lying free in the arena at the start.
+struct LevelWeapon {
+    std::string templateName;  // a weapon template name
+    engine::Vec2 position;
+    float angle = 0.0f;  // degrees
 };
 
 // SlowMotionScript's scene values.
@@ -37,12 +46,16 @@ struct LevelFile {
     std::vector<LevelEnemy> enemies;
     LevelCamera camera;
     bool endMode = false;
+    std::vector<LevelWeapon> weapons;
 };
 
 // Limits a level keeps so that every fighter fits in the arena and none starts inside another.
 inline constexpr int kMaxLevelEnemies = 8;
 inline constexpr float kSpawnMargin = 2.5f;     // from every wall, floor and ceiling
 inline constexpr float kSpawnSpacing = 3.0f;    // between any two fighters' spawns
+inline constexpr int kMaxLevelWeapons = 16;
+inline constexpr float kWeaponMargin = 1.5f;    // a lying weapon's grip from every wall, floor and ceiling
+inline constexpr float kWeaponSpacing = 2.0f;   // a lying weapon's grip from every fighter's spawn
 
 // Reads a level from its text; `file` names it in the fault line kept in `error`.
 std::optional<LevelFile> parseLevelFile(std::string_view file, std::string_view text, std::string& error);

@@ -5,10 +5,12 @@
 #include "content/ArenaScenes.h"
 #include "content/EnemyVariants.h"
 #include "content/FightStage.h"
+#include "content/HeldWeapon.h"
 #include "content/LevelFault.h"
 #include "content/LevelFile.h"
 #include "content/MatchScreens.h"
 #include "content/ModeList.h"
+#include "content/WeaponTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
@@ -51,9 +53,15 @@ std::vector<engine::Ref<engine::GameObject>> addEnemies(engine::Engine& engine, 
         const EnemyVariant* variant = enemyVariant(level.enemies[slot].variant);
         if (!variant) continue;  // the file was checked against the same list
         FighterSettings settings = inEnemySlot(enemyFighter(*variant), static_cast<int>(slot));
-        roots.emplace_back(buildFighter(engine, settings, level.enemies[slot].position));
+        engine::GameObject* enemy = buildFighter(engine, settings, level.enemies[slot].position);
+        if (!level.enemies[slot].weapon.empty()) putInHand(engine, *enemy, level.enemies[slot].weapon);
+        roots.emplace_back(enemy);
     }
     return roots;
+}
+
+void addWeapons(engine::Engine& engine, const LevelFile& level) {
+    for (const LevelWeapon& weapon : level.weapons) makeWeapon(engine, weapon.templateName, weapon.position, weapon.angle);
 }
 }  // namespace
 
@@ -83,6 +91,7 @@ void buildLevelScene(engine::Engine& engine, std::string_view sceneName) {
     player.health = level->playerHealth;
     buildFighter(engine, player, level->playerPosition);
     addFightCamera(engine, level->camera, addEnemies(engine, *level));
+    addWeapons(engine, *level);
     MatchScreenSetup setup;
     setup.endMode = level->endMode;
     setup.levelCaptions = true;

@@ -4,8 +4,10 @@
 #include "content/DevReviveKey.h"
 #include "content/EnemyVariants.h"
 #include "content/FighterTemplate.h"
+#include "content/WeaponTemplates.h"
 #include "engine/core/Engine.h"
 #include "frame/Vocabulary.h"
+#include "presentation/CameraScript.h"
 
 namespace {
 // The player in blue, enemies in red; both flash white, then pale red, when hit.
@@ -16,6 +18,19 @@ FighterSettings sandboxPlayer() {
 }
 
 void addReviveKey(engine::Engine& engine) { engine.createObject("DevKeys")->addComponent<DevReviveKey>(); }
+
+// The player starts in the middle of a row of weapons, in their list order from the left, with
+// room to stand between the fifth and the sixth; the dummy waits past the right end.
+constexpr ArenaSize kArmoryArena{36.0f, 10.0f};
+constexpr engine::Vec2 kArmoryPlayer{0.0f, -7.5f};
+constexpr engine::Vec2 kArmoryDummy{30.0f, -7.5f};
+constexpr float kArmoryWeaponSpacing = 5.0f;
+constexpr float kArmoryGapAtPlayer = 6.0f;  // from the player to the nearest weapon on either side
+constexpr int kArmoryWeaponsOnTheLeft = 5;
+constexpr float kArmoryDropY = -9.4f;  // just above the floor, so each weapon settles where it lies
+
+// The turn that lays a weapon flat on the floor: the baton's shaft runs along its y.
+float lyingAngle(std::string_view weapon) { return weapon == "Baton" ? -90.0f : 0.0f; }
 }  // namespace
 
 void buildSandboxScene(engine::Engine& engine) {
@@ -33,5 +48,25 @@ void buildSandbox3Scene(engine::Engine& engine) {
     const char* variants[] = {"weak", "normal", "strong"};
     for (int i = 0; i < 3; ++i) {
         buildFighter(engine, inEnemySlot(enemyFighter(*enemyVariant(variants[i])), i), spots[i]);
+    }
+}
+
+void buildArmoryScene(engine::Engine& engine) {
+    buildArenaStage(engine, false, kArmoryArena);
+    addReviveKey(engine);
+    buildFighter(engine, sandboxPlayer(), kArmoryPlayer);
+    FighterSettings dummy = inEnemySlot(opponentFighter(FighterControl::Idle), 0);
+    dummy.health = 100;
+    buildFighter(engine, dummy, kArmoryDummy);
+    // The camera follows the player alone (the dummy stands at the far end of the row), with
+    // no slow motion: the Armory has no match to start.
+    if (engine::GameObject* camera = engine.findWithTag("MainCamera")) camera->addComponent<CameraScript>();
+    const std::vector<std::string_view>& weapons = weaponTemplateNames();
+    for (int i = 0; i < static_cast<int>(weapons.size()); ++i) {
+        int fromPlayer = i < kArmoryWeaponsOnTheLeft ? i - kArmoryWeaponsOnTheLeft : i - kArmoryWeaponsOnTheLeft + 1;
+        float side = fromPlayer < 0 ? -1.0f : 1.0f;
+        float x = kArmoryPlayer.x + side * kArmoryGapAtPlayer +
+                  static_cast<float>(fromPlayer - (fromPlayer < 0 ? -1 : 1)) * kArmoryWeaponSpacing;
+        makeWeapon(engine, weapons[i], {x, kArmoryDropY}, lyingAngle(weapons[i]));
     }
 }

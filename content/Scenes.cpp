@@ -23,4 +23,5 @@ void registerScenes(engine::Engine& engine) {
     registerLevelScenes(engine);
     engine.scenes().add("UiGallery", buildUiGalleryScene);
     engine.scenes().add("Options", buildOptionsScene);
+    engine.scenes().add("Armory", buildArmoryScene);
 }

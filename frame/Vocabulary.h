@@ -61,6 +61,7 @@ inline constexpr std::string_view FollowPoint = "FollowPoint";
 inline constexpr std::string_view HeadPlayer = "HeadPlayer";
 inline constexpr std::string_view PointForce = "PointForce";
 inline constexpr std::string_view AxeCollider = "AxeCollider";
+inline constexpr std::string_view PointWeapon = "PointWeapon";
 inline constexpr std::string_view GUIPlay = "GUIPlay";
 inline constexpr std::string_view txtTitle = "txtTitle";
 

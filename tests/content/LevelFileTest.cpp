@@ -56,6 +56,23 @@ TEST(LevelFile, ArenaLookIsOptional) {
     EXPECT_EQ(dojo->arena.look, ArenaLook::Dojo);
 }
 
+TEST(LevelFile, WeaponsLieAndEnemiesHoldThem) {
+    json level = validLevel();
+    level["weapons"] = json::parse(R"([{"template": "Sword", "position": [-4, -8], "angle": 90},
+                                       {"template": "MachinePistol", "position": [10, 3.5], "angle": -15}])");
+    level["enemies"][1]["weapon"] = "Axe";
+    std::string error;
+    auto read = parseLevelFile("L.json", level.dump(), error);
+    ASSERT_TRUE(read) << error;
+    ASSERT_EQ(read->weapons.size(), 2u);
+    EXPECT_EQ(read->weapons[0].templateName, "Sword");
+    EXPECT_EQ(read->weapons[0].position.y, -8.0f);
+    EXPECT_EQ(read->weapons[0].angle, 90.0f);
+    EXPECT_EQ(read->weapons[1].templateName, "MachinePistol");
+    EXPECT_EQ(read->enemies[0].weapon, "");
+    EXPECT_EQ(read->enemies[1].weapon, "Axe");
+}
+
 TEST(LevelFile, ReservedKeysMayBeEmptyArrays) {
     json level = validLevel();
     for (const char* key : {"missions", "weapons", "hazards", "waves"}) level[key] = json::array();
@@ -118,7 +135,11 @@ const FaultCase kFaults[] = {
     {"UnknownVariant", set("/enemies/1/variant", "giant"), nullptr,
      "\"enemies[1].variant\": is not an enemy variant: \"giant\" (known: \"weak\", \"normal\", \"strong\", \"boss\")"},
     {"MissingVariant", drop("/enemies/0", "variant"), nullptr, "\"enemies[0].variant\": is missing"},
-    {"UnknownEnemyKey", set("/enemies/0/weapon", "stick"), nullptr, "\"enemies[0].weapon\": is not a known key"},
+    {"UnknownEnemyKey", set("/enemies/0/shield", "round"), nullptr, "\"enemies[0].shield\": is not a known key"},
+    {"UnknownHeldWeapon", set("/enemies/0/weapon", "stick"), nullptr,
+     "\"enemies[0].weapon\": is not a weapon template: \"stick\" (known: \"Stick\", \"Sword\", \"Dagger\", "
+     "\"Baton\", \"Gloves\", \"Nunchaku\", \"Axe\", \"Pistol\", \"MachinePistol\")"},
+    {"HeldWeaponAsNumber", set("/enemies/0/weapon", 3), nullptr, "\"enemies[0].weapon\": must be a text"},
     {"EnemyOnThePlayer", set("/enemies/0/position", json::array({1, -7.5})), nullptr,
      "\"enemies[0].position\": is closer than 3 to player.position"},
     {"MissingCameraValue", drop("/camera", "smooth"), nullptr, "\"camera.smooth\": is missing"},
@@ -131,6 +152,27 @@ const FaultCase kFaults[] = {
     {"MissingEndMode", drop("", "endMode"), nullptr, "\"endMode\": is missing"},
     {"EndModeAsText", set("/endMode", "yes"), nullptr, "\"endMode\": must be true or false"},
     {"ReservedNotAnArray", set("/waves", 3), nullptr, "\"waves\": must be an array"},
+    {"WeaponsNotAnArray", set("/weapons", json::object()), nullptr, "\"weapons\": must be an array"},
+    {"WeaponNotAnObject", set("/weapons", json::array({"Sword"})), nullptr, "\"weapons[0]\": must be an object"},
+    {"UnknownWeaponTemplate", set("/weapons", json::array({{{"template", "Trident"}, {"position", {0, 0}}, {"angle", 0}}})),
+     nullptr, "\"weapons[0].template\": is not a weapon template: \"Trident\" (known: \"Stick\","},
+    {"MissingWeaponTemplate", set("/weapons", json::array({{{"position", {0, 0}}, {"angle", 0}}})), nullptr,
+     "\"weapons[0].template\": is missing"},
+    {"UnknownWeaponKey",
+     set("/weapons", json::array({{{"template", "Axe"}, {"position", {0, 0}}, {"angle", 0}, {"owner", "me"}}})),
+     nullptr, "\"weapons[0].owner\": is not a known key"},
+    {"WeaponPositionNotAPoint", set("/weapons", json::array({{{"template", "Axe"}, {"position", "left"}, {"angle", 0}}})),
+     nullptr, "\"weapons[0].position\": must be a point [x, y] of two numbers"},
+    {"WeaponInTheFloor", set("/weapons", json::array({{{"template", "Axe"}, {"position", {0, -9.0}}, {"angle", 0}}})),
+     nullptr, "\"weapons[0].position\": must lie inside the arena: |x| up to 16.5, |y| up to 8.5"},
+    {"WeaponOnAFighter", set("/weapons", json::array({{{"template", "Axe"}, {"position", {5.5, 7.0}}, {"angle", 0}}})),
+     nullptr, "\"weapons[0].position\": is closer than 2 to enemies[1].position"},
+    {"WeaponAngleMissing", set("/weapons", json::array({{{"template", "Axe"}, {"position", {0, 0}}}})), nullptr,
+     "\"weapons[0].angle\": is missing"},
+    {"WeaponAngleOutOfRange", set("/weapons", json::array({{{"template", "Axe"}, {"position", {0, 0}}, {"angle", 720}}})),
+     nullptr, "\"weapons[0].angle\": must be a number from -360 to 360"},
+    {"TooManyWeapons", set("/weapons", json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})), nullptr,
+     "\"weapons\": must hold from 0 to 16 entries, not 17"},
     {"ReservedInUse", set("/missions", json::array({"kill"})), nullptr,
      "\"missions\": is not supported yet: leave it out or empty"},
 };
