@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/CoinManager.h"
+#include "frame/SceneRefs.h"
 #include "settings/Localization1.h"
 
 using engine::PlayerPrefs;
@@ -24,12 +25,14 @@ void ButtonGetCoin::_Start(std::string nameDay, int _coin) {
             if (ButtonGetCoin* me = self.get()) me->onClickBtn();
         });
     }
-    if (engine::Text* text = txtCoin.get()) text->setText(coin);
-    if (engine::Text* text = txtTitle.get()) text->setText(Localization1::Get(gameObject(), day));
+    setLabel(txtCoin, coin);
+    setLabel(txtTitle, Localization1::Get(gameObject(), day));
 }
 
 void ButtonGetCoin::_blockButton(bool state) {
-    if (engine::GameObject* cover = block.get()) cover->setActive(state);
+    setShown(block, state);
+    // The cover stops the pointer; keys and pads, which reach the button by focus, stop here.
+    if (engine::Button* button = btn.get()) button->interactable = !state;
 }
 
 bool ButtonGetCoin::check__() {
@@ -60,5 +63,5 @@ engine::Routine ButtonGetCoin::delay() {
 }
 
 void ButtonGetCoin::showTick() {
-    if (engine::GameObject* mark = tick.get()) mark->setActive(coinGeted);
+    setShown(tick, coinGeted);
 }

@@ -9,6 +9,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "frame/CoinManager.h"
+#include "frame/SceneRefs.h"
 #include "frame/StoredKeys.h"
 #include "modes/StartManager.h"
 
@@ -25,7 +26,7 @@ void DailyManager::start() {
     Instance = this;
     countDay();
     setStateButton();
-    if (engine::GameObject* window = winDaily.get()) window->setActive(checkGetAll());
+    setShown(winDaily, checkGetAll());
 }
 
 void DailyManager::countDay() {
@@ -88,12 +89,12 @@ void DailyManager::resetAlldayly(const std::string& key) {
 }
 
 void DailyManager::showTextCoinEffect() {
-    if (engine::Text* text = booterItem.get()) text->setText(std::to_string(CoinManager::coin));
+    setLabel(booterItem, std::to_string(CoinManager::coin));
 }
 
 void DailyManager::clickBackDaily() {
     // The day's rewarded videos are re-armed here once rewarded videos exist.
-    if (engine::GameObject* window = winDaily.get()) window->setActive(false);
+    setShown(winDaily, false);
 }
 
 // The rating page and the ranking open through the publisher SDK's bridge once it carries

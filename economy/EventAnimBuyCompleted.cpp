@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEffect.h"
+#include "frame/SceneRefs.h"
 
 void EventAnimBuyCompleted::start() { gameObject().setActive(false); }
 
@@ -14,7 +15,7 @@ void EventAnimBuyCompleted::setTextCoin(const std::string& text) { play(text); }
 
 void EventAnimBuyCompleted::play(std::string shown) {
     gameObject().setActive(true);
-    if (engine::Text* title = txtTitle.get()) title->setText(std::move(shown));
+    setLabel(txtTitle, std::move(shown));
     engine::UiEffect* effect = anim.get();
     if (!effect) return;
     if (!bound_) {
@@ -39,5 +40,5 @@ engine::Routine EventAnimBuyCompleted::delayHide() {
 
 void EventAnimBuyCompleted::disableAnim() {
     if (engine::UiEffect* effect = anim.get()) effect->setEnabled(false);
-    if (engine::GameObject* shown = panel.get()) shown->setActive(false);
+    setShown(panel, false);
 }

@@ -27,6 +27,9 @@ constexpr float kDayStep = kDay.x + kGap;
 constexpr float kRim = 6.0f;  // the lit edge of today's card
 constexpr int kCoins[] = {50, 75, 100, 150, 200, 300};
 constexpr engine::Color kCoinInk = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
+// Lighter than the usual cover: a covered day's coins stay readable (the card itself is
+// shown disabled beneath it).
+constexpr engine::Color kDayCover = engine::Color::rgba8(0x14, 0x12, 0x1F, 110);
 
 // One day card: the button with the lit rim, the day's name, a coin and its amount; above
 // it the cover over days that cannot be collected now (beside the button, not inside it, so
@@ -52,7 +55,7 @@ ButtonGetCoin* dayCard(GameObject* card, int index) {
     day->txtCoin = amount;
 
     GameObject* block = filled(slot, "Block");
-    plate(block, colors::kCover, kButtonRadius + kRim)->raycastTarget = true;
+    plate(block, kDayCover, kButtonRadius + kRim)->raycastTarget = true;
     day->block = block;
 
     GameObject* tick = placed(slot, "Collected", {0.5f, 0.5f}, {0.0f, -10.0f}, {120.0f, 120.0f});

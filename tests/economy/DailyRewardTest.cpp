@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClickByName.h"
 #include "engine/ui/RectTransform.h"
@@ -61,7 +62,8 @@ struct DailyMenu : ::testing::Test {
         PlayerPrefs::Save();
     }
     // Loads the menu as a scene load would: the window is built and runs its first frame.
-    void open(LocalDate today) {
+    // `days` keeps only the first of the window's day buttons.
+    void open(LocalDate today, std::size_t days = 6) {
         engine.setDateSource(std::make_unique<engine::FixedDateSource>(today));
         PrepareStoredSettings(today);
         if (window) engine.destroy(window->parent());
@@ -71,6 +73,7 @@ struct DailyMenu : ::testing::Test {
         badge = engine.createObject("txtCoin", canvas)->addComponent<engine::Text>();
         window = buildDailyWindow(canvas);
         window->getComponent<DailyManager>()->booterItem = badge;
+        window->getComponent<DailyManager>()->btnGetCoin.resize(days);
         engine.frame();
     }
     DailyManager& manager() { return *window->getComponent<DailyManager>(); }
@@ -163,6 +166,8 @@ TEST_F(DailyMenu, CollectingPaysOnceStoresTheFlagAndClosesAfterASecondAndAHalf) 
     open({2027, 3, 11});
     ASSERT_EQ(manager().currentStep(), 3);
     EXPECT_FALSE(click("btnDay2")) << "a covered day takes no tap";
+    dayButton(4).btn->submit();  // what Enter or the pad's A does to a focused button
+    EXPECT_EQ(CoinManager::coin, 1000) << "nor a key";
 
     ASSERT_TRUE(click("btnDay3"));
     EXPECT_EQ(CoinManager::coin, 1000 + kStepCoins[2]);
@@ -206,6 +211,15 @@ TEST_F(DailyMenu, AFullCycleOffersStepOneAgainAndPaysItAgain) {
         ASSERT_TRUE(click(("btnDay" + std::to_string(step)).c_str()));
     }
     EXPECT_EQ(CoinManager::coin, before + 50 + 75 + 100 + 150 + 200 + 300 + 50);
+}
+
+TEST_F(DailyMenu, ADayWithoutAButtonPassesWithoutAWindow) {
+    remember({10, 3, 2027, 3});
+    open({2027, 3, 11}, 3);
+    EXPECT_EQ(manager().currentStep(), 4);
+    EXPECT_FALSE(window->activeSelf());
+    open({2027, 3, 12}, 3);
+    EXPECT_EQ(manager().currentStep(), 5) << "the cycle goes on";
 }
 
 TEST_F(DailyMenu, TheCloseButtonShutsTheWindow) {
