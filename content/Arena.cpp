@@ -8,7 +8,30 @@
 namespace {
 constexpr float kThickness = 1.0f;
 
-void addWall(engine::Engine& e, engine::GameObject* arena, const char* name, engine::Vec2 center, engine::Vec2 size) {
+using engine::Color;
+
+struct Palette {
+    Color outsideUpper;
+    Color outsideLower;
+    Color outsideLine;
+    Color upper;
+    Color lower;
+    Color line;
+    Color wall;
+};
+
+// Split: the night arena. Dojo: lacquered red above, wooden floor below, a gold line.
+constexpr Palette kSplit{Color::rgba8(30, 27, 48), Color::rgba8(22, 35, 40), Color::rgba8(110, 97, 50),
+                         Color::rgba8(44, 38, 70), Color::rgba8(30, 52, 58), Color::rgba8(240, 210, 90),
+                         Color::rgba8(88, 92, 110)};
+constexpr Palette kDojo{Color::rgba8(42, 22, 20), Color::rgba8(34, 26, 18), Color::rgba8(112, 80, 40),
+                        Color::rgba8(74, 32, 28), Color::rgba8(62, 46, 30), Color::rgba8(242, 179, 61),
+                        Color::rgba8(104, 78, 54)};
+
+const Palette& paletteOf(ArenaLook look) { return look == ArenaLook::Dojo ? kDojo : kSplit; }
+
+void addWall(engine::Engine& e, engine::GameObject* arena, const char* name, engine::Vec2 center, engine::Vec2 size,
+             Color color) {
     engine::GameObject* wall = e.createObject(name, arena);
     wall->setTag(tags::platform);
     wall->setLayer(e.layers().nameToLayer(layers::LIMIT));
@@ -16,13 +39,13 @@ void addWall(engine::Engine& e, engine::GameObject* arena, const char* name, eng
     wall->addComponent<engine::BoxCollider2D>()->setSize(size);
     auto* sprite = wall->addComponent<engine::SpriteRenderer>();
     sprite->setSize(size);
-    sprite->setColor(engine::Color::rgba8(88, 92, 110));
+    sprite->setColor(color);
     sprite->setSortingOrder(-5);
 }
 
 // A flat shape with no collider: the halves of the arena and the line between them.
 void addBackdrop(engine::Engine& e, engine::GameObject* arena, const char* name, engine::Vec2 center, engine::Vec2 size,
-                 engine::Color color, int order) {
+                 Color color, int order) {
     engine::GameObject* o = e.createObject(name, arena);
     o->transform().setPosition(center);
     auto* sprite = o->addComponent<engine::SpriteRenderer>();
@@ -40,16 +63,17 @@ engine::GameObject* buildArena(engine::Engine& e, const ArenaSize& size) {
     // Beyond the walls the split goes on, dimmer, so a camera that follows the fight to a wall
     // shows more of the world rather than a void.
     float outside = w + 60.0f;
-    addBackdrop(e, arena, "OutsideUpper", {0.0f, outside / 2}, {2 * outside, outside}, engine::Color::rgba8(30, 27, 48), -12);
-    addBackdrop(e, arena, "OutsideLower", {0.0f, -outside / 2}, {2 * outside, outside}, engine::Color::rgba8(22, 35, 40), -12);
-    addBackdrop(e, arena, "OutsideLine", {0.0f, 0.0f}, {2 * outside, 0.06f}, engine::Color::rgba8(110, 97, 50), -11);
+    const Palette& p = paletteOf(size.look);
+    addBackdrop(e, arena, "OutsideUpper", {0.0f, outside / 2}, {2 * outside, outside}, p.outsideUpper, -12);
+    addBackdrop(e, arena, "OutsideLower", {0.0f, -outside / 2}, {2 * outside, outside}, p.outsideLower, -12);
+    addBackdrop(e, arena, "OutsideLine", {0.0f, 0.0f}, {2 * outside, 0.06f}, p.outsideLine, -11);
     // Above the line fighters fall upwards: the two halves are told apart by their tint.
-    addBackdrop(e, arena, "UpperHalf", {0.0f, h / 2}, {2 * w, h}, engine::Color::rgba8(44, 38, 70), -10);
-    addBackdrop(e, arena, "LowerHalf", {0.0f, -h / 2}, {2 * w, h}, engine::Color::rgba8(30, 52, 58), -10);
-    addBackdrop(e, arena, "GravityLine", {0.0f, 0.0f}, {2 * w, 0.08f}, engine::Color::rgba8(240, 210, 90), -9);
-    addWall(e, arena, "Floor", {0.0f, -h - t / 2}, {2 * w + 2 * t, t});
-    addWall(e, arena, "Ceiling", {0.0f, h + t / 2}, {2 * w + 2 * t, t});
-    addWall(e, arena, "WallLeft", {-w - t / 2, 0.0f}, {t, 2 * h});
-    addWall(e, arena, "WallRight", {w + t / 2, 0.0f}, {t, 2 * h});
+    addBackdrop(e, arena, "UpperHalf", {0.0f, h / 2}, {2 * w, h}, p.upper, -10);
+    addBackdrop(e, arena, "LowerHalf", {0.0f, -h / 2}, {2 * w, h}, p.lower, -10);
+    addBackdrop(e, arena, "GravityLine", {0.0f, 0.0f}, {2 * w, 0.08f}, p.line, -9);
+    addWall(e, arena, "Floor", {0.0f, -h - t / 2}, {2 * w + 2 * t, t}, p.wall);
+    addWall(e, arena, "Ceiling", {0.0f, h + t / 2}, {2 * w + 2 * t, t}, p.wall);
+    addWall(e, arena, "WallLeft", {-w - t / 2, 0.0f}, {t, 2 * h}, p.wall);
+    addWall(e, arena, "WallRight", {w + t / 2, 0.0f}, {t, 2 * h}, p.wall);
     return arena;
 }

@@ -7,9 +7,13 @@ class Engine;
 class GameObject;
 }  // namespace engine
 
+// The colours of the two halves, the line between them and the walls.
+enum class ArenaLook { Split, Dojo };
+
 struct ArenaSize {
     float halfWidth = 18.0f;
     float halfHeight = 10.0f;  // floor top at -halfHeight, ceiling underside at +halfHeight
+    ArenaLook look = ArenaLook::Split;
 };
 
 engine::GameObject* buildArena(engine::Engine& engine, const ArenaSize& size = {});

@@ -23,12 +23,22 @@ std::string quotedList(const Names& names) {
 bool readArena(JsonFields& f, const json& root, ArenaSize& arena) {
     const json* value = root.contains("arena") ? &root["arena"] : nullptr;
     if (!value) return f.fail("arena", "is missing");
-    if (!f.object(*value, "arena", {"halfWidth", "halfHeight"})) return false;
+    if (!f.object(*value, "arena", {"halfWidth", "halfHeight", "look"})) return false;
     auto halfWidth = f.number(*value, "arena", "halfWidth", 8.0, 40.0);
     auto halfHeight = f.number(*value, "arena", "halfHeight", 6.0, 25.0);
     if (!halfWidth || !halfHeight) return false;
     arena.halfWidth = static_cast<float>(*halfWidth);
     arena.halfHeight = static_cast<float>(*halfHeight);
+    if (!value->contains("look")) return true;
+    auto look = f.text(*value, "arena", "look");
+    if (!look) return false;
+    if (*look == "split") {
+        arena.look = ArenaLook::Split;
+    } else if (*look == "dojo") {
+        arena.look = ArenaLook::Dojo;
+    } else {
+        return f.fail(JsonFields::path("arena", "look"), "is not an arena look: \"" + *look + "\" (known: \"split\", \"dojo\")");
+    }
     return true;
 }
 

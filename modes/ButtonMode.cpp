@@ -13,15 +13,22 @@
 #include "frame/RAMMode.h"
 #include "frame/SceneRefs.h"
 #include "frame/StoredKeys.h"
+#include "modes/LevelManager.h"
 #include "modes/ModeImage.h"
 #include "modes/SelectModeScript.h"
+#include "modes/StartManager.h"
 #include "services/GameSdkRellum.h"
 #include "settings/Localization1.h"
 
 using engine::PlayerPrefs;
 
 void ButtonMode::awake() {
-    if (engine::Button* unlock = bttnUnlock.get()) unlock->onClick.addListener([this] { onClick_bttnUnlock(); });
+    engine::Button* unlock = bttnUnlock.get();
+    if (!unlock) return;
+    // The unlock button is the scene's, not this object's: the listener checks this is alive.
+    unlock->onClick.addListener([self = engine::Ref<ButtonMode>(this)] {
+        if (ButtonMode* mode = self.get()) mode->onClick_bttnUnlock();
+    });
 }
 
 void ButtonMode::_SETUP(MODEINFO TEMP) {
@@ -75,7 +82,11 @@ void ButtonMode::onClick_bttnUnlock() {
     SetStatus(true);
 }
 
-void ButtonMode::OnClickButton() { RAMMode::maxlevel = maxLevel; }
+void ButtonMode::OnClickButton() {
+    RAMMode::maxlevel = maxLevel;
+    if (LevelManager* levels = LevelManager::Instance.get()) levels->_setInfo(CURmodeInfo);
+    if (StartManager* start = StartManager::Instance.get()) start->activeLevelManager();
+}
 
 void ButtonMode::colorTitle() {
     engine::Text* title = txtTitle.get();

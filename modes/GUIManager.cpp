@@ -186,11 +186,14 @@ void GUIManager::OnCompleted() {
 }
 
 // Winning a mode's last level opens the next mode at its first level (a rating it already
-// has stays) and pays the completion coins, on every such win.
+// has stays) and pays the completion coins, on every such win. After the last mode there is
+// nothing to open, and no key is written for a mode without a name.
 void GUIManager::unlockNextMode() {
-    MarkLevelReachable(RAMMode::keyModeNext, 1);
-    PlayerPrefs::SetInt(StoredKeys::ModeUnlocked(RAMMode::keyModeNext), 1);
-    PlayerPrefs::Save();
+    if (!RAMMode::keyModeNext.empty()) {
+        MarkLevelReachable(RAMMode::keyModeNext, 1);
+        PlayerPrefs::SetInt(StoredKeys::ModeUnlocked(RAMMode::keyModeNext), 1);
+        PlayerPrefs::Save();
+    }
     CoinManager::coin += kLastLevelCoins;
     CoinManager::UpCoin();
 }

@@ -182,8 +182,6 @@ void StartManager::fade_LoadOut(float duration) {
     if (FadeScript* f = fade.get()) f->loadOut(duration);
 }
 
-void StartManager::back() {}
-
 engine::Routine StartManager::delayLoadScene(std::string_view scene) {
     if (MusicManager* music = MusicManager::Instance.get()) music->stopMusic();
     co_await engine::WaitForSecondsRealtime{kLoadDelay};

@@ -3,11 +3,11 @@
 // menu on the title or straight on the level list after a fight, switches between the
 // menu's panels with a short fade and a camera sweep, and loads the endless and two-player
 // scenes.
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-
-#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -58,9 +58,6 @@ public:
     void click_2Player();
     void offAll();
     void fade_LoadOut(float duration);
-
-    // The Back key on the menu: one step back from the panel in front.
-    void back();
 
 private:
     void fadeIn(float duration);

@@ -20,8 +20,8 @@ using engine::Vec2;
 namespace {
 // Above every scene's canvases, so a message is never hidden behind a panel.
 constexpr int kToastSortingOrder = 1000;
-constexpr float kToastHeight = 88.0f;
-constexpr float kToastBottom = 150.0f;  // of the pill's centre, from the bottom edge
+constexpr float kToastHeight = 80.0f;
+constexpr float kToastBottom = 64.0f;  // of the pill's lower edge, from the bottom edge
 constexpr float kToastTextSize = 32.0f;
 constexpr float kToastPadding = 56.0f;  // each side of the text
 constexpr float kToastMaxWidth = 1500.0f;

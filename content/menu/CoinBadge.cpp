@@ -1,12 +1,14 @@
 // The coin balance, in the top right corner of every menu panel.
 #include <string>
 
+#include "content/menu/CoinBadge.h"
 #include "content/menu/MenuPanels.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "frame/CoinManager.h"
+#include "frame/SceneRefs.h"
 
 using engine::Vec2;
 using namespace screens;
@@ -15,6 +17,8 @@ namespace {
 constexpr Vec2 kBadge{340.0f, 96.0f};
 constexpr engine::Color kCoinInk = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
 }  // namespace
+
+void CoinBadge::start() { setLabel(label, std::to_string(CoinManager::coin)); }
 
 engine::Text* buildCoinBadge(engine::GameObject* canvas) {
     engine::GameObject* badge =
@@ -26,6 +30,6 @@ engine::Text* buildCoinBadge(engine::GameObject* canvas) {
                    kCoinInk);
     balance->alignment = engine::TextAlign::Right;
     balance->tabularDigits = true;
-    balance->setText(std::to_string(CoinManager::coin));
+    badge->addComponent<CoinBadge>()->label = balance;
     return balance;
 }

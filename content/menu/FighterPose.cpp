@@ -41,8 +41,8 @@ constexpr Figure kThrown{{1.14f, 0.62f},
 
 class Canvas {
 public:
-    Canvas(Vec2 origin, float unit, int order, engine::DrawList& list)
-        : origin_(origin), unit_(unit), order_(order), list_(list) {}
+    Canvas(Vec2 origin, float unit, int order, engine::DrawList& list, bool mirrored = false)
+        : origin_(origin), unit_(unit), order_(order), list_(list), flip_(mirrored ? -1.0f : 1.0f) {}
 
     void bar(Vec2 a, Vec2 b, float width, Color color) const {
         Vec2 d = b - a;
@@ -59,9 +59,9 @@ private:
         ShapeItem item;
         item.kind = kind;
         item.space = engine::DrawSpace::Screen;
-        item.center = {origin_.x + at.x * unit_, origin_.y - at.y * unit_};
+        item.center = {origin_.x + at.x * unit_, origin_.y - flip_ * at.y * unit_};
         item.size = size * unit_;
-        item.rotation = rotation;
+        item.rotation = flip_ * rotation;
         item.color = color;
         item.sortingOrder = order_;
         list_.add(item);
@@ -70,7 +70,14 @@ private:
     float unit_;
     int order_;
     engine::DrawList& list_;
+    float flip_;  // -1 draws the picture upside down about the line
 };
+
+// Opaque, so the reflection's overlapping limbs read as one shape.
+Color blend(Color ground, Color color, float share) {
+    auto mix = [share](float a, float b) { return a + (b - a) * share; };
+    return {mix(ground.r, color.r), mix(ground.g, color.g), mix(ground.b, color.b), color.a};
+}
 
 void drawFigure(const Canvas& c, const Figure& f, Color body) {
     Color far = Color{body.r * 0.72f, body.g * 0.72f, body.b * 0.72f, body.a};
@@ -107,8 +114,12 @@ void FighterPose::paint(engine::DrawList& list, const engine::UiFrame& frame, in
     if (unit <= 0.0f) return;
     Vec2 origin{pixels.center().x - unit * kAspect * 0.5f, pixels.center().y + size.y * 0.5f};
     Canvas c(origin, unit, sortingOrder, list);
-    c.box({kAspect * 0.5f, 0.0f}, {kAspect * 1.3f, 0.012f}, shaded(line, frame));
     for (float x : {0.34f, 0.9f}) c.box({x, 0.0f}, {0.34f, 0.024f}, shaded(Color{0, 0, 0, 0.35f}, frame));
+    // Their reflection in the lower half, where the arena's pull turns the other way.
+    Canvas mirror(origin, unit, sortingOrder, list, true);
+    constexpr float kReflection = 0.2f;
+    drawFigure(mirror, kThrown, shaded(blend(mirrorGround, thrown, kReflection), frame));
+    drawFigure(mirror, kKicker, shaded(blend(mirrorGround, kicker, kReflection), frame));
     drawFigure(c, kThrown, shaded(thrown, frame));
     drawFigure(c, kKicker, shaded(kicker, frame));
     drawSpark(c, {0.93f, 0.63f}, shaded(spark, frame));

@@ -1,7 +1,8 @@
 #pragma once
 // The title's picture: two ragdoll fighters drawn from shapes on the arena's split line, one
 // landing a high kick, the other thrown back by it. Laid out in the largest box of 3:2 that
-// fits the object's rectangle, its line along the bottom edge.
+// fits the object's rectangle, its line along the bottom edge, with their faint reflection
+// below the line.
 #include "engine/ui/Graphic.h"
 
 class FighterPose : public engine::Graphic {
@@ -9,7 +10,7 @@ public:
     engine::Color kicker;
     engine::Color thrown;
     engine::Color spark;
-    engine::Color line;
+    engine::Color mirrorGround;  // the lower half's colour, that the faint reflection mixes into
 
     void paint(engine::DrawList& list, const engine::UiFrame& frame, int sortingOrder) const override;
 };

@@ -1,5 +1,6 @@
 #include "content/menu/LevelListPanel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "content/menu/StartAction.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "modes/ButtonLevel.h"
 #include "modes/LevelManager.h"
@@ -26,8 +28,31 @@ constexpr Vec2 kCard{1360.0f, 880.0f};
 constexpr Vec2 kButton{216.0f, 190.0f};
 constexpr Vec2 kCell{kButton.x + 40.0f, kButton.y + 28.0f};
 constexpr float kGridTop = 184.0f;
+constexpr float kGridBottom = 64.0f;  // below the last row
 constexpr float kStar = 46.0f;
 constexpr float kRing = 8.0f;
+
+// Keeps the card as tall as the rows of levels the listed mode shows, and a single short row
+// centred, so a short mode does not sit in a half-empty card.
+class FitCardToLevels : public engine::Component {
+public:
+    engine::Ref<engine::RectTransform> card;
+    engine::Ref<engine::RectTransform> grid;
+    int shownLevels = -1;
+
+    void update() override {
+        const LevelManager* list = LevelManager::Instance.get();
+        engine::RectTransform* rect = card.get();
+        engine::RectTransform* levelGrid = grid.get();
+        if (!list || !rect || !levelGrid) return;
+        int levels = std::clamp(list->maxLevel, 1, LevelManager::kLevelSlots);
+        if (levels == shownLevels) return;
+        shownLevels = levels;
+        int rows = (levels + kColumns - 1) / kColumns;
+        rect->size.y = kGridTop + rows * kCell.y - (kCell.y - kButton.y) + kGridBottom;
+        levelGrid->position.x = (kColumns - std::min(levels, kColumns)) * kCell.x * 0.5f;
+    }
+};
 
 // The amber ring of a level that can be played and has not been won.
 GameObject* reachableRing(GameObject* button) {
@@ -68,6 +93,10 @@ ButtonLevel* levelButton(GameObject* grid, int index) {
     // The lock sits where the stars would be, under the dimmed number.
     screens::rectOf(cover->findChild("Lock")).position = {0.0f, 48.0f};
     script->panelBlock = cover;
+    // Locked until the list is filled with a mode.
+    for (const auto& star : script->sprStar) star->setEnabled(false);
+    script->markReachable->setActive(false);
+    button->interactable = false;
     engine::Ref<ButtonLevel> ref(script);
     button->onClick.addListener([ref] {
         if (ButtonLevel* b = ref.get()) b->OnClickButton();
@@ -81,11 +110,14 @@ GameObject* buildLevelListPanel(GameObject* canvas) {
     GameObject* panel = screens::filled(canvas, "GUISelect");
     auto* manager = panel->addComponent<LevelManager>();
     GameObject* card = placed(panel, "Card", {0.5f, 0.5f}, {0.0f, 30.0f}, kCard);
+    auto* fit = panel->addComponent<FitCardToLevels>();
+    fit->card = &screens::rectOf(card);
     screens::plate(card, colors::kPanel, screens::kPanelRadius, screens::kPanelShadow);
     manager->Title = screens::valueLabel(placed(card, "txtTitle", {0.5f, 0.0f}, {0.0f, 36.0f}, {kCard.x - 360.0f, 100.0f}),
                                          type::kHeading, colors::kHighlight);
     Vec2 gridSize{kColumns * kCell.x - (kCell.x - kButton.x), 3.0f * kCell.y - (kCell.y - kButton.y)};
     GameObject* grid = placed(card, "Levels", {0.5f, 0.0f}, {0.0f, kGridTop}, gridSize);
+    fit->grid = &screens::rectOf(grid);
     for (int i = 0; i < LevelManager::kLevelSlots; ++i) manager->btnLevels.emplace_back(levelButton(grid, i));
     GameObject* back = placed(card, "btnBackLevels", {0.0f, 0.0f}, {40.0f, 36.0f}, {120.0f, 120.0f});
     engine::Button* button = screens::iconButton(back, IconKind::Back, screens::secondaryLook());

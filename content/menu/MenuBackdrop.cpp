@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/menu/MenuPanels.h"
+#include "content/menu/MenuStyle.h"
 #include "content/screens/ScreenStyle.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -15,8 +16,6 @@ using engine::Vec3;
 
 namespace {
 
-constexpr Color kUpper = Color::rgba8(0x2B, 0x25, 0x47);
-constexpr Color kLower = Color::rgba8(0x1F, 0x33, 0x3A);
 constexpr float kCameraZ = -10.0f;
 constexpr float kWide = 80.0f;   // wider than any screen at the menu's zoom, sweeps included
 constexpr float kDeep = 20.0f;
@@ -46,8 +45,8 @@ void buildMenuBackdrop(engine::Engine& engine) {
     sweep->To = {Vec3{kSweep, 0.0f, kCameraZ}, Vec3{-kSweep, 0.0f, kCameraZ}};
     sweep->duration = kSweepStep;
 
-    shape(engine, "UpperHalf", {0.0f, kDeep * 0.5f}, {kWide, kDeep}, kUpper, 0);
-    shape(engine, "LowerHalf", {0.0f, -kDeep * 0.5f}, {kWide, kDeep}, kLower, 0);
+    shape(engine, "UpperHalf", {0.0f, kDeep * 0.5f}, {kWide, kDeep}, menu::kUpperHalf, 0);
+    shape(engine, "LowerHalf", {0.0f, -kDeep * 0.5f}, {kWide, kDeep}, menu::kLowerHalf, 0);
     shape(engine, "SplitLine", {0.0f, 0.0f}, {kWide, 0.05f}, screens::colors::kHighlight, 1);
     // Faint lane marks on the floor, so a sweep reads as movement.
     for (int i = -12; i <= 12; ++i) {

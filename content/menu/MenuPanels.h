@@ -19,7 +19,8 @@ engine::GameObject* buildExitPanel(engine::GameObject* canvas);
 engine::GameObject* buildMenuOptionsPanel(engine::GameObject* canvas);
 engine::GameObject* buildBoostersPanel(engine::GameObject* canvas);
 
-// The coin balance in the top right corner, above every panel; returns its label "txtCoin".
+// The coin balance in the top right corner, above every panel; returns its label "txtCoin",
+// which shows the balance the menu loaded once the menu starts.
 engine::Text* buildCoinBadge(engine::GameObject* canvas);
 
 // The world behind the menu: the main camera with its fly-to effect, the arena's two halves

@@ -5,6 +5,7 @@
 #include "content/menu/FighterPose.h"
 #include "content/menu/StartAction.h"
 #include "content/menu/MenuPanels.h"
+#include "content/menu/MenuStyle.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "engine/core/Engine.h"
@@ -21,6 +22,14 @@ namespace {
 constexpr Vec2 kPlay{620.0f, 150.0f};
 constexpr Vec2 kTile{200.0f, 170.0f};
 constexpr float kNameSize = 168.0f;
+constexpr float kColumn = 0.3f;  // the centre line of the name and the buttons, across the screen
+
+// A child centred on the title's column, `y` below the split line (negative: above it).
+GameObject* inColumn(GameObject* panel, std::string name, float y, Vec2 size) {
+    GameObject* o = placed(panel, std::move(name), {kColumn, 0.5f}, {0.0f, y}, size);
+    rectOf(o).pivot = {0.5f, 0.5f};
+    return o;
+}
 
 struct Tile {
     const char* name;
@@ -34,20 +43,19 @@ struct Tile {
 GameObject* buildTitlePanel(GameObject* canvas) {
     GameObject* panel = filled(canvas, "GUIStart");
     // Left half: the name and the buttons; right half: the picture standing on the line.
-    GameObject* name = placed(panel, "txtTitle", {0.3f, 0.5f}, {0.0f, -300.0f}, {1000.0f, 200.0f});
-    label(name, "SPLITFALL", kNameSize, colors::kHighlight);
-    label(placed(panel, "txtTagline", {0.3f, 0.5f}, {0.0f, -170.0f}, {900.0f, 60.0f}), "Ragdoll duels on a split arena",
-          type::kBody, colors::kMuted);
+    label(inColumn(panel, "txtTitle", -290.0f, {1000.0f, 200.0f}), "SPLITFALL", kNameSize, colors::kHighlight);
+    label(inColumn(panel, "txtTagline", -160.0f, {900.0f, 60.0f}), "Ragdoll duels on a split arena", type::kButton,
+          colors::kMuted);
 
-    GameObject* picture = placed(panel, "FighterPose", {0.74f, 0.5f}, {0.0f, 0.0f}, {840.0f, 560.0f});
+    GameObject* picture = placed(panel, "FighterPose", {0.72f, 0.5f}, {0.0f, 0.0f}, {600.0f, 400.0f});
     rectOf(picture).pivot = {0.5f, 1.0f};
     auto* pose = picture->addComponent<FighterPose>();
     pose->kicker = colors::kPlayer;
     pose->thrown = colors::kDanger;
     pose->spark = colors::kHighlight;
-    pose->line = colors::kHighlight;
+    pose->mirrorGround = menu::kLowerHalf;
 
-    GameObject* play = placed(panel, "btnOnePlayer", {0.3f, 0.5f}, {0.0f, 150.0f}, kPlay);
+    GameObject* play = inColumn(panel, "btnOnePlayer", 150.0f, kPlay);
     wideButton(play, IconKind::Play, "开始游戏", primaryLook())->onClick.addListener(menu::startAction(&StartManager::one_player));
 
     const Tile tiles[] = {
@@ -58,7 +66,7 @@ GameObject* buildTitlePanel(GameObject* canvas) {
     };
     constexpr int kTiles = sizeof tiles / sizeof tiles[0];
     float rowWidth = kTiles * kTile.x + (kTiles - 1) * kGap;
-    GameObject* row = placed(panel, "Tiles", {0.3f, 0.5f}, {0.0f, 360.0f}, {rowWidth, kTile.y});
+    GameObject* row = inColumn(panel, "Tiles", 360.0f, {rowWidth, kTile.y});
     for (int i = 0; i < kTiles; ++i) {
         const Tile& t = tiles[i];
         float x = i * (kTile.x + kGap);

@@ -15,8 +15,8 @@ constexpr Color kCoinRim = Color::rgba8(0xC9, 0x8A, 0x1B);
 // Adds shapes given in the icon's unit square.
 class Painter {
 public:
-    Painter(Vec2 center, float side, Color color, int order, engine::DrawList& list)
-        : center_(center), side_(side), color_(color), order_(order), list_(list) {}
+    Painter(Vec2 center, float side, Color color, int order, engine::ScreenClip clip, engine::DrawList& list)
+        : center_(center), side_(side), color_(color), order_(order), clip_(clip), list_(list) {}
 
     void shape(ShapeKind kind, Vec2 at, Vec2 size, float rotation = 0.0f, float radius = 0.0f) {
         add(kind, at, size, rotation, radius, color_);
@@ -56,6 +56,7 @@ private:
         item.cornerRadius = radius * side_;
         item.color = color;
         item.sortingOrder = order_;
+        item.clip = clip_;
         list_.add(item);
     }
 
@@ -63,6 +64,7 @@ private:
     float side_;
     Color color_;
     int order_;
+    engine::ScreenClip clip_;
     engine::DrawList& list_;
 };
 
@@ -129,6 +131,10 @@ void paint(IconKind kind, Painter& p) {
         case IconKind::Next:
             p.shape(ShapeKind::Triangle, {-0.1f, 0.0f}, {0.42f, 0.56f});
             p.shape(ShapeKind::Triangle, {0.2f, 0.0f}, {0.42f, 0.56f});
+            return;
+        case IconKind::Previous:
+            p.shape(ShapeKind::Triangle, {0.1f, 0.0f}, {0.42f, 0.56f}, 180.0f);
+            p.shape(ShapeKind::Triangle, {-0.2f, 0.0f}, {0.42f, 0.56f}, 180.0f);
             return;
         case IconKind::Restart:
             restart(p);
@@ -230,7 +236,7 @@ void paint(IconKind kind, Painter& p) {
 }  // namespace
 
 void paintIcon(IconKind kind, engine::Vec2 center, float side, engine::Color color, int sortingOrder,
-               engine::DrawList& list) {
-    Painter painter(center, side, color, sortingOrder, list);
+               engine::DrawList& list, engine::ScreenClip clip) {
+    Painter painter(center, side, color, sortingOrder, clip, list);
     paint(kind, painter);
 }

@@ -18,6 +18,7 @@ enum class IconKind {
     Strength,
     Kill,
     Next,
+    Previous,   // Next pointing left
     Note,       // music on
     NoteOff,    // music off: the note struck through
     Speaker,    // sound on: a speaker sending waves
@@ -30,6 +31,7 @@ enum class IconKind {
 };
 
 // Paints `kind` in `color` into the square of side `side` pixels centred on `center`
-// (screen pixels, y down). The coin keeps its own colours and takes only the alpha.
+// (screen pixels, y down). The coin keeps its own colours and takes only the alpha. Nothing
+// outside `clip` is drawn (an icon in a scrolled view stays inside its viewport).
 void paintIcon(IconKind kind, engine::Vec2 center, float side, engine::Color color, int sortingOrder,
-               engine::DrawList& list);
+               engine::DrawList& list, engine::ScreenClip clip = {});

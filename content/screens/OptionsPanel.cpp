@@ -26,10 +26,18 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kCard{1240.0f, 960.0f};
 constexpr Vec2 kRow{1040.0f, 124.0f};
-constexpr float kRowStep = 144.0f;
-constexpr float kFirstRow = 196.0f;
+
+// The card and where its rows go: the plain four rows, or five with the game speed, packed a
+// little closer so the card stays clear of the coin badge and the screen's edges.
+struct Layout {
+    Vec2 card;
+    float firstRow;
+    float rowStep;
+    float top(int index) const { return firstRow + rowStep * static_cast<float>(index); }
+};
+constexpr Layout kFourRows{{1240.0f, 960.0f}, 196.0f, 144.0f};
+constexpr Layout kFiveRows{{1120.0f, 1040.0f}, 168.0f, 138.0f};
 constexpr Vec2 kSwitch{300.0f, 96.0f};
 constexpr Vec2 kSide{260.0f, 96.0f};
 constexpr Vec2 kSpeedBar{520.0f, 40.0f};
@@ -52,8 +60,8 @@ GameObject* face(GameObject* button, const char* name, IconKind kind, std::strin
     return o;
 }
 
-GameObject* row(GameObject* card, std::string name, int index, std::string_view key) {
-    GameObject* o = placed(card, std::move(name), {0.5f, 0.0f}, {0.0f, kFirstRow + kRowStep * index}, kRow);
+GameObject* row(GameObject* card, std::string name, float top, std::string_view key) {
+    GameObject* o = placed(card, std::move(name), {0.5f, 0.0f}, {0.0f, top}, kRow);
     plate(o, colors::kPlate, kButtonRadius);
     engine::Text* text = label(placed(o, "Caption", {0.0f, 0.5f}, {40.0f, 0.0f}, {420.0f, 64.0f}), key,
                                type::kButton, colors::kText);
@@ -70,8 +78,8 @@ struct Switch {
     IconKind off;
 };
 
-void addSwitch(GameObject* card, int index, const Switch& s) {
-    GameObject* r = row(card, s.row, index, s.caption);
+void addSwitch(GameObject* card, float top, const Switch& s) {
+    GameObject* r = row(card, s.row, top, s.caption);
     GameObject* o = placed(r, s.button, {1.0f, 0.5f}, {-14.0f, 0.0f}, kSwitch);
     auto* button = o->addComponent<engine::Button>();
     auto* chil = o->addComponent<OptionChil>();
@@ -91,8 +99,8 @@ engine::Button* sideButton(GameObject* r, const char* name, float x, const char*
     return button;
 }
 
-void addJoystickSide(GameObject* card, int index) {
-    GameObject* r = row(card, "JoystickSide", index, "Joystick");
+void addJoystickSide(GameObject* card, float top) {
+    GameObject* r = row(card, "JoystickSide", top, "Joystick");
     auto* manager = r->addComponent<OptionManager>();
     GameObject* chosenLeft = nullptr;
     GameObject* chooseLeft = nullptr;
@@ -116,8 +124,8 @@ void addJoystickSide(GameObject* card, int index) {
 }
 
 // The game-speed row: the label shows the value, the slider on the right changes it.
-void addGameSpeed(GameObject* card, int index) {
-    GameObject* r = placed(card, "GameSpeed", {0.5f, 0.0f}, {0.0f, kFirstRow + kRowStep * index}, kRow);
+void addGameSpeed(GameObject* card, float top) {
+    GameObject* r = placed(card, "GameSpeed", {0.5f, 0.0f}, {0.0f, top}, kRow);
     plate(r, colors::kPlate, kButtonRadius);
     engine::Text* text = valueLabel(placed(r, "txtGameSpeed", {0.0f, 0.5f}, {40.0f, 0.0f}, {420.0f, 64.0f}),
                                     type::kButton, colors::kText);
@@ -150,9 +158,9 @@ void addGameSpeed(GameObject* card, int index) {
 GameObject* buildOptionsPanel(GameObject* canvas, std::function<void()> onBack, bool withGameSpeed) {
     GameObject* panel = filled(canvas, "OptionsPanel");
     panel->addComponent<engine::Panel>();
-    Vec2 cardSize = withGameSpeed ? Vec2{kCard.x, kCard.y + kRowStep} : kCard;
-    GameObject* card = panelCard(panel, cardSize);
-    label(placed(card, "txtOptions", {0.5f, 0.0f}, {0.0f, 40.0f}, {kCard.x - 96.0f, 128.0f}), "OPTIONS",
+    const Layout& layout = withGameSpeed ? kFiveRows : kFourRows;
+    GameObject* card = panelCard(panel, layout.card);
+    label(placed(card, "txtOptions", {0.5f, 0.0f}, {0.0f, 40.0f}, {layout.card.x - 96.0f, 128.0f}), "OPTIONS",
           type::kTitle, colors::kText);
     const Switch switches[] = {
         {"Music", "btnMusic", StoredKeys::MUSIC, "Music", IconKind::Note, IconKind::NoteOff},
@@ -160,9 +168,9 @@ GameObject* buildOptionsPanel(GameObject* canvas, std::function<void()> onBack, 
         {"Vibration", "btnVibration", StoredKeys::VIBRATION, "Vibration", IconKind::Phone, IconKind::PhoneOff},
     };
     int index = 0;
-    for (const Switch& s : switches) addSwitch(card, index++, s);
-    addJoystickSide(card, index++);
-    if (withGameSpeed) addGameSpeed(card, index);
+    for (const Switch& s : switches) addSwitch(card, layout.top(index++), s);
+    addJoystickSide(card, layout.top(index++));
+    if (withGameSpeed) addGameSpeed(card, layout.top(index));
 
     GameObject* back = placed(card, "btnOptionsBack", {0.5f, 1.0f}, {0.0f, -48.0f}, {420.0f, 112.0f});
     engine::Button* button = wideButton(back, IconKind::Back, "Back", secondaryLook());

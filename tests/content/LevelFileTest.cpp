@@ -43,6 +43,19 @@ TEST(LevelFile, AValidFileGivesEveryValue) {
     EXPECT_TRUE(level->endMode);
 }
 
+// An arena without a look is the split one; "dojo" is Dojo's.
+TEST(LevelFile, ArenaLookIsOptional) {
+    json level = validLevel();
+    std::string error;
+    auto plain = parseLevelFile("L.json", level.dump(), error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->arena.look, ArenaLook::Split);
+    level["arena"]["look"] = "dojo";
+    auto dojo = parseLevelFile("L.json", level.dump(), error);
+    ASSERT_TRUE(dojo) << error;
+    EXPECT_EQ(dojo->arena.look, ArenaLook::Dojo);
+}
+
 TEST(LevelFile, WeaponsLieAndEnemiesHoldThem) {
     json level = validLevel();
     level["weapons"] = json::parse(R"([{"template": "Sword", "position": [-4, -8], "angle": 90},
@@ -102,6 +115,9 @@ const FaultCase kFaults[] = {
     {"ArenaNotAnObject", set("/arena", 3), nullptr, "\"arena\": must be an object"},
     {"ArenaTooNarrow", set("/arena/halfWidth", 2), nullptr, "\"arena.halfWidth\": must be a number from 8 to 40"},
     {"UnknownArenaKey", set("/arena/depth", 2), nullptr, "\"arena.depth\": is not a known key"},
+    {"UnknownArenaLook", set("/arena/look", "beach"), nullptr,
+     "\"arena.look\": is not an arena look: \"beach\" (known: \"split\", \"dojo\")"},
+    {"ArenaLookAsNumber", set("/arena/look", 2), nullptr, "\"arena.look\": must be a text"},
     {"MissingPlayer", drop("", "player"), nullptr, "\"player\": is missing"},
     {"MissingHealth", drop("/player", "health"), nullptr, "\"player.health\": is missing"},
     {"HealthAsText", set("/player/health", "25"), nullptr, "\"player.health\": must be a whole number"},

@@ -21,6 +21,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "fighters/PlayerMovement.h"
 #include "fighters/PlayerNumberTwoMovement.h"
 #include "frame/RAMMode.h"
@@ -134,6 +135,20 @@ TEST_F(LevelScenes, ALevelSceneLaysOutItsWeapons) {
     }
 }
 
+// A level's arena takes the look its file names: Dojo's halves are not Classic's.
+TEST_F(LevelScenes, TheArenaTakesTheLevelsLook) {
+    registerScenes(engine);
+    auto upperHalf = [&](const char* scene) {
+        EXPECT_TRUE(engine.loadSceneNow(scene));
+        engine.frame();
+        return engine.find("Arena")->findChild("UpperHalf")->getComponent<engine::SpriteRenderer>()->color();
+    };
+    engine::Color classic = upperHalf("Classic_1");
+    engine::Color dojo = upperHalf("Dojo_1");
+    EXPECT_FALSE(classic == dojo);
+    EXPECT_GT(dojo.r, dojo.b) << "the dojo's upper half is red";
+}
+
 // The first fighter is the player on the primary controls; the second, on the second
 // controls, is the roster's only enemy. The boxer scene's camera frames the boxer way.
 TEST_F(LevelScenes, TwoPlayerScenesPutTheSecondPlayerOnTheRoster) {
@@ -169,7 +184,7 @@ TEST_F(LevelScenes, ALevelStartFillsRAMModeFromTheModeList) {
         EXPECT_EQ(RAMMode::nameLevel, "3");
         EXPECT_EQ(RAMMode::maxlevel, 5);
         EXPECT_EQ(RAMMode::nameUI, "Classic");
-        EXPECT_EQ(RAMMode::keyModeNext, "") << "Classic is the only mode";
+        EXPECT_EQ(RAMMode::keyModeNext, "Dojo") << "the mode after Classic";
         EXPECT_EQ(RAMMode::replay, c.replay) << c.stored;
     }
     for (const char* other : {"Fight", "Classic_0", "Classic_6", "Classic_03", "Classic_", "Hard_1", "2 Player"}) {

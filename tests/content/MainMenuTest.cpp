@@ -17,6 +17,8 @@
 #include "engine/ui/UiSystem.h"
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
+#include "frame/RAMMode.h"
+#include "modes/LevelManager.h"
 #include "modes/StartManager.h"
 #include "presentation/FadeScript.h"
 #include "tests/fighters/FighterFixture.h"
@@ -113,13 +115,16 @@ TEST_F(MainMenu, ANormalStartShowsTheTitleWithASecondOfFadeIn) {
     EXPECT_EQ(manager().fade->color().a, 0);
 }
 
-TEST_F(MainMenu, ALoadWithToLevelOpensOnTheLevelListAndClearsIt) {
+TEST_F(MainMenu, ALoadWithToLevelOpensOnTheLevelListOfTheModePlayedAndClearsIt) {
     PlayerPrefs::SetInt("FirstTimePlayGame", 1);
     PlayerPrefs::SetInt("ToLevel", 1);
     PlayerPrefs::Save();
+    RAMMode::nameMode = "Dojo";
     openMenu();
     EXPECT_TRUE(manager().loadLevel);
-    EXPECT_TRUE(shown("GUISelect") || !panel("GUISelect"));
+    EXPECT_TRUE(shown("GUISelect"));
+    ASSERT_TRUE(LevelManager::Instance);
+    EXPECT_EQ(LevelManager::Instance->key, "Dojo");
     EXPECT_FALSE(shown("GUIStart"));
     EXPECT_FALSE(shown("GUISelectMode"));
     store.reopen();
@@ -239,6 +244,36 @@ TEST_F(MainMenu, BackOnTheTitleAsksToLeaveAndBackAgainStays) {
     EXPECT_FALSE(shown("GUIExit"));
     EXPECT_TRUE(shown("GUIStart"));
     EXPECT_FALSE(engine.quitRequested());
+}
+
+TEST_F(MainMenu, BackWalksFromTheLevelListToTheTitle) {
+    openMenuAfterTheDailyReward();
+    for (const char* button : {"btnOnePlayer", "btnModes", "btnMode_Classic"}) {
+        ASSERT_EQ(engine::clickByName(engine, button), engine::ClickResult::Clicked) << button;
+        framesOfFadeIn();
+    }
+    ASSERT_TRUE(shown("GUISelect"));
+    // After each Back: the main panel in view, and whether the exit confirmation is open.
+    const std::pair<const char*, bool> steps[] = {
+        {"GUISelectMode", false}, {"GUIContinue", false}, {"GUIStart", false}, {"GUIStart", true}};
+    for (const auto& [inView, asking] : steps) {
+        back();
+        framesOfFadeIn();
+        for (const char* main : {"GUISelect", "GUISelectMode", "GUIContinue", "GUIStart"}) {
+            EXPECT_EQ(shown(main), std::string(main) == inView) << main << " after Back to " << inView;
+        }
+        EXPECT_EQ(shown("GUIExit"), asking) << inView;
+    }
+}
+
+TEST_F(MainMenu, TheDailyTileOpensTheDailyWindowAgain) {
+    openMenuAfterTheDailyReward();
+    ASSERT_FALSE(shown("DailyWindow"));
+    ASSERT_EQ(engine::clickByName(engine, "btnDaily"), engine::ClickResult::Clicked);
+    EXPECT_TRUE(shown("DailyWindow"));
+    back();
+    EXPECT_FALSE(shown("DailyWindow")) << "Back closes it";
+    EXPECT_TRUE(shown("GUIStart"));
 }
 
 TEST_F(MainMenu, BackClosesTheOptionsAndTheBoosterShop) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/BadLogic.h"
 #include "modes/ButtonLevel.h"
 #include "tests/modes/MenuFixture.h"
@@ -56,6 +57,16 @@ INSTANTIATE_TEST_SUITE_P(Stored, LevelButtonState,
                                            StateCase{"AboveThreeLightsThree", 7, 3, true, true}),
                          testing_support::CaseName{});
 
+TEST_F(MenuFixture, BeforeAModeIsListedEveryButtonIsLocked) {
+    openMenu();
+    show("GUISelect");
+    for (const auto& button : LevelManager::Instance->btnLevels) {
+        EXPECT_EQ(litStars(*button), 0);
+        EXPECT_FALSE(button->markReachable->activeSelf());
+    }
+    EXPECT_EQ(click("btnLevel1"), ClickResult::NotClickable);
+}
+
 TEST_F(MenuFixture, AModeOfTenLevelsShowsTheFirstTenButtonsAndItsName) {
     openLevelList(RAMMode::MODEINFOS[1]);
     for (int level = 1; level <= LevelManager::kLevelSlots; ++level) {
@@ -64,6 +75,20 @@ TEST_F(MenuFixture, AModeOfTenLevelsShowsTheFirstTenButtonsAndItsName) {
     }
     EXPECT_EQ(text("txtTitle"), "Dojo hall");
     EXPECT_EQ(LevelManager::Instance->key, "Dojo");
+}
+
+TEST_F(MenuFixture, TheCardIsAsTallAsTheRowsOfLevelsShown) {
+    openLevelList(RAMMode::MODEINFOS[0]);
+    engine::RectTransform* card = engine.find("GUISelect")->findChild("Card")->getComponent<engine::RectTransform>();
+    engine.frame();
+    float fifteen = card->size.y;
+    LevelManager::Instance->_setInfo(menu_test::mode("Short", "Short", 3, ""));
+    engine.frame();
+    float three = card->size.y;
+    LevelManager::Instance->_setInfo(menu_test::mode("Ten", "Ten", 10, ""));
+    engine.frame();
+    EXPECT_LT(three, card->size.y);
+    EXPECT_LT(card->size.y, fifteen);
 }
 
 TEST_F(MenuFixture, ListingAnotherModeRebuildsEveryButton) {

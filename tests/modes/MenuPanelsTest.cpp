@@ -1,4 +1,5 @@
-// The two-player sub-menu's panels and scene loads, and the endless end screen's best kill.
+// The two-player sub-menu's panels and scene loads, and the endless end screen's best kill (a new
+// best is stored and submitted to the ranking, a lower run is not).
 #include <string>
 
 #include "engine/core/Log.h"
