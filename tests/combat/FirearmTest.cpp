@@ -14,11 +14,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Joint2D.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/SlowMotionScript.h"
 #include "tests/combat/CombatFixture.h"
+#include "frame/StoredKeys.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/InstalledStore.h"
 
 using namespace engine;
 using combat_test::CombatWorld;
@@ -142,6 +145,19 @@ TEST(BulletPool, TakesTheFirstFreeBulletInOrderAndDropsShotsWhenAllFly) {
     EXPECT_TRUE(pool->bulletPistol[1]->shooted);
     EXPECT_EQ(pool->go[1]->transform().position().xy(), Vec2(-5.0f, -5.0f)) << "the freed bullet is the one reused";
     EXPECT_NEAR(pool->go[1]->transform().rotation(), 90.0f, 1e-3f) << "turned along the direction";
+}
+
+// The shot sound follows the stored sound switch, read when the pool is built.
+TEST(BulletPool, TheShotSoundIsMutedUnlessTheSoundSwitchIsOn) {
+    testing_support::InstalledStore store;
+    for (int sound : {0, 1}) {
+        PlayerPrefs::SetInt(StoredKeys::SOUND, sound);
+        Firearms world;
+        world.engine.frame();
+        EXPECT_EQ(world.pool->ad->mute(), sound != 1) << "SOUND = " << sound;
+        world.pool->playSound();
+        EXPECT_EQ(world.shotSounds(), 1) << "a muted shot still counts as played";
+    }
 }
 
 TEST_F(FirearmFixture, APistolFiresOneBulletAndAMachinePistolThreeATenthApartWithOneSound) {
