@@ -123,7 +123,9 @@ void StickWeaponScript::grip(bool isLeft) {
         Vec2 size = t.lossyScale();
         const GameObject* parent = gameObject().parent();
         Vec2 parentScale = parent ? parent->transform().lossyScale() : Vec2{1.0f, 1.0f};
-        t.setLocalScale({g.scaleSigns.x * std::abs(size.x) / parentScale.x, g.scaleSigns.y * std::abs(size.y) / parentScale.y});
+        if (parentScale.x != 0.0f && parentScale.y != 0.0f) {
+            t.setLocalScale({g.scaleSigns.x * std::abs(size.x) / parentScale.x, g.scaleSigns.y * std::abs(size.y) / parentScale.y});
+        }
     }
     // The body takes the new pose now, so that the weld is made in it.
     if (engine::Rigidbody2D* body = rg2d.get()) {
@@ -176,15 +178,14 @@ void StickWeaponScript::resetStick() {
 // A weld broken by the physics engine drops the weapon; the weapon gets a fresh joint for
 // the next hand. The loose piece of a nunchaku follows its main piece.
 void StickWeaponScript::update() {
-    if (!isNunchakeChil) {
-        engine::FixedJoint2D* joint = fixedJoint2D.get();
-        if (!joint || joint->broken()) {
-            fixedJoint2D = gameObject().addComponent<engine::FixedJoint2D>();
-            resetStick();
-        }
-    }
     if (isNunchakeChil) {
         if (const StickWeaponScript* main = stickParent.get()) used = main->used;
+        return;
+    }
+    engine::FixedJoint2D* joint = fixedJoint2D.get();
+    if (!joint || joint->broken()) {
+        fixedJoint2D = gameObject().addComponent<engine::FixedJoint2D>();
+        resetStick();
     }
 }
 

@@ -67,7 +67,8 @@ void SwapColorOnHit::awake() {
     blockdame_death = false;
     isBody = nameTag == tags::BODY;
     isHand = nameTag == tags::ARM;
-    if (isLeg) pickUp = getComponent<PickUpWeapon>();
+    // Any part may carry a weapon holder; the rig puts them on the hands.
+    pickUp = getComponent<PickUpWeapon>();
     death = false;
 
     tagTriggerCheckAttack = std::string(isPlayer ? tags::SLOWTRIGGER : tags::SLOW_PLAYER);
@@ -99,7 +100,7 @@ void SwapColorOnHit::awake() {
     }
 
     isVibration = BadLogic::isVibration;
-    fixWeapon = getComponent<PickUpWeapon>() != nullptr;
+    fixWeapon = static_cast<bool>(pickUp);
     if (engine::FixedJoint2D* joint = fixedJoint2D.get()) joint->setDampingRatio(1.0f);
 }
 

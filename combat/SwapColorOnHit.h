@@ -59,7 +59,7 @@ public:
     bool isHand = false;
     engine::Ref<SwapColorOnHit> LegLess;  // the lower segment of a limb part
     engine::Ref<StickWeaponScript> stickWeapon;  // the weapon of the last weapon contact
-    engine::Ref<PickUpWeapon> pickUp;            // the weapon holder on a limb part
+    engine::Ref<PickUpWeapon> pickUp;            // the part's weapon holder, if it has one
     engine::Vec2 directionLate;  // death push of a limb part; never assigned, so limbs get none
     float ratioAddForceHit = 0.16f;
     float ratioAddForceDame = 0.16f;

@@ -16,8 +16,7 @@ engine::Template guard(std::string name, engine::Vec2 size) {
 }
 
 // The marker a weapon holder shows at its grip for a moment after taking a weapon: a small
-// trigger on the hand, so that an opponent's fist or foot near a fresh grip pushes the holder
-// away (the weapon-holder push acts on triggers overlapping the hand).
+// trigger that the holder tags with its hand's tag.
 engine::Template triggerFixWeapon() {
     return {std::string(templatePaths::TriggerFixWeapon), [](engine::Engine& e) {
                 engine::GameObject* object = e.createObject(std::string(templatePaths::TriggerFixWeapon));

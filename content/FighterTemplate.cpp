@@ -145,26 +145,18 @@ void addStrikeZone(engine::Engine& e, engine::GameObject* trunk, const FighterSe
     trunkPart->goTrigger = zone;
 }
 
-// The weapon holders sit on the arms' upper segments (the limb parts of the arms), each with
-// its grip point where the fist is at rest, the far end of the lower segment.
-struct HolderArm {
-    std::string_view arm;
-    std::string_view forearm;
-    bool isLeft;
-};
-constexpr HolderArm kHolderArms[] = {{names::UpperArmLeft, names::HandLeft, true},
-                                     {names::UpperArmRight, names::HandRight, false}};
+// The weapon holders sit on the hands (the arms' lower segments), each with its grip point
+// near the fist.
+constexpr engine::Vec3 kPointWeaponLocal{0.0f, -0.8f, 0.0f};
 
 void addWeaponHolders(engine::Engine& e, engine::GameObject* root) {
-    for (const HolderArm& h : kHolderArms) {
-        engine::GameObject* arm = root->findChild(h.arm);
-        engine::GameObject* forearm = root->findChild(h.forearm);
-        engine::GameObject* point = e.createObject(std::string(names::PointWeapon));
-        point->transform().setPosition(forearm->transform().transformPoint({0.0f, -1.0f}));
-        point->setParent(arm, true);
-        auto* holder = arm->addComponent<PickUpWeapon>();
+    for (std::string_view name : {names::HandLeft, names::HandRight}) {
+        engine::GameObject* hand = root->findChild(name);
+        engine::GameObject* point = e.createObject(std::string(names::PointWeapon), hand);
+        point->transform().setLocalPosition(kPointWeaponLocal);
+        auto* holder = hand->addComponent<PickUpWeapon>();
         holder->pointWeapon = point;
-        holder->isLeft = h.isLeft;
+        holder->isLeft = name == names::HandLeft;
     }
 }
 

@@ -2,7 +2,8 @@
 // The ragdoll fighter: a root that carries the main body and the fighter's components, and
 // twelve body parts (head, neck, two trunk pieces, two segments per arm and per leg) joined
 // by soft welds, with hinges at the knees. Every part carries a SwapColorOnHit; the upper
-// trunk carries the zone at which opposing fists and feet lunge.
+// trunk carries the zone at which opposing fists and feet lunge; each hand carries a weapon
+// holder with its grip point "PointWeapon".
 #include <string>
 #include <vector>
 

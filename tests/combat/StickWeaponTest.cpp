@@ -2,6 +2,8 @@
 // block window, the swings and the reactions to what it touches.
 #include <cmath>
 
+#include "engine/render/SpriteRenderer.h"
+
 #include "tests/combat/WeaponFixture.h"
 #include "tests/support/CaseName.h"
 
@@ -283,5 +285,64 @@ TEST_F(WeaponFixture, BrokenWeldDropsTheWeaponAndGivesItAFreshJoint) {
     EXPECT_FLOAT_EQ(stick->fixedJoint2D->breakForce(), 3000.0f);
     EXPECT_FLOAT_EQ(stick->fixedJoint2D->frequency(), 16.0f);
 }
+
+// Weapons are drawn behind the fighters; accent sprites ("BLOCKCOLOR") in the accent colour.
+TEST_F(WeaponFixture, CreationPaintsTheSpritesBehindTheFighters) {
+    engine.beginConstruction();
+    StickWeaponScript* stick = weapon(Kind::Stick, {0.0f, 0.0f});
+    stick->colorNormal = Color::rgba8(200, 140, 80);
+    stick->colorBlock = Color::rgba8(120, 70, 40);
+    auto* shaft = stick->gameObject().addComponent<SpriteRenderer>();
+    GameObject* band = engine.createObject("band", &stick->gameObject());
+    band->setTag(tags::BLOCKCOLOR);
+    auto* accent = band->addComponent<SpriteRenderer>();
+    engine.endConstruction();
+    EXPECT_EQ(stick->sprs.size(), 2u);
+    EXPECT_EQ(shaft->color(), stick->colorNormal);
+    EXPECT_EQ(shaft->sortingOrder(), -2);
+    EXPECT_EQ(accent->color(), stick->colorBlock);
+    EXPECT_EQ(accent->sortingOrder(), -1);
+    EXPECT_FLOAT_EQ(stick->body()->inertia(), 0.1f);
+    EXPECT_TRUE(stick->body()->continuousCollision());
+    EXPECT_FLOAT_EQ(stick->pushPower(), BadLogic::powerOfStick);
+}
+
+struct RecoilCase {
+    const char* name;
+    bool strong;  // addFoce_Pistol, else addFoce_Pistol_01
+};
+
+class Recoils : public ::testing::TestWithParam<RecoilCase>, public WeaponWorld {};
+
+// A firearm's kick pushes the weapon and the hand part (the strong kick twice as hard on
+// the hand), never the holder fighter.
+TEST_P(Recoils, KickPushesWeaponAndHandNotTheFighter) {
+    const RecoilCase& c = GetParam();
+    engine.beginConstruction();
+    Holder h = holder("Player", "Player", layers::Player1, {0.0f, 0.0f});
+    StickWeaponScript* pistol = weapon(Kind::Stick, {3.0f, 0.0f});
+    engine.endConstruction();
+    engine.runFrames(1);
+    take(*pistol, h);
+    pistol->fixedJoint2D->setEnabled(false);  // measure the two pushes apart
+    if (c.strong) {
+        pistol->addFoce_Pistol({-1.0f, 0.0f});
+    } else {
+        pistol->addFoce_Pistol_01({-1.0f, 0.0f});
+    }
+    engine.runFrames(1);
+    float dt = engine.time().fixedDeltaTime();
+    float ratio = c.strong ? 0.4f : 0.2f;
+    float handPush = BadLogic::ranger * h.arm->power * ratio;
+    EXPECT_NEAR(h.arm->rg2d->velocity().x, -handPush / h.arm->rg2d->mass() * dt, 0.02f);
+    float weaponPush = BadLogic::powerOfStick * 0.7f;
+    EXPECT_NEAR(pistol->body()->velocity().x, -weaponPush / pistol->body()->mass() * dt, 1.0f);
+    EXPECT_FALSE(h.root->getComponent<MovementScript>()->launchLocked());
+}
+
+void PrintTo(const RecoilCase& c, std::ostream* os) { *os << c.name; }
+INSTANTIATE_TEST_SUITE_P(Kicks, Recoils,
+                         ::testing::Values(RecoilCase{"Strong", true}, RecoilCase{"Light", false}),
+                         testing_support::CaseName{});
 
 }  // namespace

@@ -88,7 +88,6 @@ struct WeaponWorld : CombatWorld {
         Holder h;
         h.root = fighter(name, side, layer, at + engine::Vec2{0.0f, -3.0f});
         h.arm = addPart(h.root, {name + "Arm", "ARM", "", at});
-        h.arm->isLeg = true;
         engine::GameObject* point = engine.createObject(std::string(names::PointWeapon), &h.arm->gameObject());
         h.pickUp = h.arm->gameObject().addComponent<PickUpWeapon>();
         h.pickUp->pointWeapon = point;
