@@ -48,13 +48,16 @@ struct Firearms : CombatWorld {
 
     // A firearm like the templates' ones: body, collider, disabled weld, melee script, and the
     // barrel points along its x axis (rear, front, kick) with the muzzle flash at the front.
-    // Its body is kinematic, so the recoil does not move it: it stays put as in a firm hand.
-    PistolWeaponScript* firearm(Vec2 at, float angle, bool mac10 = false) {
+    // Its body is kinematic unless `loose`, so the recoil does not move it: it stays put as in a
+    // firm hand.
+    PistolWeaponScript* firearm(Vec2 at, float angle, bool mac10 = false, bool loose = false) {
         GameObject* root = engine.createObject(mac10 ? "MachinePistol" : "Pistol");
         root->setTag(tags::Weapon_Stick);
         root->transform().setPosition(at);
         root->transform().setRotation(angle);
-        root->addComponent<Rigidbody2D>()->setBodyType(BodyType::Kinematic);
+        auto* body = root->addComponent<Rigidbody2D>();
+        body->setBodyType(loose ? BodyType::Dynamic : BodyType::Kinematic);
+        body->setGravityScale(0.0f);
         root->addComponent<BoxCollider2D>()->setSize({0.6f, 0.2f});
         root->addComponent<FixedJoint2D>()->setEnabled(false);
         auto* stick = root->addComponent<StickWeaponScript>();
@@ -182,6 +185,24 @@ TEST_F(FirearmFixture, APistolFiresOneBulletAndAMachinePistolThreeATenthApartWit
         for (const Shot& s : shots) EXPECT_NEAR(s.from.x, 0.6f, 0.05f) << "from the barrel's front";
         EXPECT_FALSE(gun->sprMuzz->enabled()) << "the flash is hidden after the sequence";
     }
+}
+
+// The sequence pulls the weapon back against its kick direction, then 0.8 s later kicks it
+// forward as hard: a weapon free to move gets going backwards, and the kick stops it again.
+TEST_F(FirearmFixture, TheSequencePullsBackThenKicksAlongThePointOfForce) {
+    PistolWeaponScript* gun = firearm({0.0f, 0.0f}, 0.0f, false, true);
+    Rigidbody2D* body = gun->getComponent<Rigidbody2D>();
+    engine.frame();
+    Vec2 kick = (gun->posDirectionAdForce->transform().position() - gun->transform().position()).xy();
+    gun->_Shoot();
+    engine.runFrames(2);
+    Vec2 pulled = body->velocity();
+    EXPECT_LT(pulled.x * kick.x + pulled.y * kick.y, 0.0f) << "pulled back";
+    EXPECT_NEAR(pulled.x * kick.y - pulled.y * kick.x, 0.0f, 1e-3f) << "along the kick direction";
+    engine.runFrames(40);
+    EXPECT_EQ(body->velocity(), pulled) << "no kick before 0.8 s";
+    engine.runFrames(12);
+    EXPECT_NEAR(body->velocity().length(), 0.0f, 1e-3f) << "the kick matches the pull";
 }
 
 TEST_F(FirearmFixture, TheIntervalIsDrawnOnceAndKeptWhileTwoWeaponsDiffer) {
