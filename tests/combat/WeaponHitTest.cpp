@@ -85,4 +85,36 @@ INSTANTIATE_TEST_SUITE_P(
         WeaponHitCase{"BlockedWeapon", Owner::Enemy, true, true, "BODY", "", false, 0}),
     testing_support::CaseName{});
 
+// A weapon brought onto a fresh part every 0.2 s: the first touch scores, the second comes
+// inside the block window and neither scores nor extends it, the third scores again.
+TEST(WeaponHitWindow, WeaponNeverScoresTwiceInsideItsBlockWindow) {
+    WeaponWorld w;
+    w.engine.beginConstruction();
+    GameObject* root = w.fighter("Player", "Player", layers::Player1, {0.0f, -20.0f});
+    for (int i = 0; i < 3; ++i) {
+        float x = 4.0f * static_cast<float>(i);
+        w.addPart(root, PartPlan{"part" + std::to_string(i), "BODY", "", {x + 0.3f, 3.0f}});
+    }
+    HealthScript* health = w.finish(root, 100);
+    StickWeaponScript* stick = w.weapon(Kind::Stick, {-5.0f, 3.0f});
+    w.engine.endConstruction();
+    w.engine.runFrames(1);
+    stick->used = true;
+    auto touch = [&](int i) {
+        stick->body()->setVelocity({0.0f, 0.0f});
+        stick->body()->setPosition({4.0f * static_cast<float>(i), 3.0f});
+        w.runSeconds(0.2);
+    };
+    touch(0);
+    EXPECT_EQ(health->dame, 1);
+    EXPECT_TRUE(stick->blockdame);
+    touch(1);
+    EXPECT_EQ(health->dame, 1);
+    touch(2);
+    EXPECT_EQ(health->dame, 2);
+    ASSERT_EQ(health->hits.size(), 2u);
+    EXPECT_EQ(health->hits[0].partName(), "part0");
+    EXPECT_EQ(health->hits[1].partName(), "part2");
+}
+
 }  // namespace
