@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "combat/BulletPoolingManager.h"
 #include "combat/HealthScript.h"
 #include "combat/StickWeaponScript.h"
 #include "engine/audio/AudioSystem.h"
@@ -147,6 +148,13 @@ json heldWeaponJson(const engine::GameObject& object) {
     return nullptr;
 }
 
+// Bullets now in flight from the scene's pool; null when the scene has none.
+json bulletsInFlightJson() {
+    BulletPoolingManager* pool = BulletPoolingManager::Instance.get();
+    if (!pool) return nullptr;
+    return pool->inFlight();
+}
+
 json fighterJson(SetupScript& setup) {
     engine::GameObject& root = setup.gameObject();
     json fighter{{"name", root.name()}, {"tag", root.tag()}, {"side", setup.nameLayer_body}};
@@ -203,6 +211,7 @@ json buildReport(engine::Engine& engine, int frames) {
             {"settings", settingsJson()},
             {"camera", cameraJson(engine)},
             {"fighters", fightersJson(engine)},
+            {"bulletsInFlight", bulletsInFlightJson()},
             {"store", storeJson()},
             {"roster", rosterJson()},
             {"coins", CoinManager::coin},
