@@ -321,6 +321,23 @@ INSTANTIATE_TEST_SUITE_P(Sides, BulletHits,
                                            BulletHitCase{"EnemyBody", false, "BODY", 1, false}),
                          testing_support::CaseName{});
 
+// Two parts that overlap (at a joint) are reached in the same physics step: the first hit
+// spends the bullet, so the second part's contact with it never begins.
+TEST_F(FirearmFixture, ABulletSpentOnOnePartHurtsNoOtherPartItReachedInTheSameStep) {
+    engine.beginConstruction();
+    GameObject* root = fighter("Enemy", "Enemy", layers::Enemy1, {0.0f, 0.0f});
+    addPart(root, {"upper", "BODY", "", {4.0f, 0.1f}});
+    addPart(root, {"lower", "BODY", "", {4.0f, -0.1f}});
+    HealthScript* health = finish(root);
+    engine.endConstruction();
+    engine.frame();
+    pool->_ChooseBullet({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
+    for (int frames = 0; frames < 60 && pool->inFlight() > 0; ++frames) engine.frame();
+    EXPECT_EQ(pool->inFlight(), 0);
+    EXPECT_EQ(health->dame, 1);
+    EXPECT_EQ(health->hits.total(), 1u);
+}
+
 TEST_F(FirearmFixture, ABulletFliesThroughWhatIsNotAPlatformAndStopsAtOne) {
     taggedBox(tags::Weapon_Stick, {3.0f, 0.0f});
     taggedBox(tags::platform, {8.0f, 0.0f});
