@@ -43,6 +43,7 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
     engineOptions.realStep = options.dt;
     engineOptions.seed = options.seed;
     engine_ = std::make_unique<engine::Engine>(engineOptions);
+    if (options.date) engine_->setDateSource(std::make_unique<engine::FixedDateSource>(*options.date));
     // Headless runs never open an audio device; they record what would have played.
     engine::AudioSystem& audio = engine::AudioSystem::of(*engine_);
     if (headless) {
@@ -62,6 +63,7 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
         ui_->setTextMeasure(std::make_unique<engine::FontTextMeasure>());
         renderer_ = std::make_unique<engine::Renderer>(*engine_, *backend_);
         engine_->addDrawHook([this] { renderer_->drawFrame(); });
+        engine_->setService<engine::Renderer>(renderer_.get());
     }
     engine_->addInputHook([this] {
         InputSink sink;
@@ -84,6 +86,7 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
 }
 
 GameSession::~GameSession() {
+    engine_->setService<engine::Renderer>(nullptr);
     renderer_.reset();
     ui_.reset();
     engine_->setService<engine::DeviceVibration>(nullptr);
@@ -170,12 +173,12 @@ bool GameSession::chooseLanguage() {
     return false;
 }
 
-// The main menu has no controller yet, so the session prepares the stored settings the way
-// a start through the menu would, whichever scene the run starts in.
+// The main menu's controller prepares the stored settings itself; a run started in any other
+// scene gets them prepared the way a start through the menu would.
 bool GameSession::startScene() {
-    PrepareStoredSettings(engine_->date().today());
     const engine::SceneInfo* first = engine_->scenes().find(0);
     std::string scene = options_.scene.empty() && first ? first->name : options_.scene;
+    if (!first || scene != first->name) PrepareStoredSettings(engine_->date().today());
     // A level started by name plays as one started from its level list.
     if (auto level = levelOfScene(scene)) prepareLevelStart(level->modeKey, level->level);
     return engine_->loadSceneNow(scene) && !levelFaulted();

@@ -23,12 +23,15 @@ int runHeadless(const Options& options) {
     }
     GameSession session(options, true, headlessBackend(options));
     if (!session.ok()) return 2;
-    for (int i = 0; i < options.frames; ++i) {
-        if (!session.frame()) return 2;
-    }
-    if (!session.finish(options.frames)) return 2;
     engine::Engine& engine = session.engine();
-    engine::Log::info("Headless run of '" + engine.activeScene()->name + "': " + std::to_string(options.frames) +
+    // The game's own quit (the menu's exit confirmation) ends the run early.
+    int frames = 0;
+    while (frames < options.frames && !engine.quitRequested()) {
+        if (!session.frame()) return 2;
+        ++frames;
+    }
+    if (!session.finish(frames)) return 2;
+    engine::Log::info("Headless run of '" + engine.activeScene()->name + "': " + std::to_string(frames) +
                       " frames, " + std::to_string(engine.time().realtimeSinceStartup()) + " s real, " +
                       std::to_string(engine.time().time()) + " s game.");
     return 0;

@@ -12,6 +12,26 @@
 #include "settings/Languages.h"
 
 namespace {
+
+bool leapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysInMonth(int year, int month) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && leapYear(year) ? 29 : kDays[month - 1];
+}
+
+// Only decimal digits, read as one number.
+bool digits(std::string_view text, int& out) {
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::string checkDate(const std::string& text) {
+    if (parseDate(text)) return {};
+    return "must be a date written YYYY-MM-DD (for example 2026-03-31), a day that exists, not '" + text + "'";
+}
+
 // A frame's real seconds: finite, above 0 and at most 1.
 std::string checkStep(const std::string& text) {
     double seconds = 0.0;
@@ -54,6 +74,18 @@ std::string checkResolution(const std::string& text) {
 }
 }  // namespace
 
+std::optional<engine::LocalDate> parseDate(std::string_view text) {
+    engine::LocalDate date;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    if (!digits(text.substr(0, 4), date.year) || !digits(text.substr(5, 2), date.month) ||
+        !digits(text.substr(8, 2), date.day)) {
+        return std::nullopt;
+    }
+    if (date.year < 1 || date.month < 1 || date.month > 12) return std::nullopt;
+    if (date.day < 1 || date.day > daysInMonth(date.year, date.month)) return std::nullopt;
+    return date;
+}
+
 int parseOptions(int argc, char** argv, Options& options) {
     CLI::App app{"Splitfall: a ragdoll fighting game whose arena is split at y = 0."};
     app.add_flag("--headless", options.headless,
@@ -88,6 +120,11 @@ int parseOptions(int argc, char** argv, Options& options) {
                    "Language of the texts, by its table's name (DefaultLanguage, ChineseSimplified); default: "
                    "the device's language (Chinese Simplified for any Chinese locale).")
         ->check(CLI::Validator(checkLanguage, "NAME"));
+    std::string date;
+    app.add_option("--date", date,
+                   "Today's local date for the run, YYYY-MM-DD (default: the device's clock); the daily reward "
+                   "counts days by it.")
+        ->check(CLI::Validator(checkDate, "YYYY-MM-DD"));
     std::string resolution;
     app.add_option("--resolution", resolution,
                    "Output size of a headless run in pixels, WIDTHxHEIGHT (default 1280x720); pointer events "
@@ -101,6 +138,7 @@ int parseOptions(int argc, char** argv, Options& options) {
         return e.get_exit_code();
     }
     if (!resolution.empty()) parseResolution(resolution, options.width, options.height);
+    if (!date.empty()) options.date = parseDate(date);
     return -1;
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 // The program's command line.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/core/Random.h"
 
 struct Options {
     bool headless = false;
@@ -19,10 +23,14 @@ struct Options {
     std::string renderer = "auto";  // headless drawing: auto (offscreen when screenshots are asked for), null, offscreen
     std::string dataDir;  // empty: SPLITFALL_DATA_DIR, else the player's data folder
     std::string language;  // a language table's name; empty: the device's language
+    std::optional<engine::LocalDate> date;  // a fixed local date for the run; empty: the device's
     int width = 1280;  // headless output, pixels
     int height = 720;
 };
 
+
+// A calendar date written YYYY-MM-DD (year 1 to 9999, a day that exists in its month).
+std::optional<engine::LocalDate> parseDate(std::string_view text);
 
 // Parses argv; returns an exit code to stop with (0 after --help), or -1 to go on.
 int parseOptions(int argc, char** argv, Options& options);

@@ -1,5 +1,6 @@
 #include "app/RunReport.h"
 
+#include <cstdio>
 #include <variant>
 
 #include "combat/BulletPoolingManager.h"
@@ -27,6 +28,13 @@ using nlohmann::json;
 
 namespace {
 json vec(engine::Vec2 v) { return json::array({v.x, v.y}); }
+
+// "YYYY-MM-DD", as --date takes it.
+json dateJson(const engine::LocalDate& date) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
 
 json flagsJson() {
     return {{"win", BadLogic::win},
@@ -207,6 +215,7 @@ json buildReport(engine::Engine& engine, int frames) {
             {"gameTime", time.time()},
             {"timeScale", time.timeScale()},
             {"fixedDeltaTime", time.fixedDeltaTime()},
+            {"date", dateJson(engine.date().today())},
             {"flags", flagsJson()},
             {"settings", settingsJson()},
             {"camera", cameraJson(engine)},

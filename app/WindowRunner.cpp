@@ -24,7 +24,8 @@ int runWindow(const Options& options) {
     GameSession session(options, false, std::make_unique<engine::WindowBackend>(*window));
     if (!session.ok()) return 2;
     auto* clock = dynamic_cast<engine::SteadyClock*>(&session.engine().clock());
-    while (window->pollEvents([&](const SDL_Event& e) { session.input().handleEvent(e); })) {
+    while (!session.engine().quitRequested() &&
+           window->pollEvents([&](const SDL_Event& e) { session.input().handleEvent(e); })) {
         // The game stands still while the window has lost focus.
         if (clock) clock->hold(!window->hasFocus());
         if (!window->hasFocus()) {

@@ -94,5 +94,6 @@ void buildLevelScene(engine::Engine& engine, std::string_view sceneName) {
     addWeapons(engine, *level);
     MatchScreenSetup setup;
     setup.endMode = level->endMode;
+    setup.levelCaptions = true;
     buildMatchScreens(engine, setup);
 }

@@ -12,12 +12,15 @@
 #include "modes/GUIScreenSpace.h"
 #include "modes/PauseGameScript.h"
 #include "modes/SoloModeManager.h"
+#include "presentation/CameraScript.h"
 #include "presentation/FadeScript.h"
+#include "settings/OldTVScript.h"
 
 namespace {
 
 // Canvases from the bottom up: the fight's layer, the panels over it, the fade over all.
 constexpr int kHudOrder = 0;
+constexpr int kOldTVOrder = 5;  // over the fight and its HUD, under the panels
 constexpr int kPanelOrder = 10;
 constexpr int kFadeOrder = 20;
 
@@ -65,7 +68,12 @@ void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
         gui->btnJoyLeft = pause.btnJoyLeft;
         gui->btnJoyRight = pause.btnJoyRight;
     }
+    if (setup.levelCaptions) {
+        screens::buildLevelCaptions(manager, &hud->gameObject(), &pause.script->gameObject(), &end.script->gameObject());
+    }
     gui->fadeScript = screens::buildFade(canvas(manager, "CanvasFade", kFadeOrder));
+    OldTVScript* oldTV = screens::buildOldTV(canvas(manager, "CanvasOldTV", kOldTVOrder));
+    if (CameraScript* camera = engine.findObjectOfType<CameraScript>(true)) camera->OldTV = oldTV;
     engine.endConstruction();
     buildSceneAudio(engine, SceneMusic::Fight);
 }

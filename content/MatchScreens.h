@@ -12,6 +12,7 @@ struct MatchScreenSetup {
     bool endless = false;       // the endless scene
     bool twoPlayer = false;     // a two-player match
     bool boxer = false;         // the boxer variant of the two-player match
+    bool levelCaptions = false; // a level of a mode: the screens name the mode and level
 };
 
 void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup);

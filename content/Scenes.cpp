@@ -2,16 +2,16 @@
 
 #include "content/ArenaScenes.h"
 #include "content/LevelScenes.h"
-#include "content/MainMenu.h"
 #include "content/OptionsScene.h"
 #include "content/SandboxScenes.h"
 #include "content/TwoPlayerScenes.h"
 #include "content/UiGallery.h"
+#include "content/menu/MenuScene.h"
 #include "engine/core/Engine.h"
 #include "frame/Vocabulary.h"
 
 void registerScenes(engine::Engine& engine) {
-    engine.scenes().add(std::string(sceneNames::MainMenu), buildMainMenu);
+    engine.scenes().add(std::string(sceneNames::MainMenu), buildMenuScene);
     engine.scenes().add("Arena", buildArenaScene);
     engine.scenes().add("Arena2P", buildArena2PScene);
     engine.scenes().add("Sandbox", buildSandboxScene);

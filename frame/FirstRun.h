@@ -14,6 +14,6 @@ void CopyGameSpeed();
 
 // What the way into a fight leaves behind: the first-run values written once per
 // installation, the stored game speed copied and the coin balance loaded (a kill's reward
-// adds to the balance in memory). Every run makes this call at its start,
+// adds to the balance in memory). A run started outside the menu makes this call first,
 // so a fight scene started directly plays as one reached through the menu.
 void PrepareStoredSettings(engine::LocalDate today);

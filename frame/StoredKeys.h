@@ -24,6 +24,8 @@ inline constexpr std::string_view BOOSTER_KILL = "BOOSTER_KILL";        // int: 
 inline constexpr std::string_view DAYLATE = "DAYLATE";
 inline constexpr std::string_view MONTHLATE = "MONTHLATE";
 inline constexpr std::string_view DAYCOUNT = "DAYCOUNT";  // int: today's place in the cycle, 1-6
+// int: the year of that day; absent on installations from before it was kept.
+inline constexpr std::string_view YEARLATE = "YEARLATE";
 // int: 0 (or absent) = left-hand controls, 1 = right-hand controls.
 inline constexpr std::string_view JOY_LEFT = "JOY_LEFT";
 inline constexpr std::string_view NEVERSHOWAGAIN = "NEVERSHOWAGAIN";  // int: 1 = no tutorial
@@ -42,8 +44,8 @@ inline constexpr std::string_view Classic1 = "Classic1";
 
 // int: 1 = that day's daily reward was collected in the current cycle (the `day` texts of
 // the daily-reward buttons).
-inline constexpr std::array<std::string_view, 6> RewardDays = {"REWARDDAY1", "REWARDDAY2", "REWARDDAY3",
-                                                               "REWARDDAY4", "REWARDDAY5", "REWARDDAY6"};
+// They are also the language tables' keys of the days' titles.
+inline constexpr std::array<std::string_view, 6> RewardDays = {"Day 1", "Day 2", "Day 3", "Day 4", "Day 5", "Day 6"};
 // The keys a booster item or an option switch may name; it shares that key's value.
 inline constexpr std::array<std::string_view, 3> Boosters = {BOOSTER_HEALTH, BOOSTER_STRENGH, BOOSTER_KILL};
 inline constexpr std::array<std::string_view, 3> Options = {MUSIC, SOUND, VIBRATION};

@@ -8,6 +8,7 @@
 #include "frame/StoredKeys.h"
 #include "frame/SceneRefs.h"
 #include "modes/GUIScreenSpace.h"
+#include "services/GameSdkRellum.h"
 
 void EndGameScript::start() { gameObject().setActive(false); }
 
@@ -50,15 +51,19 @@ void EndGameScript::_onLose(bool endlessMode) {
     setShown(mes3, false);
 }
 
-// The run's kills come from the endless mode's manager, which is not part of the game yet:
-// until it is, the call to showBestKill with its count is skipped.
-void EndGameScript::getBestKill() {}
+namespace {
+// The kills of the endless run. Nothing counts them yet: the endless mode's manager will, and
+// this reads its count once it exists. Until then a run has no kills.
+int endlessRunKills() { return 0; }
+}  // namespace
 
-// A new best is also submitted to the ranking once the leaderboard service exists.
+void EndGameScript::getBestKill() { showBestKill(endlessRunKills()); }
+
 void EndGameScript::showBestKill(int score) {
     int best = engine::PlayerPrefs::GetInt(StoredKeys::BESTKILL);
     if (RecordBestKill(score)) {
         engine::PlayerPrefs::Save();
+        GameSdkRellum::Instance(engine()).submitScoreToRank(kBestKillRank, score);
         best = score;
     }
     setLabel(txtBestkill, std::to_string(best));

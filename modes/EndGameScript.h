@@ -11,6 +11,8 @@ class Text;
 
 class EndGameScript : public engine::Component {
 public:
+    static constexpr int kBestKillRank = 1;  // the ranking the endless best is submitted to
+
     engine::Ref<engine::GameObject> titleLose;
     engine::Ref<engine::GameObject> titleWin;
     engine::Ref<engine::GameObject> btnNextLevel;
@@ -28,6 +30,7 @@ public:
     void _onLose(bool endlessMode);
     // The endless result: the run's kills against the stored best.
     void getBestKill();
-    // Stores `score` as the best when it beats it and shows the best and the score.
+    // Stores `score` as the best when it beats it (saved, and submitted to the ranking) and
+    // shows the best and the score.
     void showBestKill(int score);
 };

@@ -7,6 +7,7 @@
 #include "frame/BadLogic.h"
 #include "frame/Vocabulary.h"
 #include "modes/GUIManager.h"
+#include "settings/OldTVScript.h"
 
 void CameraScript::start() {
     if (!Instance) Instance = this;
@@ -19,6 +20,7 @@ void CameraScript::start() {
         enemiesTrans.emplace_back(root ? root->findChild(modeBoxer ? names::LowerTrunk : names::CenterPoint) : nullptr);
     }
     styleA = true;
+    offOldTV = false;
 }
 
 void CameraScript::enterGlide() {
@@ -38,7 +40,9 @@ void CameraScript::lateUpdate() {
         if (!blockStyleA) {
             blockStyleA = true;
             startCoroutine(checkCatchUp());
-            // The old-television effect plays here once the screen effects exist.
+            if (!offOldTV) {
+                if (OldTVScript* tv = OldTV.get()) tv->PlayOldTV();
+            }
         }
     } else {
         self.setPosition(target);

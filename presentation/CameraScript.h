@@ -14,6 +14,8 @@ namespace engine {
 class GameObject;
 }
 
+class OldTVScript;
+
 class CameraScript : public engine::Component {
 public:
     static inline engine::Ref<CameraScript> Instance;
@@ -29,6 +31,8 @@ public:
     // (copied from the match controller before the first frame when there is one).
     std::vector<engine::Ref<engine::GameObject>> rosterEnemies;
     bool modeBoxer = false;
+    // The old-television effect played when a glide begins (optional).
+    engine::Ref<OldTVScript> OldTV;
     bool styleA = false;       // gliding
     bool blockStyleA = false;  // this glide has been armed
 
@@ -52,6 +56,8 @@ private:
     float yMax = 0.0f;
     int countIndex = 0;
     bool contact = true;
+    // When set, glides play no old-television effect; nothing sets it during a fight.
+    bool offOldTV = false;
 
     void enterGlide();
     void aimAtTargets();

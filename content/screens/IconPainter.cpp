@@ -220,6 +220,10 @@ void paint(IconKind kind, Painter& p) {
             p.shape(ShapeKind::Triangle, {-0.2f, 0.0f}, {0.36f, 0.56f}, 180.0f);
             p.stroke({-0.06f, 0.0f}, {0.38f, 0.0f}, 0.16f);
             return;
+        case IconKind::Tick:
+            p.stroke({-0.32f, 0.02f}, {-0.1f, -0.22f}, 0.14f);
+            p.stroke({-0.1f, -0.22f}, {0.34f, 0.26f}, 0.14f);
+            return;
     }
 }
 

@@ -26,6 +26,7 @@ enum class IconKind {
     PhoneOff,   // vibration off: a still phone, struck through
     Sliders,    // the options
     Back,
+    Tick,       // done, collected
 };
 
 // Paints `kind` in `color` into the square of side `side` pixels centred on `center`

@@ -10,10 +10,13 @@
 #include "content/screens/ScreenStyle.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "frame/StoredKeys.h"
+#include "modes/SpeedgameScript.h"
 #include "settings/OptionChil.h"
 #include "settings/OptionManager.h"
 
@@ -29,6 +32,12 @@ constexpr float kRowStep = 144.0f;
 constexpr float kFirstRow = 196.0f;
 constexpr Vec2 kSwitch{300.0f, 96.0f};
 constexpr Vec2 kSide{260.0f, 96.0f};
+constexpr Vec2 kSpeedBar{520.0f, 40.0f};
+constexpr float kKnob = 72.0f;
+// The game-speed range and one key press's step on it.
+constexpr float kSlowest = 0.5f;
+constexpr float kFastest = 2.0f;
+constexpr float kSpeedStep = 0.1f;
 
 // One face of a two-state button: a plate filling the button, the icon, the caption.
 GameObject* face(GameObject* button, const char* name, IconKind kind, std::string_view key, ButtonLook look) {
@@ -106,12 +115,43 @@ void addJoystickSide(GameObject* card, int index) {
     });
 }
 
+// The game-speed row: the label shows the value, the slider on the right changes it.
+void addGameSpeed(GameObject* card, int index) {
+    GameObject* r = placed(card, "GameSpeed", {0.5f, 0.0f}, {0.0f, kFirstRow + kRowStep * index}, kRow);
+    plate(r, colors::kPlate, kButtonRadius);
+    engine::Text* text = valueLabel(placed(r, "txtGameSpeed", {0.0f, 0.5f}, {40.0f, 0.0f}, {420.0f, 64.0f}),
+                                    type::kButton, colors::kText);
+    text->alignment = engine::TextAlign::Left;
+    GameObject* bar = placed(r, "sldGameSpeed", {1.0f, 0.5f}, {-14.0f - kKnob * 0.5f, 0.0f}, kSpeedBar);
+    plate(bar, colors::kSecondary, kSpeedBar.y * 0.5f);
+    auto* slider = bar->addComponent<engine::Slider>();
+    slider->minValue = kSlowest;
+    slider->maxValue = kFastest;
+    slider->keyStep = kSpeedStep / (kFastest - kSlowest);
+    GameObject* fill = filled(bar, "Fill");
+    rectOf(fill).anchorMax.x = 0.0f;
+    plate(fill, colors::kPrimary, kSpeedBar.y * 0.5f);
+    GameObject* knob = placed(bar, "Handle", {0.0f, 0.5f}, {}, {kKnob, kKnob});
+    rectOf(knob).pivot = {0.5f, 0.5f};
+    plate(knob, colors::kText, 0.0f, kButtonShadow)->circle = true;
+    slider->fill = &rectOf(fill);
+    slider->handle = &rectOf(knob);
+    auto* speed = r->addComponent<SpeedgameScript>();
+    speed->slider = slider;
+    speed->txtInfo = text;
+    engine::Ref<SpeedgameScript> ref(speed);
+    slider->onValueChanged.addListener([ref](float) {
+        if (SpeedgameScript* s = ref.get()) s->onChangeValue();
+    });
+}
+
 }  // namespace
 
-GameObject* buildOptionsPanel(GameObject* canvas, std::function<void()> onBack) {
+GameObject* buildOptionsPanel(GameObject* canvas, std::function<void()> onBack, bool withGameSpeed) {
     GameObject* panel = filled(canvas, "OptionsPanel");
     panel->addComponent<engine::Panel>();
-    GameObject* card = panelCard(panel, kCard);
+    Vec2 cardSize = withGameSpeed ? Vec2{kCard.x, kCard.y + kRowStep} : kCard;
+    GameObject* card = panelCard(panel, cardSize);
     label(placed(card, "txtOptions", {0.5f, 0.0f}, {0.0f, 40.0f}, {kCard.x - 96.0f, 128.0f}), "OPTIONS",
           type::kTitle, colors::kText);
     const Switch switches[] = {
@@ -121,7 +161,8 @@ GameObject* buildOptionsPanel(GameObject* canvas, std::function<void()> onBack) 
     };
     int index = 0;
     for (const Switch& s : switches) addSwitch(card, index++, s);
-    addJoystickSide(card, index);
+    addJoystickSide(card, index++);
+    if (withGameSpeed) addGameSpeed(card, index);
 
     GameObject* back = placed(card, "btnOptionsBack", {0.5f, 1.0f}, {0.0f, -48.0f}, {420.0f, 112.0f});
     engine::Button* button = wideButton(back, IconKind::Back, "Back", secondaryLook());

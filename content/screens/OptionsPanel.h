@@ -1,7 +1,8 @@
 #pragma once
 // The options panel "OptionsPanel": the music, sound and vibration switches ("btnMusic",
 // "btnSound", "btnVibration"), the joystick side ("btnJoySideLeft", "btnJoySideRight") and
-// "btnOptionsBack", which hides the panel and then calls `onBack`.
+// "btnOptionsBack", which hides the panel and then calls `onBack`. The menu's copy also has the
+// game-speed row "GameSpeed": the slider "sldGameSpeed" and its label "txtGameSpeed".
 #include <functional>
 
 namespace engine {
@@ -10,6 +11,7 @@ class GameObject;
 
 namespace screens {
 
-engine::GameObject* buildOptionsPanel(engine::GameObject* canvas, std::function<void()> onBack);
+engine::GameObject* buildOptionsPanel(engine::GameObject* canvas, std::function<void()> onBack,
+                                      bool withGameSpeed = false);
 
 }  // namespace screens

@@ -12,6 +12,7 @@ class GUIManager;
 class GUIScreenSpace;
 class EndGameScript;
 class FadeScript;
+class OldTVScript;
 class PauseGameScript;
 class SoloModeManager;
 
@@ -38,6 +39,14 @@ EndParts buildEndScreen(engine::GameObject* canvas, GUIManager* gui);
 engine::GameObject* buildMissionPanel(engine::GameObject* canvas, GUIManager* gui);
 
 FadeScript* buildFade(engine::GameObject* canvas);
+
+// The captions that name the mode and level being played, on the fight's layer, the pause
+// panel and the end screen, with their AutoSetInfoLevel on `manager`.
+void buildLevelCaptions(engine::GameObject* manager, engine::GameObject* hud, engine::GameObject* pausePanel,
+                        engine::GameObject* endPanel);
+
+// The old-television overlay over the whole screen, hidden until played.
+OldTVScript* buildOldTV(engine::GameObject* canvas);
 
 // The two-player pause and result panels, with their SoloModeManager.
 SoloModeManager* buildSoloPanels(engine::GameObject* canvas, GUIManager* gui);

@@ -160,6 +160,10 @@ public:
     const SceneInfo* activeScene() const { return activeScene_; }
     bool sceneLoadPending() const { return pendingScene_ != nullptr; }
 
+    // The game asks to end the application; the window or headless runner stops after the frame.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     // Hooks run in the input and draw phases of every frame.
     void addInputHook(std::function<void()> hook) { inputHooks_.push_back(std::move(hook)); }
     void addDrawHook(std::function<void()> hook) { drawHooks_.push_back(std::move(hook)); }
@@ -221,6 +225,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::uint64_t nextSerial_ = 1;
+    bool quitRequested_ = false;
     // Enabled components whose first-frame call is still due.
     ComponentList pendingStarts_{ComponentList::Order::Creation};
     // Started, enabled components: the per-frame and after-frame passes walk these.

@@ -94,7 +94,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"LanguageUnknown", "--language Klingon", "", {"--language", "Klingon", "DefaultLanguage"}},
                       FaultCase{"LanguageEmpty", "--language ''", "", {"--language"}},
                       FaultCase{"ResolutionTooSmall", "--resolution 10x10", "", {"--resolution", "10x10"}},
-                      FaultCase{"ResolutionMalformed", "--resolution 800by600", "", {"--resolution", "WIDTHxHEIGHT"}}),
+                      FaultCase{"ResolutionMalformed", "--resolution 800by600", "", {"--resolution", "WIDTHxHEIGHT"}},
+                      FaultCase{"DateSlashes", "--date 2026/12/23", "", {"--date", "YYYY-MM-DD", "2026/12/23"}},
+                      FaultCase{"DateUnpadded", "--date 2026-1-5", "", {"--date", "YYYY-MM-DD"}},
+                      FaultCase{"DateMonth13", "--date 2026-13-01", "", {"--date", "2026-13-01"}},
+                      FaultCase{"DateFebruary30", "--date 2026-02-30", "", {"--date", "2026-02-30"}},
+                      FaultCase{"DateLeapDayOfACommonYear", "--date 2027-02-29", "", {"--date", "2027-02-29"}},
+                      FaultCase{"DateYearZero", "--date 0000-06-01", "", {"--date"}},
+                      FaultCase{"DateSigned", "--date +202-06-01", "", {"--date"}},
+                      FaultCase{"DateEmpty", "--date ''", "", {"--date", "YYYY-MM-DD"}}),
     testing_support::CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(

@@ -80,31 +80,32 @@ TEST_F(SoundsReport, AHeadlessRunNeverOpensADevice) {
 TEST_F(SoundsReport, TheMenuStartsItsMusicAtOnceAndButtonsClick) {
     options.scene.clear();
     options.autoplay = false;
-    options.frames = 5;
+    options.frames = 75;
     options.inputFile = (folder.path() / "input.json").string();
-    std::ofstream(options.inputFile) << R"([{"frame": 3, "click": "btnTwoPlayer"}])";
+    // The opening fade takes clicks after a second; then the daily window is closed.
+    std::ofstream(options.inputFile) << R"([{"frame": 70, "click": "btnCloseDaily"}])";
     ASSERT_EQ(runHeadless(options), 0);
     json report = json::parse(std::ifstream(options.reportFile));
-    EXPECT_EQ(report["sounds"], json::parse(R"([{"frame": 1, "clip": "music_menu"}, {"frame": 3, "clip": "click"}])"));
+    EXPECT_EQ(report["sounds"], json::parse(R"([{"frame": 1, "clip": "music_menu"}, {"frame": 70, "clip": "click"}])"));
 }
 
 TEST_F(SoundsReport, LeavingTheMenuStopsItsMusicAndTheNextSceneReplacesItsAudio) {
     options.scene.clear();
     options.autoplay = false;
     options.inputFile = (folder.path() / "input.json").string();
-    std::ofstream(options.inputFile) << R"([{"frame": 3, "click": "btnTwoPlayer"}])";
+    std::ofstream(options.inputFile)
+        << R"([{"frame": 70, "click": "btnCloseDaily"}, {"frame": 71, "click": "btnOnePlayer"},
+               {"frame": 90, "click": "btnTwoPlayer"}])";
     GameSession session(options, true, nullptr);
     ASSERT_TRUE(session.ok());
-    session.frame();
-    session.frame();
+    for (int frame = 1; frame < 90; ++frame) session.frame();
     ASSERT_TRUE(MusicManager::Instance);
     engine::Ref<engine::AudioSource> music = MusicManager::Instance->admusicBG;
     EXPECT_TRUE(music->isPlaying());
     session.frame();
     ASSERT_TRUE(music) << "the menu's audio lives through the load";
     EXPECT_FALSE(music->isPlaying());
-    session.frame();
-    session.frame();
+    for (int frame = 0; frame < 20; ++frame) session.frame();
     EXPECT_FALSE(music) << "the two-player scene's audio took over";
     ASSERT_TRUE(MusicManager::Instance);
     EXPECT_NE(MusicManager::Instance->admusicBG.get(), nullptr);

@@ -181,6 +181,9 @@ TEST_F(LevelScenes, ABrokenLevelGoesBackToTheMenuWithoutAStoredWrite) {
     CopiedLevels levels;
     levels.write("Classic_2", R"({"arena": {"halfWidth": 18, "halfHeight": "tall"}})");
     registerScenes(engine);
+    // The menu has been open today, so going back to it writes nothing either.
+    ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
+    engine.frame();
     store.store().save();
     auto before = store.store().entries();
     ASSERT_TRUE(engine.loadSceneNow("Classic_2"));

@@ -1,6 +1,7 @@
 // The two-player sub-menu's panels and scene loads, and the endless end screen's best kill.
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "frame/StoredKeys.h"
 #include "modes/Multiplayer.h"
@@ -68,6 +69,7 @@ struct BestKillCase {
     int bestBefore;
     int score;
     int best;
+    bool submitted;  // to the ranking
 };
 
 class EndlessResult : public MatchFixture, public ::testing::WithParamInterface<BestKillCase> {};
@@ -81,7 +83,9 @@ TEST_P(EndlessResult, ShowsTheBestAndTheRun) {
     gui().OnLose();
     EXPECT_TRUE(shown("endLessModeGo"));
     EXPECT_FALSE(shown("endgameNormal"));
+    engine::Log::clear();
     gui().endGameScript->showBestKill(c.score);
+    EXPECT_EQ(engine::Log::contains("提交数据到游戏排行榜 分数:" + std::to_string(c.score)), c.submitted);
     EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::BESTKILL), c.best);
     EXPECT_FALSE(PlayerPrefs::Store().hasUnsavedWrites());
     EXPECT_EQ(text("txtBestkill"), std::to_string(c.best));
@@ -89,7 +93,8 @@ TEST_P(EndlessResult, ShowsTheBestAndTheRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, EndlessResult,
-                         ::testing::Values(BestKillCase{"NewBest", 9, 12, 12}, BestKillCase{"BelowTheBest", 12, 5, 12}),
+                         ::testing::Values(BestKillCase{"NewBest", 9, 12, 12, true},
+                                           BestKillCase{"BelowTheBest", 12, 5, 12, false}),
                          testing_support::CaseName{});
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <vector>
 
 #include "combat/HealthScript.h"
+#include "content/screens/ScreenParts.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "settings/OldTVScript.h"
 #include "tests/combat/CombatFixture.h"
 #include "tests/presentation/PresentationFixture.h"
 #include "tests/support/CaseName.h"
@@ -203,6 +207,33 @@ TEST_F(DeathOnCamera, ARevivedPlayerStartsAGlide) {
     EXPECT_FALSE(cam->styleA) << "not before 0.5 s of real time";
     engine.runFrames(2);
     EXPECT_TRUE(cam->styleA);
+}
+
+TEST_F(FightCamera, EveryGlideFadesTheOldTelevisionOverlayOut) {
+    GameObject* canvas = engine.createObject("CanvasOldTV");
+    canvas->addComponent<RectTransform>();
+    canvas->addComponent<Canvas>();
+    OldTVScript* tv = screens::buildOldTV(canvas);
+    GameObject* overlay = &tv->gameObject();
+    build();
+    cam->OldTV = tv;
+    ASSERT_FALSE(overlay->activeSelf());
+    engine.time().setTimeScale(0.0f);  // the fight is frozen at its opening: the fade runs on real time
+    engine.runFrames(2);
+    ASSERT_TRUE(overlay->activeSelf()) << "the opening glide plays it";
+    float early = overlay->getComponent<RectTransform>()->alpha;
+    engine.runFrames(12);
+    float later = overlay->getComponent<RectTransform>()->alpha;
+    EXPECT_GT(early, later);
+    EXPECT_GT(later, 0.0f);
+    engine.runFrames(40);
+    EXPECT_FALSE(overlay->activeSelf()) << "hidden at the end of the fade";
+
+    engine.time().setTimeScale(1.0f);
+    untilFollowing();
+    cam->_RemoveTarger(centre(1)->instanceId());
+    engine.runFrames(2);
+    EXPECT_TRUE(overlay->activeSelf()) << "a new glide plays it again";
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+// The title's picture: two ragdoll fighters drawn from shapes on the arena's split line, one
+// landing a high kick, the other thrown back by it. Laid out in the largest box of 3:2 that
+// fits the object's rectangle, its line along the bottom edge.
+#include "engine/ui/Graphic.h"
+
+class FighterPose : public engine::Graphic {
+public:
+    engine::Color kicker;
+    engine::Color thrown;
+    engine::Color spark;
+    engine::Color line;
+
+    void paint(engine::DrawList& list, const engine::UiFrame& frame, int sortingOrder) const override;
+};

@@ -1,0 +1,95 @@
+#include "content/menu/LevelListPanel.h"
+
+#include <string>
+
+#include "content/menu/StartAction.h"
+#include "content/screens/ScreenKit.h"
+#include "content/screens/ScreenStyle.h"
+#include "content/screens/UiIcon.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "modes/ButtonLevel.h"
+#include "modes/LevelManager.h"
+
+using engine::GameObject;
+using engine::Vec2;
+using screens::placed;
+namespace colors = screens::colors;
+namespace type = screens::type;
+
+namespace {
+
+constexpr int kColumns = 5;
+constexpr Vec2 kCard{1360.0f, 880.0f};
+constexpr Vec2 kButton{216.0f, 190.0f};
+constexpr Vec2 kCell{kButton.x + 40.0f, kButton.y + 28.0f};
+constexpr float kGridTop = 184.0f;
+constexpr float kStar = 46.0f;
+constexpr float kRing = 8.0f;
+
+// The amber ring of a level that can be played and has not been won.
+GameObject* reachableRing(GameObject* button) {
+    GameObject* ring = screens::filled(button, "Reachable");
+    screens::plate(ring, colors::kPrimary, screens::kButtonRadius);
+    screens::plate(screens::filled(ring, "Face", kRing), colors::kSecondary, screens::kButtonRadius - kRing);
+    return ring;
+}
+
+// Three star slots: a dim star always, the lit star over it when earned.
+void starRow(GameObject* button, ButtonLevel* level) {
+    GameObject* row = placed(button, "Stars", {0.5f, 1.0f}, {0.0f, -22.0f}, {3.0f * kStar + 16.0f, kStar});
+    for (int j = 0; j < 3; ++j) {
+        GameObject* slot = placed(row, "star" + std::to_string(j + 1), {0.0f, 0.5f}, {j * (kStar + 8.0f), 0.0f},
+                                  {kStar, kStar});
+        screens::icon(slot, IconKind::Star, colors::kStarEmpty);
+        level->sprStar[j] = screens::icon(screens::filled(slot, "Lit"), IconKind::Star, colors::kStarEarned);
+    }
+}
+
+ButtonLevel* levelButton(GameObject* grid, int index) {
+    int level = index + 1;
+    Vec2 at{(index % kColumns) * kCell.x, (index / kColumns) * kCell.y};
+    GameObject* o = placed(grid, "btnLevel" + std::to_string(level), {0.0f, 0.0f}, at, kButton);
+    screens::plate(o, colors::kSecondary, screens::kButtonRadius, screens::kButtonShadow);
+    auto* button = o->addComponent<engine::Button>();
+    auto* script = o->addComponent<ButtonLevel>();
+    script->colorStarNormal = colors::kStarEmpty;
+    script->colorStarActive = colors::kStarEarned;
+    script->markReachable = reachableRing(o);
+    engine::Text* number = screens::valueLabel(placed(o, "txtLevel", {0.5f, 0.0f}, {0.0f, 18.0f}, {kButton.x - 24.0f, 110.0f}),
+                                               type::kTitle * 0.8f, colors::kText);
+    number->tabularDigits = true;
+    number->setText(std::to_string(level));
+    script->txtInfo = number;
+    starRow(o, script);
+    GameObject* cover = screens::lockCover(o, "panelBlock", {0.5f, 0.5f}, {}, kButton);
+    // The lock sits where the stars would be, under the dimmed number.
+    screens::rectOf(cover->findChild("Lock")).position = {0.0f, 48.0f};
+    script->panelBlock = cover;
+    engine::Ref<ButtonLevel> ref(script);
+    button->onClick.addListener([ref] {
+        if (ButtonLevel* b = ref.get()) b->OnClickButton();
+    });
+    return script;
+}
+
+}  // namespace
+
+GameObject* buildLevelListPanel(GameObject* canvas) {
+    GameObject* panel = screens::filled(canvas, "GUISelect");
+    auto* manager = panel->addComponent<LevelManager>();
+    GameObject* card = placed(panel, "Card", {0.5f, 0.5f}, {0.0f, 30.0f}, kCard);
+    screens::plate(card, colors::kPanel, screens::kPanelRadius, screens::kPanelShadow);
+    manager->Title = screens::valueLabel(placed(card, "txtTitle", {0.5f, 0.0f}, {0.0f, 36.0f}, {kCard.x - 360.0f, 100.0f}),
+                                         type::kHeading, colors::kHighlight);
+    Vec2 gridSize{kColumns * kCell.x - (kCell.x - kButton.x), 3.0f * kCell.y - (kCell.y - kButton.y)};
+    GameObject* grid = placed(card, "Levels", {0.5f, 0.0f}, {0.0f, kGridTop}, gridSize);
+    for (int i = 0; i < LevelManager::kLevelSlots; ++i) manager->btnLevels.emplace_back(levelButton(grid, i));
+    GameObject* back = placed(card, "btnBackLevels", {0.0f, 0.0f}, {40.0f, 36.0f}, {120.0f, 120.0f});
+    engine::Button* button = screens::iconButton(back, IconKind::Back, screens::secondaryLook());
+    button->backAction = true;
+    button->onClick.addListener(menu::startAction(&StartManager::levelMan_clickBack));
+    return panel;
+}

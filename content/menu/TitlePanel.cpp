@@ -1,0 +1,72 @@
+// The title panel: the game's name over the fighters' picture on the split line, the big
+// play button below it and a row of smaller tiles for everything else.
+#include <string>
+
+#include "content/menu/FighterPose.h"
+#include "content/menu/StartAction.h"
+#include "content/menu/MenuPanels.h"
+#include "content/screens/ScreenKit.h"
+#include "content/screens/ScreenStyle.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+using engine::GameObject;
+using engine::Vec2;
+using namespace screens;
+
+namespace {
+
+constexpr Vec2 kPlay{620.0f, 150.0f};
+constexpr Vec2 kTile{200.0f, 170.0f};
+constexpr float kNameSize = 168.0f;
+
+struct Tile {
+    const char* name;
+    IconKind icon;
+    const char* caption;
+    void (StartManager::*operation)();
+};
+
+}  // namespace
+
+GameObject* buildTitlePanel(GameObject* canvas) {
+    GameObject* panel = filled(canvas, "GUIStart");
+    // Left half: the name and the buttons; right half: the picture standing on the line.
+    GameObject* name = placed(panel, "txtTitle", {0.3f, 0.5f}, {0.0f, -300.0f}, {1000.0f, 200.0f});
+    label(name, "SPLITFALL", kNameSize, colors::kHighlight);
+    label(placed(panel, "txtTagline", {0.3f, 0.5f}, {0.0f, -170.0f}, {900.0f, 60.0f}), "Ragdoll duels on a split arena",
+          type::kBody, colors::kMuted);
+
+    GameObject* picture = placed(panel, "FighterPose", {0.74f, 0.5f}, {0.0f, 0.0f}, {840.0f, 560.0f});
+    rectOf(picture).pivot = {0.5f, 1.0f};
+    auto* pose = picture->addComponent<FighterPose>();
+    pose->kicker = colors::kPlayer;
+    pose->thrown = colors::kDanger;
+    pose->spark = colors::kHighlight;
+    pose->line = colors::kHighlight;
+
+    GameObject* play = placed(panel, "btnOnePlayer", {0.3f, 0.5f}, {0.0f, 150.0f}, kPlay);
+    wideButton(play, IconKind::Play, "开始游戏", primaryLook())->onClick.addListener(menu::startAction(&StartManager::one_player));
+
+    const Tile tiles[] = {
+        {"btnOptions", IconKind::Sliders, "Options", &StartManager::click_Options},
+        {"btnBoosters", IconKind::Strength, "Boosters", &StartManager::click_Boosters},
+        {"btnDaily", IconKind::Coin, "Daily", nullptr},
+        {"btnExit", IconKind::Back, "退出游戏", &StartManager::click_Exit},
+    };
+    constexpr int kTiles = sizeof tiles / sizeof tiles[0];
+    float rowWidth = kTiles * kTile.x + (kTiles - 1) * kGap;
+    GameObject* row = placed(panel, "Tiles", {0.3f, 0.5f}, {0.0f, 360.0f}, {rowWidth, kTile.y});
+    for (int i = 0; i < kTiles; ++i) {
+        const Tile& t = tiles[i];
+        float x = i * (kTile.x + kGap);
+        GameObject* o = placed(row, t.name, {0.0f, 0.5f}, {x, 0.0f}, kTile);
+        engine::Button* button = tileButton(o, t.icon, t.caption, secondaryLook());
+        if (t.operation) button->onClick.addListener(menu::startAction(t.operation));
+    }
+    // On the title the Back key asks whether to leave the game.
+    row->children().back()->getComponent<engine::Button>()->backAction = true;
+    return panel;
+}

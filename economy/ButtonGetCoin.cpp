@@ -1,0 +1,67 @@
+#include "economy/ButtonGetCoin.h"
+
+#include <charconv>
+#include <utility>
+
+#include "economy/DailyManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "frame/CoinManager.h"
+#include "frame/SceneRefs.h"
+#include "settings/Localization1.h"
+
+using engine::PlayerPrefs;
+
+void ButtonGetCoin::_Start(std::string nameDay, int _coin) {
+    day = std::move(nameDay);
+    coin = std::to_string(_coin);
+    if (engine::Button* button = btn.get(); button && !bound_) {
+        bound_ = true;
+        engine::Ref<ButtonGetCoin> self(this);
+        button->onClick.addListener([self] {
+            if (ButtonGetCoin* me = self.get()) me->onClickBtn();
+        });
+    }
+    setLabel(txtCoin, coin);
+    setLabel(txtTitle, Localization1::Get(gameObject(), day));
+}
+
+void ButtonGetCoin::_blockButton(bool state) {
+    setShown(block, state);
+    // The cover stops the pointer; keys and pads, which reach the button by focus, stop here.
+    if (engine::Button* button = btn.get()) button->interactable = !state;
+}
+
+bool ButtonGetCoin::check__() {
+    coinGeted = PlayerPrefs::GetInt(day) == 1;
+    showTick();
+    return coinGeted;
+}
+
+void ButtonGetCoin::onClickBtn() {
+    if (coinGeted) return;
+    coinGeted = true;
+    PlayerPrefs::SetInt(day, 1);
+    PlayerPrefs::Save();
+    showTick();
+    if (DailyManager* manager = DailyManager::Instance.get()) manager->resetAlldayly(day);
+    int amount = 0;
+    std::from_chars(coin.data(), coin.data() + coin.size(), amount);
+    CoinManager::coin += amount;
+    CoinManager::UpCoin();
+    if (DailyManager* manager = DailyManager::Instance.get()) manager->showTextCoinEffect();
+    _blockButton(true);
+    startCoroutine(delay());
+}
+
+engine::Routine ButtonGetCoin::delay() {
+    co_await engine::WaitForSecondsRealtime{kCloseDelay};
+    if (DailyManager* manager = DailyManager::Instance.get()) manager->clickBackDaily();
+}
+
+void ButtonGetCoin::showTick() {
+    setShown(tick, coinGeted);
+}

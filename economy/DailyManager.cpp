@@ -1,0 +1,104 @@
+#include "economy/DailyManager.h"
+
+#include <string>
+
+#include "economy/ButtonGetCoin.h"
+#include "economy/DailyDate.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Text.h"
+#include "frame/CoinManager.h"
+#include "frame/SceneRefs.h"
+#include "frame/StoredKeys.h"
+#include "modes/StartManager.h"
+
+using engine::PlayerPrefs;
+
+void DailyManager::awake() {
+    for (std::size_t i = 0; i < Coins.size(); ++i) {
+        if (i >= btnGetCoin.size() || i >= nameDay.size()) break;
+        if (ButtonGetCoin* button = btnGetCoin[i].get()) button->_Start(nameDay[i], Coins[i]);
+    }
+}
+
+void DailyManager::start() {
+    Instance = this;
+    countDay();
+    setStateButton();
+    setShown(winDaily, checkGetAll());
+}
+
+void DailyManager::countDay() {
+    DayLate = PlayerPrefs::GetInt(StoredKeys::DAYLATE);
+    dayCount = PlayerPrefs::GetInt(StoredKeys::DAYCOUNT);
+    monthLate = PlayerPrefs::GetInt(StoredKeys::MONTHLATE);
+    yearLate = PlayerPrefs::GetInt(StoredKeys::YEARLATE);
+    engine::LocalDate today = engine().date().today();
+    currentDay = today.day;
+    currentMonth = today.month;
+    currentYear = today.year;
+
+    const StartManager* menu = StartManager::Instance.get();
+    bool firstStart = menu && menu->firstTimePlayGame;
+    bool newDay = !firstStart && isNewDay({DayLate, monthLate, yearLate}, today);
+    if (firstStart) {
+        dayCount = 1;
+    } else if (newDay) {
+        dayCount = nextDailyStep(dayCount);
+    }
+    // The counted day moves forward only; a clock set back leaves it where it was.
+    if (firstStart || newDay) {
+        DayLate = currentDay;
+        monthLate = currentMonth;
+        yearLate = currentYear;
+    } else {
+        yearLate = wholeDate({DayLate, monthLate, yearLate}, today).year;
+    }
+    if (dayCount == 0) dayCount = 1;
+
+    PlayerPrefs::SetInt(StoredKeys::DAYLATE, DayLate);
+    PlayerPrefs::SetInt(StoredKeys::DAYCOUNT, dayCount);
+    PlayerPrefs::SetInt(StoredKeys::MONTHLATE, monthLate);
+    PlayerPrefs::SetInt(StoredKeys::YEARLATE, yearLate);
+    PlayerPrefs::Save();
+}
+
+void DailyManager::setStateButton() {
+    for (std::size_t i = 0; i < btnGetCoin.size(); ++i) {
+        ButtonGetCoin* button = btnGetCoin[i].get();
+        if (!button) continue;
+        button->check__();
+        button->_blockButton(static_cast<int>(i) != dayCount - 1);
+    }
+}
+
+bool DailyManager::checkGetAll() {
+    int index = dayCount - 1;
+    if (index < 0 || index >= static_cast<int>(btnGetCoin.size())) return false;
+    ButtonGetCoin* button = btnGetCoin[static_cast<std::size_t>(index)].get();
+    return button && !button->check__();
+}
+
+void DailyManager::resetAlldayly(const std::string& key) {
+    for (const engine::Ref<ButtonGetCoin>& ref : btnGetCoin) {
+        ButtonGetCoin* button = ref.get();
+        if (button && button->day != key) PlayerPrefs::SetInt(button->day, 0);
+    }
+    PlayerPrefs::Save();
+}
+
+void DailyManager::showTextCoinEffect() {
+    setLabel(booterItem, std::to_string(CoinManager::coin));
+}
+
+void DailyManager::clickBackDaily() {
+    // The day's rewarded videos are re-armed here once rewarded videos exist.
+    setShown(winDaily, false);
+}
+
+// The rating page and the ranking open through the publisher SDK's bridge once it carries
+// those calls; until then these do nothing.
+void DailyManager::rateApp() {}
+
+void DailyManager::Paihang() {}

@@ -1,0 +1,96 @@
+#include "services/GameSdkRellum.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiEffect.h"
+#include "settings/Localization1.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+namespace {
+// Above every scene's canvases, so a message is never hidden behind a panel.
+constexpr int kToastSortingOrder = 1000;
+constexpr float kToastHeight = 88.0f;
+constexpr float kToastBottom = 150.0f;  // of the pill's centre, from the bottom edge
+constexpr float kToastTextSize = 32.0f;
+constexpr float kToastPadding = 56.0f;  // each side of the text
+constexpr float kToastMaxWidth = 1500.0f;
+constexpr Color kToastFace = Color::rgba8(0x14, 0x12, 0x1F, 235);
+constexpr Color kToastInk = Color::rgba8(0xF5, 0xF5, 0xF7);
+
+GameObject* uiChild(GameObject* parent, std::string name) {
+    GameObject* o = parent->engine().createObject(std::move(name), parent);
+    o->addComponent<engine::RectTransform>();
+    return o;
+}
+
+// The pill near the bottom edge with its label; hidden until a message comes.
+GameObject* buildToast(GameObject* sdk) {
+    auto* canvas = sdk->addComponent<engine::Canvas>();
+    canvas->sortingOrder = kToastSortingOrder;
+    sdk->addComponent<engine::RectTransform>()->stretch();
+    GameObject* pill = uiChild(sdk, "Toast");
+    pill->getComponent<engine::RectTransform>()->place({0.5f, 1.0f}, {0.0f, -kToastBottom}, {600.0f, kToastHeight});
+    auto* face = pill->addComponent<engine::Image>();
+    face->color = kToastFace;
+    face->cornerRadius = kToastHeight * 0.5f;
+    face->shadow = 6.0f;
+    GameObject* label = uiChild(pill, "txtToast");
+    label->getComponent<engine::RectTransform>()->stretch();
+    auto* text = label->addComponent<engine::Text>();
+    text->size = kToastTextSize;
+    text->color = kToastInk;
+    auto* effect = pill->addComponent<engine::UiEffect>();
+    effect->scale = false;
+    effect->slideFrom = {0.0f, 40.0f};
+    pill->setActive(false);
+    return pill;
+}
+}  // namespace
+
+GameSdkRellum& GameSdkRellum::Instance(engine::Engine& engine) {
+    GameSdkRellum* live = instance_.get();
+    if (live && &live->engine() == &engine) return *live;
+    GameObject* sdk = engine.createObject("Sdk");
+    sdk->markDontDestroyOnLoad();
+    GameObject* pill = buildToast(sdk);
+    auto* bridge = sdk->addComponent<GameSdkRellum>();
+    bridge->toast = pill->getComponent<engine::UiEffect>();
+    bridge->toastText = pill->findChild("txtToast")->getComponent<engine::Text>();
+    instance_ = bridge;
+    return *bridge;
+}
+
+GameSdkRellum* GameSdkRellum::existing() { return instance_.get(); }
+
+void GameSdkRellum::showGameMessage(std::string msg) {
+    engine::Log::info("提示信息:" + msg);
+    engine::UiEffect* effect = toast.get();
+    engine::Text* text = toastText.get();
+    if (!effect || !text) return;
+    text->setText(Localization1::Get(gameObject(), msg));
+    float width = std::min(kToastMaxWidth, text->naturalWidth() + 2.0f * kToastPadding);
+    effect->gameObject().getComponent<engine::RectTransform>()->size.x = width;
+    stopCoroutine(toastRoutine_);
+    effect->show();
+    toastRoutine_ = startCoroutine(delayHideToast(effect->showSeconds + toastSeconds));
+}
+
+void GameSdkRellum::submitScoreToRank(int /*rankId*/, int score) {
+    engine::Log::info("提交数据到游戏排行榜 分数:" + std::to_string(score));
+}
+
+engine::Routine GameSdkRellum::delayHideToast(float seconds) {
+    co_await engine::WaitForSecondsRealtime{seconds};
+    if (engine::UiEffect* effect = toast.get()) effect->hide();
+}
