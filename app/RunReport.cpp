@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <variant>
 
+#include "combat/BulletPoolingManager.h"
 #include "combat/HealthScript.h"
 #include "combat/StickWeaponScript.h"
 #include "engine/audio/AudioSystem.h"
@@ -155,6 +156,13 @@ json heldWeaponJson(const engine::GameObject& object) {
     return nullptr;
 }
 
+// Bullets now in flight from the scene's pool; null when the scene has none.
+json bulletsInFlightJson() {
+    BulletPoolingManager* pool = BulletPoolingManager::Instance.get();
+    if (!pool) return nullptr;
+    return pool->inFlight();
+}
+
 json fighterJson(SetupScript& setup) {
     engine::GameObject& root = setup.gameObject();
     json fighter{{"name", root.name()}, {"tag", root.tag()}, {"side", setup.nameLayer_body}};
@@ -212,6 +220,7 @@ json buildReport(engine::Engine& engine, int frames) {
             {"settings", settingsJson()},
             {"camera", cameraJson(engine)},
             {"fighters", fightersJson(engine)},
+            {"bulletsInFlight", bulletsInFlightJson()},
             {"store", storeJson()},
             {"roster", rosterJson()},
             {"coins", CoinManager::coin},

@@ -25,6 +25,7 @@ public:
     void SetOnStart(engine::Vec3 pos, engine::Vec3 direction);
 
 private:
+    void fly();
     void touch(engine::GameObject& other);
     engine::Ref<engine::Rigidbody2D> body;
 };

@@ -4,6 +4,7 @@
 #include "combat/HealthScript.h"
 #include "combat/StickWeaponScript.h"
 #include "combat/SwapColorOnHit.h"
+#include "combat/TypeAttack.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision.h"
@@ -30,6 +31,11 @@ void playHitEffects(Vec2 point) {
 
 void playSmoke(Vec2 point) {
     if (HitSmokeManager* smoke = HitSmokeManager::Instance.get()) smoke->playEffect(engine::Vec3(point));
+}
+
+bool isBullet(const GameObject& other) {
+    const TypeAttack* kind = other.getComponent<TypeAttack>();
+    return kind && kind->typeAttack == TYPE_ATTACK::BULLET;
 }
 
 int dameOf(const SwapColorOnHit* part) {
@@ -79,7 +85,7 @@ void SwapColorOnHit::recordHit(char rule, GameObject& other, int dameBefore, int
     }
 }
 
-// A: anything tagged "SPIKES" hurts any part.
+// A: anything tagged "SPIKES" hurts any part; a bullet is spent on it.
 SwapColorOnHit::Outcome SwapColorOnHit::ruleSpikes(GameObject& other, Vec2 point) {
     if (!other.compareTag(tags::SPIKES)) return Outcome::Skip;
     Vec2 away = position() - point;
@@ -94,6 +100,8 @@ SwapColorOnHit::Outcome SwapColorOnHit::ruleSpikes(GameObject& other, Vec2 point
         changeHealthNotSlow(damage);
     }
     playHitEffects(point);
+    // A bullet goes back to its pool in the contact that hurt.
+    if (isBullet(other)) other.setActive(false);
     startCoroutine(waitEndFrame(engine::Vec3(point)));
     startCoroutine(delayShield(this));
     BlockDame_();

@@ -1,6 +1,7 @@
 #include "content/ArenaScenes.h"
 
 #include "content/Arena.h"
+#include "content/BulletTemplates.h"
 #include "content/DevLaunchKey.h"
 #include "content/EffectTemplates.h"
 #include "engine/core/Engine.h"
@@ -61,6 +62,7 @@ void buildFightArena(engine::Engine& engine, const ArenaSize& size) {
     addCamera(engine);
     buildArena(engine, size);
     addEffectPlayers(engine);
+    addBulletPool(engine);
 }
 
 void buildArenaStage(engine::Engine& engine, bool secondStick, const ArenaSize& size) {

@@ -1,21 +1,24 @@
 #include "content/HeldWeapon.h"
 
 #include <string>
+#include <vector>
 
 #include "combat/PickUpWeapon.h"
 #include "content/WeaponTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "frame/Vocabulary.h"
 
 namespace {
-// The right hand first, as a fighter facing its opponent leads with it.
+// Where on the holder's arm the weapon starts, in the arm's own units (y = -1 is its elbow end).
+constexpr engine::Vec2 kGripOnArm{0.0f, -0.8f};
+
+// The right hand's holder first, else any other.
 PickUpWeapon* holderOf(engine::GameObject& fighter) {
-    for (std::string_view hand : {names::HandRight, names::HandLeft}) {
-        engine::GameObject* part = fighter.findChild(hand);
-        if (auto* holder = part ? part->getComponent<PickUpWeapon>() : nullptr) return holder;
+    std::vector<PickUpWeapon*> holders = fighter.getComponentsInChildren<PickUpWeapon>();
+    for (PickUpWeapon* holder : holders) {
+        if (!holder->isLeft) return holder;
     }
-    return nullptr;
+    return holders.empty() ? nullptr : holders.front();
 }
 }  // namespace
 
@@ -25,9 +28,11 @@ engine::GameObject* putInHand(engine::Engine& engine, engine::GameObject& fighte
         engine::Log::error("putInHand: \"" + fighter.name() + "\" has no hand that can hold a weapon");
         return nullptr;
     }
-    engine::GameObject& hand = holder->gameObject();
-    engine::GameObject* point = holder->pointWeapon.get();
-    engine::Vec2 grip = point ? point->transform().position().xy() : hand.transform().position().xy();
-    // Pointing past the fist, as the hand will turn it: clear of the fighter's own body.
-    return makeWeapon(engine, templateName, grip, hand.transform().rotation() - 90.0f);
+    // Its grip just inside the elbow end of the holder's arm, so that the two touch, and the
+    // weapon held out sideways, away from the fighter: nothing else of the fighter is in its
+    // way before the holder moves it to the grip point.
+    engine::GameObject& arm = holder->gameObject();
+    engine::Vec2 grip = arm.transform().transformPoint(kGripOnArm);
+    bool outwardIsRight = grip.x >= fighter.transform().position().x;
+    return makeWeapon(engine, templateName, grip, outwardIsRight ? 0.0f : 180.0f);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Arming a fighter as a scene starts: the weapon is built at the grip point of one of the
-// fighter's weapon holders, touching the hand, so that the holder takes it on the first
-// physics step exactly as it takes a weapon it walks into.
+// Arming a fighter as a scene starts: the weapon is built on the arm of one of the fighter's
+// weapon holders, touching it, so that the holder takes it on the first physics step exactly
+// as it takes a weapon it walks into.
 #include <string_view>
 
 namespace engine {

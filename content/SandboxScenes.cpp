@@ -24,10 +24,11 @@ void addReviveKey(engine::Engine& engine) { engine.createObject("DevKeys")->addC
 constexpr ArenaSize kArmoryArena{36.0f, 10.0f};
 constexpr engine::Vec2 kArmoryPlayer{0.0f, -7.5f};
 constexpr engine::Vec2 kArmoryDummy{30.0f, -7.5f};
-constexpr float kArmoryWeaponSpacing = 5.0f;
-constexpr float kArmoryGapAtPlayer = 6.0f;  // from the player to the nearest weapon on either side
+// The whole row fits the view of a phone's wide screen with the player in the middle.
+constexpr float kArmoryWeaponSpacing = 4.2f;
+constexpr float kArmoryGapAtPlayer = 5.0f;  // from the player to the nearest weapon on either side
 constexpr int kArmoryWeaponsOnTheLeft = 5;
-constexpr float kArmoryDropY = -9.4f;  // just above the floor, so each weapon settles where it lies
+constexpr float kArmoryDropY = -9.0f;  // just above the floor, so each weapon settles where it lies
 
 // The turn that lays a weapon flat on the floor: the baton's shaft runs along its y.
 float lyingAngle(std::string_view weapon) { return weapon == "Baton" ? -90.0f : 0.0f; }
@@ -63,10 +64,11 @@ void buildArmoryScene(engine::Engine& engine) {
     if (engine::GameObject* camera = engine.findWithTag("MainCamera")) camera->addComponent<CameraScript>();
     const std::vector<std::string_view>& weapons = weaponTemplateNames();
     for (int i = 0; i < static_cast<int>(weapons.size()); ++i) {
-        int fromPlayer = i < kArmoryWeaponsOnTheLeft ? i - kArmoryWeaponsOnTheLeft : i - kArmoryWeaponsOnTheLeft + 1;
-        float side = fromPlayer < 0 ? -1.0f : 1.0f;
-        float x = kArmoryPlayer.x + side * kArmoryGapAtPlayer +
-                  static_cast<float>(fromPlayer - (fromPlayer < 0 ? -1 : 1)) * kArmoryWeaponSpacing;
+        // Places out from the player: 0 next to it, 1 beyond that, and so on, on either side.
+        bool left = i < kArmoryWeaponsOnTheLeft;
+        int place = left ? kArmoryWeaponsOnTheLeft - 1 - i : i - kArmoryWeaponsOnTheLeft;
+        float offset = kArmoryGapAtPlayer + static_cast<float>(place) * kArmoryWeaponSpacing;
+        float x = kArmoryPlayer.x + (left ? -offset : offset);
         makeWeapon(engine, weapons[i], {x, kArmoryDropY}, lyingAngle(weapons[i]));
     }
 }

@@ -19,6 +19,7 @@ inline constexpr std::string_view Damage = "damage";
 inline constexpr std::string_view Death = "death";
 inline constexpr std::string_view Countdown = "countdown";
 inline constexpr std::string_view Click = "click";
+inline constexpr std::string_view Shot = "shot";
 inline constexpr std::string_view MusicMenu = "music_menu";
 inline constexpr std::string_view MusicFight = "music_fight";
 }  // namespace clipNames

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/AutoStickAttack.h"
 #include "combat/AxeColliderFix.h"
+#include "combat/PistolWeaponScript.h"
 #include "combat/StickWeaponScript.h"
 #include "combat/TypeAttack.h"
 #include "engine/core/Engine.h"
@@ -20,9 +22,10 @@ using engine::Vec2;
 
 namespace {
 
-// Every weapon is laid out in its own frame: the grip at the origin, the striking end towards
-// +x (a hand turns it so that +x points past the fist). The baton is the exception: its shaft
-// runs along y beside a side handle on x, since a hand holds it across.
+// Every weapon is laid out in its own frame: the grip at the origin, inside a collider (a hand
+// takes a weapon by touching it there too), the striking end towards +x (a hand turns it so
+// that +x points past the fist). The baton is the exception: its shaft runs along y beside a
+// side handle on x, since a hand holds it across.
 struct Piece {
     Vec2 center;
     Vec2 size;
@@ -40,6 +43,8 @@ struct Box {
 // How a hand holds the weapon: the grip table turns daggers and batons apart from the rest.
 enum class Grip { Straight, Dagger, Baton };
 
+// Masses stay below a forearm's (0.35): a heavier weapon jerks its weld past the break force
+// at the first hard turn of the ragdoll and falls out of the hand.
 struct WeaponLook {
     std::string_view name;
     TYPE_ATTACK kind;
@@ -49,74 +54,77 @@ struct WeaponLook {
     float mass;
     std::vector<Piece> pieces;
     std::vector<Box> colliders;
-    Box autoAttack;  // the trigger at which the held weapon swings
+    // The trigger at which the held weapon swings. The physics counts a trigger's area in its
+    // body's centre of mass, so it is centred on the weapon's own colliders: a trigger off to
+    // one side would tip a lying weapon over onto that end.
+    Box autoAttack;
 };
 
 Color rgb(int r, int g, int b) { return Color::rgba8(r, g, b); }
 
 const std::vector<WeaponLook>& looks() {
     static const std::vector<WeaponLook> all = {
-        {"Stick", TYPE_ATTACK::STICK, Grip::Straight, rgb(196, 140, 78), rgb(120, 76, 40), 0.5f,
-         {{{1.05f, 0.0f}, {3.3f, 0.22f}, ShapeKind::Capsule},
-          {{-0.5f, 0.0f}, {0.24f, 0.27f}, ShapeKind::Capsule, true},
-          {{2.6f, 0.0f}, {0.24f, 0.27f}, ShapeKind::Capsule, true},
-          {{0.0f, 0.0f}, {0.44f, 0.26f}, ShapeKind::RoundedBox, true, 0.0f, 0.06f}},
-         {{{1.05f, 0.0f}, {3.3f, 0.22f}}},
-         {{1.8f, 0.0f}, {3.0f, 1.5f}}},
-        {"Sword", TYPE_ATTACK::SWORD, Grip::Straight, rgb(216, 224, 236), rgb(242, 179, 61), 0.6f,
-         {{{1.55f, 0.0f}, {2.3f, 0.36f}},
-          {{2.9f, 0.0f}, {0.4f, 0.36f}, ShapeKind::Triangle},
+        {"Stick", TYPE_ATTACK::STICK, Grip::Straight, rgb(196, 140, 78), rgb(120, 76, 40), 0.2f,
+         {{{1.05f, 0.0f}, {3.3f, 0.28f}, ShapeKind::Capsule},
+          {{-0.48f, 0.0f}, {0.3f, 0.33f}, ShapeKind::Capsule, true},
+          {{2.58f, 0.0f}, {0.3f, 0.33f}, ShapeKind::Capsule, true},
+          {{0.0f, 0.0f}, {0.46f, 0.32f}, ShapeKind::RoundedBox, true, 0.0f, 0.07f}},
+         {{{1.05f, 0.0f}, {3.3f, 0.28f}}},
+         {{1.05f, 0.0f}, {3.8f, 1.5f}}},
+        {"Sword", TYPE_ATTACK::SWORD, Grip::Straight, rgb(216, 224, 236), rgb(242, 179, 61), 0.24f,
+         {{{1.55f, 0.0f}, {2.3f, 0.44f}},
+          {{2.93f, 0.0f}, {0.46f, 0.44f}, ShapeKind::Triangle},
           {{1.5f, 0.0f}, {2.0f, 0.06f}, ShapeKind::Box, true},
-          {{0.36f, 0.0f}, {0.16f, 0.95f}, ShapeKind::RoundedBox, true, 0.0f, 0.06f},
-          {{0.05f, 0.0f}, {0.56f, 0.16f}, ShapeKind::Box, true},
-          {{-0.28f, 0.0f}, {0.26f, 0.26f}, ShapeKind::Circle, true}},
-         {{{1.65f, 0.0f}, {2.9f, 0.36f}}, {{0.36f, 0.0f}, {0.16f, 0.95f}}},
-         {{1.8f, 0.0f}, {2.8f, 1.5f}}},
-        {"Dagger", TYPE_ATTACK::DAGGER, Grip::Dagger, rgb(230, 234, 240), rgb(150, 96, 52), 0.25f,
-         {{{0.63f, 0.0f}, {0.74f, 0.28f}},
-          {{1.15f, 0.0f}, {0.3f, 0.28f}, ShapeKind::Triangle},
-          {{0.24f, 0.0f}, {0.1f, 0.52f}, ShapeKind::RoundedBox, true, 0.0f, 0.04f},
-          {{-0.02f, 0.0f}, {0.44f, 0.16f}, ShapeKind::Capsule, true}},
-         {{{0.55f, 0.0f}, {1.4f, 0.28f}}},
-         {{0.8f, 0.0f}, {1.6f, 1.2f}}},
-        {"Baton", TYPE_ATTACK::BATON, Grip::Baton, rgb(120, 128, 148), rgb(242, 179, 61), 0.45f,
-         {{{0.34f, 0.6f}, {0.22f, 2.4f}, ShapeKind::Capsule},
-          {{0.17f, 0.0f}, {0.36f, 0.16f}, ShapeKind::Box, true},
-          {{0.0f, 0.0f}, {0.22f, 0.22f}, ShapeKind::Circle, true},
-          {{0.34f, 1.7f}, {0.26f, 0.14f}, ShapeKind::RoundedBox, true, 0.0f, 0.05f}},
-         {{{0.34f, 0.6f}, {0.22f, 2.4f}}, {{0.15f, 0.0f}, {0.36f, 0.16f}}},
-         {{0.34f, 1.2f}, {1.5f, 2.6f}}},
-        {"Gloves", TYPE_ATTACK::GLOVES, Grip::Straight, rgb(242, 194, 61), rgb(245, 245, 247), 0.4f,
+          {{0.36f, 0.0f}, {0.18f, 1.05f}, ShapeKind::RoundedBox, true, 0.0f, 0.07f},
+          {{0.05f, 0.0f}, {0.56f, 0.2f}, ShapeKind::Box, true},
+          {{-0.28f, 0.0f}, {0.3f, 0.3f}, ShapeKind::Circle, true}},
+         {{{1.65f, 0.0f}, {2.9f, 0.44f}}, {{0.36f, 0.0f}, {0.18f, 1.05f}}, {{-0.02f, 0.0f}, {0.64f, 0.22f}}},
+         {{1.4f, 0.0f}, {3.6f, 1.5f}}},
+        {"Dagger", TYPE_ATTACK::DAGGER, Grip::Dagger, rgb(230, 234, 240), rgb(150, 96, 52), 0.1f,
+         {{{0.63f, 0.0f}, {0.74f, 0.34f}},
+          {{1.17f, 0.0f}, {0.34f, 0.34f}, ShapeKind::Triangle},
+          {{0.24f, 0.0f}, {0.12f, 0.6f}, ShapeKind::RoundedBox, true, 0.0f, 0.05f},
+          {{-0.02f, 0.0f}, {0.44f, 0.2f}, ShapeKind::Capsule, true}},
+         {{{0.55f, 0.0f}, {1.4f, 0.34f}}},
+         {{0.55f, 0.0f}, {1.8f, 1.2f}}},
+        {"Baton", TYPE_ATTACK::BATON, Grip::Baton, rgb(120, 128, 148), rgb(242, 179, 61), 0.18f,
+         {{{0.45f, 0.6f}, {0.3f, 2.4f}, ShapeKind::Capsule},
+          {{0.22f, 0.0f}, {0.5f, 0.2f}, ShapeKind::Box, true},
+          {{0.0f, 0.0f}, {0.3f, 0.3f}, ShapeKind::Circle, true},
+          {{0.45f, 1.7f}, {0.36f, 0.18f}, ShapeKind::RoundedBox, true, 0.0f, 0.06f}},
+         {{{0.45f, 0.6f}, {0.3f, 2.4f}}, {{0.2f, 0.0f}, {0.5f, 0.2f}}},
+         {{0.4f, 0.55f}, {1.5f, 2.8f}}},
+        {"Gloves", TYPE_ATTACK::GLOVES, Grip::Straight, rgb(242, 194, 61), rgb(245, 245, 247), 0.16f,
          {{{0.36f, 0.0f}, {0.78f, 0.7f}, ShapeKind::RoundedBox, false, 0.0f, 0.3f},
           {{0.26f, 0.34f}, {0.32f, 0.32f}, ShapeKind::Circle},
           {{-0.08f, 0.0f}, {0.26f, 0.6f}, ShapeKind::RoundedBox, true, 0.0f, 0.08f},
           {{0.46f, -0.05f}, {0.36f, 0.08f}, ShapeKind::Capsule, true}},
          {{{0.3f, 0.03f}, {0.9f, 0.76f}}},
-         {{0.5f, 0.0f}, {1.6f, 1.6f}}},
-        {"Nunchaku", TYPE_ATTACK::NUNCHAKU, Grip::Straight, rgb(176, 112, 58), rgb(201, 209, 220), 0.25f,
-         {{{0.4f, 0.0f}, {1.2f, 0.2f}, ShapeKind::Capsule},
-          {{0.95f, 0.0f}, {0.12f, 0.23f}, ShapeKind::Box, true},
-          {{-0.15f, 0.0f}, {0.12f, 0.23f}, ShapeKind::Box, true}},
-         {{{0.4f, 0.0f}, {1.2f, 0.2f}}},
-         {{1.3f, 0.0f}, {2.6f, 1.6f}}},
-        {"Axe", TYPE_ATTACK::AXE, Grip::Straight, rgb(156, 107, 62), rgb(201, 209, 220), 0.8f,
-         {{{0.8f, 0.0f}, {2.4f, 0.18f}, ShapeKind::Capsule}},
-         {{{0.8f, 0.0f}, {2.4f, 0.18f}}},
-         {{1.6f, 0.0f}, {2.8f, 1.8f}}},
-        {"Pistol", TYPE_ATTACK::PISTOL, Grip::Straight, rgb(142, 150, 168), rgb(242, 179, 61), 0.4f,
+         {{0.3f, 0.03f}, {1.6f, 1.6f}}},
+        {"Nunchaku", TYPE_ATTACK::NUNCHAKU, Grip::Straight, rgb(176, 112, 58), rgb(201, 209, 220), 0.1f,
+         {{{0.4f, 0.0f}, {1.2f, 0.26f}, ShapeKind::Capsule},
+          {{0.94f, 0.0f}, {0.14f, 0.3f}, ShapeKind::Box, true},
+          {{-0.14f, 0.0f}, {0.14f, 0.3f}, ShapeKind::Box, true}},
+         {{{0.4f, 0.0f}, {1.2f, 0.26f}}},
+         {{0.4f, 0.0f}, {2.0f, 1.4f}}},
+        {"Axe", TYPE_ATTACK::AXE, Grip::Straight, rgb(156, 107, 62), rgb(201, 209, 220), 0.32f,
+         {{{0.8f, 0.0f}, {2.4f, 0.22f}, ShapeKind::Capsule}},
+         {{{0.8f, 0.0f}, {2.4f, 0.22f}}},
+         {{0.9f, 0.2f}, {2.8f, 1.8f}}},
+        {"Pistol", TYPE_ATTACK::PISTOL, Grip::Straight, rgb(142, 150, 168), rgb(242, 179, 61), 0.16f,
          {{{0.3f, 0.14f}, {1.0f, 0.3f}, ShapeKind::RoundedBox, false, 0.0f, 0.06f},
           {{-0.06f, -0.16f}, {0.26f, 0.48f}, ShapeKind::RoundedBox, false, -14.0f, 0.06f},
           {{0.14f, -0.05f}, {0.24f, 0.16f}, ShapeKind::Box, false},
           {{0.3f, 0.3f}, {0.86f, 0.05f}, ShapeKind::Box, true}},
          {{{0.3f, 0.05f}, {1.0f, 0.55f}}},
-         {{1.0f, 0.1f}, {2.0f, 1.4f}}},
-        {"MachinePistol", TYPE_ATTACK::MAC10, Grip::Straight, rgb(104, 112, 132), rgb(242, 179, 61), 0.55f,
+         {{0.3f, 0.05f}, {2.0f, 1.4f}}},
+        {"MachinePistol", TYPE_ATTACK::MAC10, Grip::Straight, rgb(104, 112, 132), rgb(242, 179, 61), 0.22f,
          {{{0.34f, 0.15f}, {1.2f, 0.44f}, ShapeKind::RoundedBox, false, 0.0f, 0.05f},
-          {{1.08f, 0.2f}, {0.32f, 0.13f}, ShapeKind::Box},
-          {{-0.12f, -0.22f}, {0.22f, 0.38f}, ShapeKind::Box, false, -8.0f},
-          {{0.36f, -0.42f}, {0.22f, 0.7f}, ShapeKind::Box, true}},
-         {{{0.38f, 0.1f}, {1.3f, 0.5f}}, {{0.36f, -0.42f}, {0.22f, 0.7f}}},
-         {{1.2f, 0.1f}, {2.4f, 1.5f}}},
+          {{1.08f, 0.2f}, {0.32f, 0.14f}, ShapeKind::Box},
+          {{-0.1f, -0.26f}, {0.26f, 0.5f}, ShapeKind::Box, false, -8.0f},
+          {{0.55f, -0.32f}, {0.2f, 0.6f}, ShapeKind::Box, true}},
+         {{{0.38f, 0.1f}, {1.3f, 0.5f}}, {{-0.1f, -0.26f}, {0.26f, 0.5f}}, {{0.55f, -0.32f}, {0.2f, 0.6f}}},
+         {{0.35f, 0.0f}, {2.2f, 1.5f}}},
     };
     return all;
 }
@@ -174,6 +182,7 @@ engine::GameObject* makeBody(engine::Engine& e, const WeaponLook& look, std::str
 void addAutoAttack(engine::Engine& e, engine::GameObject* root, const WeaponLook& look) {
     engine::GameObject* zone = e.createObject("AutoAttack", root);
     addBox(zone, look.autoAttack, true);
+    zone->addComponent<AutoStickAttack>();
 }
 
 // The axe head: the blade collider that hurts like a spike while the axe is held.
@@ -181,14 +190,16 @@ void addAxeHead(engine::Engine& e, engine::GameObject* root, const WeaponLook& l
     engine::GameObject* head = e.createObject(std::string(names::AxeCollider), root);
     head->setTag(tags::Untagged);
     head->setLayer(e.layers().nameToLayer(layers::Axe));
-    head->transform().setLocalPosition({1.75f, 0.22f, 0.0f});
+    // A narrow neck round the handle under a broad bit that juts past the handle's end, its
+    // cutting edge slanting on top.
+    head->transform().setLocalPosition({1.8f, 0.0f, 0.0f});
     const Piece blade[] = {
-        {{0.0f, 0.0f}, {0.52f, 0.78f}, ShapeKind::RoundedBox, true, 0.0f, 0.08f},
-        {{0.08f, 0.38f}, {0.66f, 0.2f}, ShapeKind::RoundedBox, true, 0.0f, 0.08f},
-        {{-0.12f, -0.32f}, {0.26f, 0.26f}, ShapeKind::Box, true},
+        {{0.0f, 0.16f}, {0.4f, 0.56f}, ShapeKind::RoundedBox, true, 0.0f, 0.06f},
+        {{0.2f, 0.62f}, {0.8f, 0.6f}, ShapeKind::RoundedBox, true, -12.0f, 0.14f},
+        {{0.26f, 0.9f}, {0.92f, 0.14f}, ShapeKind::Capsule, true, -12.0f},
     };
     for (const Piece& piece : blade) addPiece(e, head, look, piece);
-    addBox(head, {{0.0f, 0.05f}, {0.62f, 0.9f}}, false);
+    addBox(head, {{0.16f, 0.44f}, {0.96f, 1.1f}}, false);
     head->addComponent<AxeColliderFix>();
     head->addComponent<TypeAttack>()->typeAttack = TYPE_ATTACK::AXE;
 }
@@ -233,10 +244,12 @@ engine::GameObject* addPoint(engine::Engine& e, engine::GameObject* root, const 
 }
 
 void addFirearm(engine::Engine& e, engine::GameObject* root, const WeaponLook& look, const Barrel& barrel, bool mac10) {
-    (void)mac10;
-    addPoint(e, root, "PosStart", barrel.start);
-    addPoint(e, root, "PosEnd", barrel.end);
-    addPoint(e, root, "PosForce", barrel.force);
+    auto* gun = root->addComponent<PistolWeaponScript>();
+    gun->MAC10 = mac10;
+    gun->Stick = root->getComponent<StickWeaponScript>();
+    gun->posStart = addPoint(e, root, "PosStart", barrel.start);
+    gun->posEnd = addPoint(e, root, "PosEnd", barrel.end);
+    gun->posDirectionAdForce = addPoint(e, root, "PosForce", barrel.force);
     engine::GameObject* muzzle = addPoint(e, root, "Muzzle", barrel.end + Vec2{barrel.flashSize * 0.5f, 0.0f});
     muzzle->setTag(tags::BLOCKCOLOR);
     auto* flash = muzzle->addComponent<engine::SpriteRenderer>();
@@ -244,7 +257,7 @@ void addFirearm(engine::Engine& e, engine::GameObject* root, const WeaponLook& l
     flash->setSize({barrel.flashSize, barrel.flashSize * 0.8f});
     flash->setColor(look.colorBlock);
     flash->setSortingOrder(-1);
-    flash->setEnabled(false);
+    gun->sprMuzz = flash;
 }
 
 }  // namespace

@@ -160,9 +160,9 @@ const ComponentList& Engine::typeList(std::type_index type, bool (*matches)(cons
 
 void Engine::enableCallbacks(GameObject& object, bool active) {
     ComponentCall call(*this);
-    std::vector<Ref<Component>> comps;
-    for (const auto& c : object.components_) comps.emplace_back(c.get());
-    for (const auto& ref : comps) {
+    auto comps = componentScratch_.lease();
+    for (const auto& c : object.components_) comps->emplace_back(c.get());
+    for (const auto& ref : *comps) {
         Component* c = ref.get();
         if (!c || c->destroying_) continue;
         if (active) {

@@ -26,6 +26,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Routine.h"
+#include "engine/core/ScratchStack.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -237,6 +238,10 @@ private:
     bool listsDirty_ = false;
     int constructionDepth_ = 0;
     std::vector<Ref<Component>> pendingWake_;
+
+    // The snapshots that activation walks take of an object's components and children.
+    ScratchStack<Ref<Component>> componentScratch_;
+    ScratchStack<GameObject*> childScratch_;
 
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;

@@ -109,8 +109,9 @@ void GameObject::updateActiveInHierarchy() {
     activeInHierarchy_ = now;
     if (!now) ++deactivationCount_;
     engine_.enableCallbacks(*this, now);
-    std::vector<GameObject*> children = children_;
-    for (GameObject* child : children) {
+    auto children = engine_.childScratch_.lease();
+    children->assign(children_.begin(), children_.end());
+    for (GameObject* child : *children) {
         if (child->parent_ == this) child->updateActiveInHierarchy();
     }
 }

@@ -18,6 +18,10 @@ public:
     Collider2D() { ignoreContacts(); }
     bool isTrigger() const { return isTrigger_; }
     void setTrigger(bool trigger);
+    // A pass-through collider still reports collisions, with their contact points, but pushes
+    // and is pushed by nothing: what it touches goes through it (a bullet through a limb).
+    bool passThrough() const { return passThrough_; }
+    void setPassThrough(bool passThrough) { passThrough_ = passThrough; }
     Vec2 offset() const { return offset_; }
     void setOffset(Vec2 offset);
     float friction() const { return friction_; }
@@ -55,6 +59,7 @@ private:
     GameObject* bodyObject_ = nullptr;
     int filteredLayer_ = -1;
     bool isTrigger_ = false;
+    bool passThrough_ = false;
     Vec2 offset_;
     float friction_ = 0.4f;
     float bounciness_ = 0.0f;

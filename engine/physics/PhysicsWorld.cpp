@@ -27,7 +27,8 @@ std::pair<std::uint64_t, std::uint64_t> pairKey(const Collider2D& a, const Colli
 }  // namespace
 
 // Box2D's hooks: the filter asks the layer matrix and the ignored pairs; the listener
-// records begin and end so they can be delivered once the step is over.
+// records begin and end so they can be delivered once the step is over, and lets
+// pass-through colliders through.
 struct PhysicsWorld::Callbacks : public b2ContactFilter, public b2ContactListener {
     explicit Callbacks(PhysicsWorld& w) : world(w) {}
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
@@ -41,6 +42,12 @@ struct PhysicsWorld::Callbacks : public b2ContactFilter, public b2ContactListene
         world.begunThisStep_.push_back(contact);
     }
     void EndContact(b2Contact* contact) override { world.record(contact, ContactEvent::Kind::End); }
+    // A contact with a pass-through collider is kept (begin and end are reported) but not solved.
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        Collider2D* a = colliderOf(contact->GetFixtureA());
+        Collider2D* b = colliderOf(contact->GetFixtureB());
+        if ((a && a->passThrough()) || (b && b->passThrough())) contact->SetEnabled(false);
+    }
     PhysicsWorld& world;
 };
 
@@ -59,6 +66,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     def.type = b2_staticBody;
     ground_ = world_->CreateBody(&def);
     events_.reserve(256);
+    delivering_.reserve(256);
     begunThisStep_.reserve(256);
 }
 
@@ -259,12 +267,12 @@ void PhysicsWorld::step(float dt) {
 }
 
 void PhysicsWorld::deliver() {
-    // Calls may destroy objects (deferred) or make new contacts; events are taken first.
-    std::vector<ContactEvent> events;
-    events.swap(events_);
-    for (const ContactEvent& e : events) deliverOne(e);
-    events.clear();
-    if (events_.empty()) events_.swap(events);  // keep the buffer's capacity
+    // Calls may destroy objects (deferred) or make new contacts; events are taken first, and
+    // what the calls cause (an object switched off ends its contacts) is recorded into the
+    // other buffer for the next delivery. Both keep their capacity.
+    delivering_.swap(events_);
+    for (const ContactEvent& e : delivering_) deliverOne(e);
+    delivering_.clear();
 }
 
 namespace {
@@ -314,6 +322,13 @@ Vec2 Collision2D::relativeVelocity() const {
 
 void PhysicsWorld::deliverOne(const ContactEvent& e) {
     using Kind = ContactEvent::Kind;
+    // A collider that an earlier call switched off touches nothing any more: its contacts of
+    // the step neither begin nor stay (their end is still delivered).
+    if (e.kind != Kind::End) {
+        const Collider2D* a = e.a.get();
+        const Collider2D* b = e.b.get();
+        if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) return;
+    }
     for (int side = 0; side < 2; ++side) {
         Collider2D* self = side == 0 ? e.a.get() : e.b.get();
         Collider2D* other = side == 0 ? e.b.get() : e.a.get();

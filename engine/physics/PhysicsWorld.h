@@ -106,6 +106,7 @@ private:
     std::vector<Collider2D*> staticColliders_;
     std::vector<Joint2D*> joints_;
     std::vector<ContactEvent> events_;
+    std::vector<ContactEvent> delivering_;
     std::vector<b2Contact*> begunThisStep_;
     bool stepping_ = false;
     std::uint64_t seenLayerChanges_ = 0;

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "combat/HealthScript.h"
+#include "combat/StickWeaponScript.h"
 #include "content/EnemyVariants.h"
 #include "content/LevelFault.h"
 #include "content/LevelFile.h"
@@ -114,6 +116,37 @@ TEST_F(LevelScenes, TheArenaTakesTheLevelsLook) {
     engine::Color dojo = upperHalf("Dojo_1");
     EXPECT_FALSE(classic == dojo);
     EXPECT_GT(dojo.r, dojo.b) << "the dojo's upper half is red";
+}
+
+// The weapons of a level: one free weapon of its template where the file lays it, and one
+// more of each enemy's held template (its holder takes it once the fight runs).
+TEST_F(LevelScenes, ALevelSceneLaysOutItsWeapons) {
+    registerScenes(engine);
+    std::string error;
+    auto file = loadLevelFile("Classic_5", error);
+    ASSERT_TRUE(file) << error;
+    ASSERT_FALSE(file->weapons.empty());
+    ASSERT_TRUE(engine.loadSceneNow("Classic_5"));
+    engine.frame();
+    std::map<std::string, int> expected;
+    for (const LevelWeapon& weapon : file->weapons) ++expected[weapon.templateName];
+    for (const LevelEnemy& enemy : file->enemies) {
+        if (!enemy.weapon.empty()) ++expected[enemy.weapon];
+    }
+    std::map<std::string, int> built;
+    for (StickWeaponScript* weapon : engine.findObjectsOfType<StickWeaponScript>()) {
+        if (!weapon->isNunchakeChil) ++built[weapon->gameObject().name()];
+    }
+    EXPECT_EQ(built, expected);
+    for (const LevelWeapon& weapon : file->weapons) {
+        bool lying = false;
+        for (StickWeaponScript* w : engine.findObjectsOfType<StickWeaponScript>()) {
+            engine::GameObject& o = w->gameObject();
+            lying = lying || (o.name() == weapon.templateName && o.parent() == nullptr &&
+                              (o.transform().position().xy() - weapon.position).length() < 1e-3f);
+        }
+        EXPECT_TRUE(lying) << weapon.templateName;
+    }
 }
 
 // The first fighter is the player on the primary controls; the second, on the second

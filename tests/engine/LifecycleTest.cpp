@@ -125,6 +125,42 @@ TEST_F(LifecycleFixture, InactiveObjectsWakeWhenFirstActivated) {
     EXPECT_TRUE(t->gameObject().activeInHierarchy());
 }
 
+// An activation whose calls activate another object (with components and children of its
+// own) still reaches every component and child of the first object, in order, and the same
+// holds for the walks that deactivate them again.
+TEST_F(LifecycleFixture, AnActivationNestedInAnotherReachesEveryComponentOfBoth) {
+    struct Switcher : Component {
+        Ref<GameObject> target;
+        void onEnable() override {
+            if (GameObject* t = target.get()) t->setActive(true);
+        }
+        void onDisable() override {
+            if (GameObject* t = target.get()) t->setActive(false);
+        }
+    };
+    Tracer* a1 = make("a1");
+    GameObject* a = &a1->gameObject();
+    auto* switcher = a->addComponent<Switcher>();
+    a->addComponent<Tracer>(&trace, "a2");
+    make("aChild", a);
+    Tracer* b1 = make("b1");
+    GameObject* b = &b1->gameObject();
+    b->addComponent<Tracer>(&trace, "b2");
+    b->addComponent<Tracer>(&trace, "b3");
+    make("bChild", b);
+    switcher->target = b;
+    engine.frame();
+    a->setActive(false);
+    trace.clear();
+    a->setActive(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a1.enable", "b1.enable", "b2.enable", "b3.enable", "bChild.enable",
+                                                "a2.enable", "aChild.enable"}));
+    trace.clear();
+    a->setActive(false);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a1.disable", "b1.disable", "b2.disable", "b3.disable",
+                                                "bChild.disable", "a2.disable", "aChild.disable"}));
+}
+
 TEST(Objects, UnknownTagsAndLayersAreRefused) {
     testing_support::QuietLog quiet;
     Engine engine;

@@ -88,6 +88,60 @@ TEST_F(PhysicsFixture, TriggerEnterStayExitOnBothObjects) {
     }
 }
 
+// A fast mover with a pass-through collider crosses a thin static wall and a resting body: both
+// contacts begin and end with contact points, and nobody is pushed.
+TEST_F(PhysicsFixture, APassThroughColliderReportsCollisionsButPushesNothing) {
+    engine::PhysicsWorld::of(engine).setGravity({0, 0});
+    GameObject* wall = box("wall", {0, 0}, BodyType::Static);
+    wall->getComponent<BoxCollider2D>()->setSize({0.1f, 4});
+    GameObject* resting = box("resting", {3, 0});
+    GameObject* mover = box("mover", {-3, 0});
+    auto* rb = mover->getComponent<Rigidbody2D>();
+    rb->setContinuousCollision(true);
+    rb->setVelocity({40, 0});  // 0.67 a frame: more than the wall is thick
+    auto* collider = mover->getComponent<BoxCollider2D>();
+    collider->setSize({0.3f, 0.3f});
+    collider->setPassThrough(true);
+    auto* log = mover->addComponent<ContactLog>();
+    auto* wallLog = wall->addComponent<ContactLog>();
+    engine.runFrames(20);
+    EXPECT_EQ(log->count("enter:wall"), 1);
+    EXPECT_EQ(log->count("exit:wall"), 1);
+    EXPECT_EQ(wallLog->count("enter:mover"), 1);
+    EXPECT_EQ(log->count("enter:resting"), 1);
+    ASSERT_FALSE(log->enters.empty());
+    EXPECT_GE(log->enters.front().contactCount, 1);
+    EXPECT_NEAR(log->enters.front().contacts[0].point.x, 0.0f, 0.2f) << "where the mover met the wall";
+    EXPECT_NEAR(rb->velocity().x, 40.0f, 1e-3f);
+    EXPECT_NEAR(rb->velocity().y, 0.0f, 1e-3f);
+    EXPECT_GT(mover->transform().position().x, 3.5f);
+    EXPECT_NEAR(resting->getComponent<Rigidbody2D>()->velocity().length(), 0.0f, 1e-4f);
+}
+
+// A mover that reaches two boxes in one step and is switched off by the first box's call
+// begins no contact with the second.
+TEST_F(PhysicsFixture, AColliderSwitchedOffByAContactCallBeginsNoOtherContactOfTheStep) {
+    struct SwitchOffOther : ContactLog {
+        void onCollisionEnter(const Collision2D& c) override {
+            ContactLog::onCollisionEnter(c);
+            c.gameObject->setActive(false);
+        }
+    };
+    engine::PhysicsWorld::of(engine).setGravity({0, 0});
+    GameObject* mover = box("mover", {-1, 0});
+    mover->getComponent<Rigidbody2D>()->setVelocity({30, 0});
+    mover->getComponent<BoxCollider2D>()->setPassThrough(true);
+    std::vector<ContactLog*> logs;
+    for (float y : {0.3f, -0.3f}) {
+        GameObject* target = box("target", {0.2f, y}, BodyType::Static);
+        target->getComponent<BoxCollider2D>()->setSize({0.2f, 0.5f});
+        logs.push_back(target->addComponent<SwitchOffOther>());
+    }
+    engine.runFrames(5);
+    EXPECT_FALSE(mover->activeSelf());
+    EXPECT_EQ(logs[0]->count("enter:") + logs[1]->count("enter:"), 1);
+}
+
 TEST_F(PhysicsFixture, LayerPairAndColliderPairIgnoring) {
     struct Case {
         const char* name;

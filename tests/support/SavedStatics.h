@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "combat/BulletPoolingManager.h"
 #include "fighters/PlayerMovement.h"
 #include "fighters/PlayerNumberTwoMovement.h"
 #include "frame/BadLogic.h"
@@ -48,6 +49,7 @@ public:
         keep(HiAManScript::Instance, HitCircleManager::Instance, HitSmokeManager::Instance, HitCircleBMan::Instance,
              HitBMan::Instance, SkillTextManager::Instance, TextCoinManager::Instance, EffectFadeCamera::Instance);
         keep(MusicAndSoundMan::Instance, MusicManager::Instance, SoundManager::Instance);
+        keep(BulletPoolingManager::Instance);
         keep(Localization1::filePath, Localization1::dictionary, Localization1::localizationLoaded,
              Localization1::currentLanguage, Languages::isInitLanguages);
     }

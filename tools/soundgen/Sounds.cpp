@@ -76,6 +76,19 @@ Buffer click() {
     return out;
 }
 
+// A gunshot in the same dry family as the hits: a wide noise crack that dies in a few
+// milliseconds, a snapping click on top and a short low boom under it.
+Buffer shot() {
+    Buffer out(0.28);
+    addNoise(out, 0.0, 0.2, 1.0f, 400.0, 11000.0, 31u, decayEnv(0.0004, 0.022));
+    addTone(out, 0.0, {Wave::Square, 3200.0, 900.0, 0.03, 0.35f, 6000.0, 0.0, decayEnv(0.0002, 0.006)});
+    addTone(out, 0.0, {Wave::Sine, 180.0, 55.0, 0.25, 0.8f, 0.0, 0.0, decayEnv(0.002, 0.05)});
+    saturate(out, 2.4f);
+    fadeEnds(out, 0.002);
+    normalize(out, 0.88f);
+    return out;
+}
+
 // One chord of a loop: root note (MIDI) and the chord's intervals.
 struct Chord {
     int root;
@@ -162,6 +175,7 @@ const std::vector<SoundRecipe>& recipes() {
         {"death", false, death},
         {"countdown", false, countdown},
         {"click", false, click},
+        {"shot", false, shot},
         {"music_menu", true, musicMenu},
         {"music_fight", true, musicFight},
     };
