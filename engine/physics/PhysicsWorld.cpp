@@ -322,6 +322,13 @@ Vec2 Collision2D::relativeVelocity() const {
 
 void PhysicsWorld::deliverOne(const ContactEvent& e) {
     using Kind = ContactEvent::Kind;
+    // A collider that an earlier call switched off touches nothing any more: its contacts of
+    // the step neither begin nor stay (their end is still delivered).
+    if (e.kind != Kind::End) {
+        const Collider2D* a = e.a.get();
+        const Collider2D* b = e.b.get();
+        if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) return;
+    }
     for (int side = 0; side < 2; ++side) {
         Collider2D* self = side == 0 ? e.a.get() : e.b.get();
         Collider2D* other = side == 0 ? e.b.get() : e.a.get();

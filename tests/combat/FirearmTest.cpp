@@ -14,11 +14,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/Joint2D.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "presentation/SlowMotionScript.h"
 #include "tests/combat/CombatFixture.h"
+#include "frame/StoredKeys.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/InstalledStore.h"
 
 using namespace engine;
 using combat_test::CombatWorld;
@@ -45,13 +48,16 @@ struct Firearms : CombatWorld {
 
     // A firearm like the templates' ones: body, collider, disabled weld, melee script, and the
     // barrel points along its x axis (rear, front, kick) with the muzzle flash at the front.
-    // Its body is kinematic, so the recoil does not move it: it stays put as in a firm hand.
-    PistolWeaponScript* firearm(Vec2 at, float angle, bool mac10 = false) {
+    // Its body is kinematic unless `loose`, so the recoil does not move it: it stays put as in a
+    // firm hand.
+    PistolWeaponScript* firearm(Vec2 at, float angle, bool mac10 = false, bool loose = false) {
         GameObject* root = engine.createObject(mac10 ? "MachinePistol" : "Pistol");
         root->setTag(tags::Weapon_Stick);
         root->transform().setPosition(at);
         root->transform().setRotation(angle);
-        root->addComponent<Rigidbody2D>()->setBodyType(BodyType::Kinematic);
+        auto* body = root->addComponent<Rigidbody2D>();
+        body->setBodyType(loose ? BodyType::Dynamic : BodyType::Kinematic);
+        body->setGravityScale(0.0f);
         root->addComponent<BoxCollider2D>()->setSize({0.6f, 0.2f});
         root->addComponent<FixedJoint2D>()->setEnabled(false);
         auto* stick = root->addComponent<StickWeaponScript>();
@@ -144,6 +150,19 @@ TEST(BulletPool, TakesTheFirstFreeBulletInOrderAndDropsShotsWhenAllFly) {
     EXPECT_NEAR(pool->go[1]->transform().rotation(), 90.0f, 1e-3f) << "turned along the direction";
 }
 
+// The shot sound follows the stored sound switch, read when the pool is built.
+TEST(BulletPool, TheShotSoundIsMutedUnlessTheSoundSwitchIsOn) {
+    testing_support::InstalledStore store;
+    for (int sound : {0, 1}) {
+        PlayerPrefs::SetInt(StoredKeys::SOUND, sound);
+        Firearms world;
+        world.engine.frame();
+        EXPECT_EQ(world.pool->ad->mute(), sound != 1) << "SOUND = " << sound;
+        world.pool->playSound();
+        EXPECT_EQ(world.shotSounds(), 1) << "a muted shot still counts as played";
+    }
+}
+
 TEST_F(FirearmFixture, APistolFiresOneBulletAndAMachinePistolThreeATenthApartWithOneSound) {
     struct Case {
         bool mac10;
@@ -166,6 +185,24 @@ TEST_F(FirearmFixture, APistolFiresOneBulletAndAMachinePistolThreeATenthApartWit
         for (const Shot& s : shots) EXPECT_NEAR(s.from.x, 0.6f, 0.05f) << "from the barrel's front";
         EXPECT_FALSE(gun->sprMuzz->enabled()) << "the flash is hidden after the sequence";
     }
+}
+
+// The sequence pulls the weapon back against its kick direction, then 0.8 s later kicks it
+// forward as hard: a weapon free to move gets going backwards, and the kick stops it again.
+TEST_F(FirearmFixture, TheSequencePullsBackThenKicksAlongThePointOfForce) {
+    PistolWeaponScript* gun = firearm({0.0f, 0.0f}, 0.0f, false, true);
+    Rigidbody2D* body = gun->getComponent<Rigidbody2D>();
+    engine.frame();
+    Vec2 kick = (gun->posDirectionAdForce->transform().position() - gun->transform().position()).xy();
+    gun->_Shoot();
+    engine.runFrames(2);
+    Vec2 pulled = body->velocity();
+    EXPECT_LT(pulled.x * kick.x + pulled.y * kick.y, 0.0f) << "pulled back";
+    EXPECT_NEAR(pulled.x * kick.y - pulled.y * kick.x, 0.0f, 1e-3f) << "along the kick direction";
+    engine.runFrames(40);
+    EXPECT_EQ(body->velocity(), pulled) << "no kick before 0.8 s";
+    engine.runFrames(12);
+    EXPECT_NEAR(body->velocity().length(), 0.0f, 1e-3f) << "the kick matches the pull";
 }
 
 TEST_F(FirearmFixture, TheIntervalIsDrawnOnceAndKeptWhileTwoWeaponsDiffer) {
@@ -283,6 +320,23 @@ INSTANTIATE_TEST_SUITE_P(Sides, BulletHits,
                                            BulletHitCase{"EnemyHead", false, "HEAD", 2, false},
                                            BulletHitCase{"EnemyBody", false, "BODY", 1, false}),
                          testing_support::CaseName{});
+
+// Two parts that overlap (at a joint) are reached in the same physics step: the first hit
+// spends the bullet, so the second part's contact with it never begins.
+TEST_F(FirearmFixture, ABulletSpentOnOnePartHurtsNoOtherPartItReachedInTheSameStep) {
+    engine.beginConstruction();
+    GameObject* root = fighter("Enemy", "Enemy", layers::Enemy1, {0.0f, 0.0f});
+    addPart(root, {"upper", "BODY", "", {4.0f, 0.1f}});
+    addPart(root, {"lower", "BODY", "", {4.0f, -0.1f}});
+    HealthScript* health = finish(root);
+    engine.endConstruction();
+    engine.frame();
+    pool->_ChooseBullet({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
+    for (int frames = 0; frames < 60 && pool->inFlight() > 0; ++frames) engine.frame();
+    EXPECT_EQ(pool->inFlight(), 0);
+    EXPECT_EQ(health->dame, 1);
+    EXPECT_EQ(health->hits.total(), 1u);
+}
 
 TEST_F(FirearmFixture, ABulletFliesThroughWhatIsNotAPlatformAndStopsAtOne) {
     taggedBox(tags::Weapon_Stick, {3.0f, 0.0f});

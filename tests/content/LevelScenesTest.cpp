@@ -104,6 +104,20 @@ TEST_F(LevelScenes, ALevelSceneHoldsWhatItsFileSays) {
     EXPECT_EQ(CameraScript::Instance->rosterEnemies.size(), file->enemies.size());
 }
 
+// A level's arena takes the look its file names: Dojo's halves are not Classic's.
+TEST_F(LevelScenes, TheArenaTakesTheLevelsLook) {
+    registerScenes(engine);
+    auto upperHalf = [&](const char* scene) {
+        EXPECT_TRUE(engine.loadSceneNow(scene));
+        engine.frame();
+        return engine.find("Arena")->findChild("UpperHalf")->getComponent<engine::SpriteRenderer>()->color();
+    };
+    engine::Color classic = upperHalf("Classic_1");
+    engine::Color dojo = upperHalf("Dojo_1");
+    EXPECT_FALSE(classic == dojo);
+    EXPECT_GT(dojo.r, dojo.b) << "the dojo's upper half is red";
+}
+
 // The weapons of a level: one free weapon of its template where the file lays it, and one
 // more of each enemy's held template (its holder takes it once the fight runs).
 TEST_F(LevelScenes, ALevelSceneLaysOutItsWeapons) {
@@ -133,20 +147,6 @@ TEST_F(LevelScenes, ALevelSceneLaysOutItsWeapons) {
         }
         EXPECT_TRUE(lying) << weapon.templateName;
     }
-}
-
-// A level's arena takes the look its file names: Dojo's halves are not Classic's.
-TEST_F(LevelScenes, TheArenaTakesTheLevelsLook) {
-    registerScenes(engine);
-    auto upperHalf = [&](const char* scene) {
-        EXPECT_TRUE(engine.loadSceneNow(scene));
-        engine.frame();
-        return engine.find("Arena")->findChild("UpperHalf")->getComponent<engine::SpriteRenderer>()->color();
-    };
-    engine::Color classic = upperHalf("Classic_1");
-    engine::Color dojo = upperHalf("Dojo_1");
-    EXPECT_FALSE(classic == dojo);
-    EXPECT_GT(dojo.r, dojo.b) << "the dojo's upper half is red";
 }
 
 // The first fighter is the player on the primary controls; the second, on the second

@@ -118,6 +118,30 @@ TEST_F(PhysicsFixture, APassThroughColliderReportsCollisionsButPushesNothing) {
     EXPECT_NEAR(resting->getComponent<Rigidbody2D>()->velocity().length(), 0.0f, 1e-4f);
 }
 
+// A mover that reaches two boxes in one step and is switched off by the first box's call
+// begins no contact with the second.
+TEST_F(PhysicsFixture, AColliderSwitchedOffByAContactCallBeginsNoOtherContactOfTheStep) {
+    struct SwitchOffOther : ContactLog {
+        void onCollisionEnter(const Collision2D& c) override {
+            ContactLog::onCollisionEnter(c);
+            c.gameObject->setActive(false);
+        }
+    };
+    engine::PhysicsWorld::of(engine).setGravity({0, 0});
+    GameObject* mover = box("mover", {-1, 0});
+    mover->getComponent<Rigidbody2D>()->setVelocity({30, 0});
+    mover->getComponent<BoxCollider2D>()->setPassThrough(true);
+    std::vector<ContactLog*> logs;
+    for (float y : {0.3f, -0.3f}) {
+        GameObject* target = box("target", {0.2f, y}, BodyType::Static);
+        target->getComponent<BoxCollider2D>()->setSize({0.2f, 0.5f});
+        logs.push_back(target->addComponent<SwitchOffOther>());
+    }
+    engine.runFrames(5);
+    EXPECT_FALSE(mover->activeSelf());
+    EXPECT_EQ(logs[0]->count("enter:") + logs[1]->count("enter:"), 1);
+}
+
 TEST_F(PhysicsFixture, LayerPairAndColliderPairIgnoring) {
     struct Case {
         const char* name;
