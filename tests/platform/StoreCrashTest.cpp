@@ -82,8 +82,10 @@ struct Round {
     std::vector<int> reported;  // groups whose save returned, in order
 };
 
+// Kills the writer `delay` after it starts, or, with waitForASave, `delay` after its first
+// save returned (a loaded machine may not reach a save within any of the random delays).
 Round runAndKill(const std::filesystem::path& folder, StoreJournal journal, int firstGroup,
-                 std::chrono::microseconds delay) {
+                 std::chrono::microseconds delay, bool waitForASave = false) {
     Round round;
     int report[2];
     if (pipe(report) != 0) return round;
@@ -93,10 +95,11 @@ Round runAndKill(const std::filesystem::path& folder, StoreJournal journal, int 
         saveGroupsUntilKilled(folder, journal, firstGroup, report[1]);
     }
     close(report[1]);
+    int group;
+    if (waitForASave && read(report[0], &group, sizeof group) == sizeof group) round.reported.push_back(group);
     std::this_thread::sleep_for(delay);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    int group;
     while (read(report[0], &group, sizeof group) == sizeof group) round.reported.push_back(group);
     close(report[0]);
     return round;
@@ -120,9 +123,13 @@ TEST_P(StoreCrashTest, KilledWriterLeavesOnlyWholeGroups) {
     int groupsSaved = 0;  // groups 0 .. groupsSaved-1 are in the file
     int roundsWithSaves = 0;
 
+    // When no save has returned by the last round, that round waits for one before its delay,
+    // so every run checks at least one returned save, however slow the machine.
     for (int r = 0; r < kRounds; ++r) {
         SCOPED_TRACE("round " + std::to_string(r));
-        Round round = runAndKill(folder.path(), GetParam(), groupsSaved, std::chrono::microseconds(delayUs(random)));
+        bool last = r == kRounds - 1 && roundsWithSaves == 0;
+        Round round =
+            runAndKill(folder.path(), GetParam(), groupsSaved, std::chrono::microseconds(delayUs(random)), last);
         roundsWithSaves += !round.reported.empty();
 
         KeyValueStore store(folder.path());
