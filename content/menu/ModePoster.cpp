@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "content/screens/IconPainter.h"
+
 using engine::Color;
 using engine::ShapeItem;
 using engine::ShapeKind;
@@ -86,17 +88,8 @@ public:
     float aspect() const { return side_ > 0.0f ? pixels_.size().y / side_ : 1.0f; }
 
     void shape(ShapeKind kind, Vec2 at, Vec2 size, Color color, float rotation = 0.0f, float radius = 0.0f) {
-        ShapeItem item;
-        item.kind = kind;
-        item.space = engine::DrawSpace::Screen;
-        item.center = {center_.x + at.x * side_, center_.y - at.y * side_};
-        item.size = size * side_;
-        item.rotation = rotation;
-        item.cornerRadius = radius * side_;
-        item.color = {color.r * frame_.shade, color.g * frame_.shade, color.b * frame_.shade, color.a * frame_.alpha};
-        item.sortingOrder = order_;
-        item.clip = frame_.clip;
-        list_.add(item);
+        Color shaded{color.r * frame_.shade, color.g * frame_.shade, color.b * frame_.shade, color.a * frame_.alpha};
+        list_.add(unitShape(kind, center_, side_, at, size, rotation, radius, shaded, order_, frame_.clip));
     }
     void circle(Vec2 at, float diameter, Color color) { shape(ShapeKind::Circle, at, {diameter, diameter}, color); }
     void stroke(Vec2 a, Vec2 b, float width, Color color) {

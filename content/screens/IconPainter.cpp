@@ -47,17 +47,7 @@ public:
 
 private:
     void add(ShapeKind kind, Vec2 at, Vec2 size, float rotation, float radius, Color color) {
-        ShapeItem item;
-        item.kind = kind;
-        item.space = engine::DrawSpace::Screen;
-        item.center = {center_.x + at.x * side_, center_.y - at.y * side_};
-        item.size = size * side_;
-        item.rotation = rotation;
-        item.cornerRadius = radius * side_;
-        item.color = color;
-        item.sortingOrder = order_;
-        item.clip = clip_;
-        list_.add(item);
+        list_.add(unitShape(kind, center_, side_, at, size, rotation, radius, color, order_, clip_));
     }
 
     Vec2 center_;
@@ -239,4 +229,19 @@ void paintIcon(IconKind kind, engine::Vec2 center, float side, engine::Color col
                engine::DrawList& list, engine::ScreenClip clip) {
     Painter painter(center, side, color, sortingOrder, clip, list);
     paint(kind, painter);
+}
+
+ShapeItem unitShape(ShapeKind kind, Vec2 center, float side, Vec2 at, Vec2 size, float rotation, float radius,
+                    Color color, int sortingOrder, engine::ScreenClip clip) {
+    ShapeItem item;
+    item.kind = kind;
+    item.space = engine::DrawSpace::Screen;
+    item.center = {center.x + at.x * side, center.y - at.y * side};
+    item.size = size * side;
+    item.rotation = rotation;
+    item.cornerRadius = radius * side;
+    item.color = color;
+    item.sortingOrder = sortingOrder;
+    item.clip = clip;
+    return item;
 }
