@@ -94,3 +94,21 @@ engine::Routine GameSdkRellum::delayHideToast(float seconds) {
     co_await engine::WaitForSecondsRealtime{seconds};
     if (engine::UiEffect* effect = toast.get()) effect->hide();
 }
+
+// Calls the device once the device bridge is connected; for now each only writes its line.
+void GameSdkRellum::initGameSdk() { engine::Log::info("initGameSdk"); }
+void GameSdkRellum::showInterstitial(int /*randomNum*/) { engine::Log::info("显示插页广告"); }
+void GameSdkRellum::showVideoAds(std::string key, std::function<void()> /*callback*/) {
+    engine::Log::info("观看视频插页广告" + key);
+}
+void GameSdkRellum::showBanner() { engine::Log::info("showBanner"); }
+void GameSdkRellum::hideBanner() { engine::Log::info("hideBanner"); }
+void GameSdkRellum::setBannerAlignType(BannerAlignType /*alignType*/) {}
+void GameSdkRellum::openRank() { engine::Log::info("游戏排行榜"); }
+void GameSdkRellum::openMoreGames() { engine::Log::info("更多游戏"); }
+void GameSdkRellum::openReteGame() { engine::Log::info("游戏评价"); }
+void GameSdkRellum::setBannerFull(bool isFull) { engine::Log::info(isFull ? "设置横幅全屏" : "取消横幅全屏"); }
+void GameSdkRellum::openPrivacyUrl() { engine::Log::info("打开隐私政策"); }
+void GameSdkRellum::openShareGame() { engine::Log::info("打开分享游戏"); }
+void GameSdkRellum::openGameMenu() { engine::Log::info("打开游戏菜单"); }
+void GameSdkRellum::showGameAlert(std::string /*msg*/) { engine::Log::info("弹窗提示信息"); }
