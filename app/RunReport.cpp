@@ -20,6 +20,7 @@
 #include "frame/CoinManager.h"
 #include "frame/SetupScript.h"
 #include "frame/StoredKeys.h"
+#include "modes/BoosterManager.h"
 #include "modes/EnemiesManager.h"
 #include "modes/GUIManager.h"
 #include "settings/MusicAndSoundMan.h"
@@ -89,6 +90,19 @@ json rosterJson() {
     EnemiesManager* roster = EnemiesManager::Instance.get();
     if (!roster) return nullptr;
     return {{"count", roster->numTotalEnemy}, {"coinTemp", roster->coinTemp}};
+}
+
+// The boosters: each kind's stored stock and its use in this fight (health and strength: fired
+// or not; kill: how many were fired), and whether any was fired. The uses are null outside a
+// fight scene with boosters.
+json boostersJson(engine::Engine& engine) {
+    const BoosterManager* fight = engine.findObjectOfType<BoosterManager>();
+    auto stock = [](std::size_t i) { return engine::PlayerPrefs::GetInt(StoredKeys::Boosters[i]); };
+    auto used = [fight](json value) { return fight ? std::move(value) : json(); };
+    return {{"health", {{"stock", stock(0)}, {"used", used(BadLogic::useHealth)}}},
+            {"strength", {{"stock", stock(1)}, {"used", used(BadLogic::boosterStengh)}}},
+            {"kill", {{"stock", stock(2)}, {"used", used(fight ? fight->killsUsed() : 0)}}},
+            {"usedSkill", used(BoosterManager::UsedSkill)}};
 }
 
 // How the match ended, from the match flags: "win", "lose", or null while undecided.
@@ -224,6 +238,7 @@ json buildReport(engine::Engine& engine, int frames) {
             {"store", storeJson()},
             {"roster", rosterJson()},
             {"coins", CoinManager::coin},
+            {"boosters", boostersJson(engine)},
             {"outcome", outcomeJson()},
             {"activeScene", engine.activeScene() ? engine.activeScene()->name : ""},
             {"panels", engine::visiblePanels(engine)},

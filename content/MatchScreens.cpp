@@ -7,6 +7,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "modes/BoosterManager.h"
+#include "modes/BoosterScript.h"
 #include "modes/EndGameScript.h"
 #include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
@@ -37,6 +39,16 @@ GUIManager* matchController(engine::Engine& engine) {
     return gui ? gui : manager->addComponent<GUIManager>();
 }
 
+// On the controller's object, which stays active through the fight: the kill booster's wait
+// runs on after the pause panel closes.
+void addBoosterManager(engine::GameObject& manager, const screens::PauseParts& pause) {
+    auto* boosters = manager.addComponent<BoosterManager>();
+    boosters->boosterHealth = pause.boosters[BoosterManager::kHealth];
+    boosters->boosterStrengh = pause.boosters[BoosterManager::kStrength];
+    boosters->boosterKill = pause.boosters[BoosterManager::kKill];
+    for (BoosterScript* button : pause.boosters) button->boosterMan = boosters;
+}
+
 }  // namespace
 
 void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
@@ -59,6 +71,7 @@ void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
     gui->pauseGameScript = pause.script;
     gui->endGameScript = end.script;
     gui->MissionPanel = screens::buildMissionPanel(panels, gui);
+    if (!setup.twoPlayer) addBoosterManager(*manager, pause);
     gui->btnRellumAds = end.btnRellumAds->getComponent<engine::Button>();
     if (setup.twoPlayer) {
         // Each player keeps the stick in their own corner: no layout choice.
