@@ -22,6 +22,7 @@
 #include "frame/RAMMode.h"
 #include "frame/SetupScript.h"
 #include "frame/StoredKeys.h"
+#include "modes/BoosterManager.h"
 #include "modes/EnemiesManager.h"
 #include "modes/GUIManager.h"
 #include "settings/MusicAndSoundMan.h"
@@ -91,6 +92,19 @@ json rosterJson() {
     EnemiesManager* roster = EnemiesManager::Instance.get();
     if (!roster) return nullptr;
     return {{"count", roster->numTotalEnemy}, {"coinTemp", roster->coinTemp}};
+}
+
+// The boosters: each kind's stored stock and its use in this fight (health and strength: fired
+// or not; kill: how many were fired), and whether any was fired. The uses are null outside a
+// fight scene with boosters.
+json boostersJson(engine::Engine& engine) {
+    const BoosterManager* fight = engine.findObjectOfType<BoosterManager>();
+    auto stock = [](std::size_t i) { return engine::PlayerPrefs::GetInt(StoredKeys::Boosters[i]); };
+    auto used = [fight](json value) { return fight ? std::move(value) : json(); };
+    return {{"health", {{"stock", stock(0)}, {"used", used(BadLogic::useHealth)}}},
+            {"strength", {{"stock", stock(1)}, {"used", used(BadLogic::boosterStengh)}}},
+            {"kill", {{"stock", stock(2)}, {"used", used(fight ? fight->killsUsed() : 0)}}},
+            {"usedSkill", used(BoosterManager::UsedSkill)}};
 }
 
 // The level's three missions: kind, threshold, the outcome of this fight's evaluation (null
@@ -248,6 +262,7 @@ json buildReport(engine::Engine& engine, int frames) {
             {"store", storeJson()},
             {"roster", rosterJson()},
             {"coins", CoinManager::coin},
+            {"boosters", boostersJson(engine)},
             {"outcome", outcomeJson()},
             {"missions", missionsJson()},
             {"stars", starsJson()},

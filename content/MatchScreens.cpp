@@ -9,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "modes/BoosterManager.h"
+#include "modes/BoosterScript.h"
 #include "modes/EndGameScript.h"
 #include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
@@ -49,6 +51,16 @@ void addMissions(engine::Engine& engine, const LevelMissions& level, LoadInfoMis
     missions->loadInfo = {before, after};
 }
 
+// On the controller's object, which stays active through the fight: the kill booster's wait
+// runs on after the pause panel closes.
+void addBoosterManager(engine::GameObject& manager, const screens::PauseParts& pause) {
+    auto* boosters = manager.addComponent<BoosterManager>();
+    boosters->boosterHealth = pause.boosters[BoosterManager::kHealth];
+    boosters->boosterStrengh = pause.boosters[BoosterManager::kStrength];
+    boosters->boosterKill = pause.boosters[BoosterManager::kKill];
+    for (BoosterScript* button : pause.boosters) button->boosterMan = boosters;
+}
+
 }  // namespace
 
 void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
@@ -72,6 +84,7 @@ void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
     gui->endGameScript = end.script;
     gui->MissionPanel = screens::buildMissionPanel(panels);
     if (setup.missions) addMissions(engine, *setup.missions, gui->MissionPanel->getComponent<LoadInfoMission>(), end.missions);
+    if (!setup.twoPlayer) addBoosterManager(*manager, pause);
     gui->btnRellumAds = end.btnRellumAds->getComponent<engine::Button>();
     if (setup.twoPlayer) {
         // Each player keeps the stick in their own corner: no layout choice.

@@ -1,6 +1,8 @@
 #pragma once
 // The pieces buildMatchScreens puts together, one builder per screen. Each builds its
 // objects under `parent` and returns what the match components need from it.
+#include <array>
+
 #include "content/MatchScreens.h"
 
 namespace engine {
@@ -15,6 +17,7 @@ class EndGameScript;
 class FadeScript;
 class OldTVScript;
 class PauseGameScript;
+class BoosterScript;
 class SoloModeManager;
 
 namespace screens {
@@ -28,6 +31,8 @@ struct PauseParts {
     PauseGameScript* script = nullptr;
     engine::GameObject* btnJoyLeft = nullptr;
     engine::GameObject* btnJoyRight = nullptr;
+    // The booster buttons: health, strength, kill.
+    std::array<BoosterScript*, 3> boosters{};
 };
 PauseParts buildPausePanel(engine::GameObject* canvas, GUIManager* gui);
 
