@@ -79,6 +79,21 @@ TEST_F(MissionsRun, ReportsTheMissionsAndStarsOfAFirstWinAndAReplay) {
     EXPECT_EQ(menu["store"]["TOTALSTAR"], 3);
 }
 
+// The strength booster fired from the pause panel: the win misses "use no booster" only.
+TEST_F(MissionsRun, ABoosterFiredInThePauseFailsTheSecondMission) {
+    options.inputFile = (folder.path() / "booster.json").string();
+    std::ofstream(options.inputFile) << R"([{"frame": 420, "click": "btnPause"},
+                                            {"frame": 450, "click": "btnBoosterStrength"}])";
+    json report = run(kFramesToTheEndScreen + 100);
+    ASSERT_EQ(report["outcome"], "win");
+    ASSERT_EQ(report["boosters"]["usedSkill"], true);
+    json met = json::array();
+    for (const json& mission : report["missions"]) met.push_back(mission["metNow"]);
+    EXPECT_EQ(met, json::array({true, false, true}));
+    EXPECT_EQ(report["stars"], 2);
+    EXPECT_FALSE(report["store"].contains("Classic1MissionB"));
+}
+
 // A sandbox, and a fight from a level file that no mode lists, rate nothing.
 TEST_F(MissionsRun, OutsideALevelOfAModeThereAreNone) {
     options.autoplay = false;
