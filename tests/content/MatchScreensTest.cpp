@@ -229,7 +229,7 @@ TEST_P(MatchScreens, NamedButtonsAreClickableWhileTheirScreenIsUp) {
         EXPECT_EQ(f.click("btnSoloResume"), ClickResult::Clicked);
     } else {
         EXPECT_TRUE(f.shown("PausePanel"));
-        // The boosters come later: their buttons show under their covers.
+        // None owned (a blank store): the booster buttons show under their covers.
         for (const char* booster : {"btnBoosterHealth", "btnBoosterStrength", "btnBoosterKill"}) {
             EXPECT_TRUE(f.shown(booster)) << booster;
             EXPECT_EQ(engine::clickByName(f.engine, booster), ClickResult::NotClickable) << booster;
