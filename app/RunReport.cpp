@@ -6,6 +6,7 @@
 #include "combat/BulletPoolingManager.h"
 #include "combat/HealthScript.h"
 #include "combat/StickWeaponScript.h"
+#include "economy/MissionManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
+#include "frame/RAMMode.h"
 #include "frame/SetupScript.h"
 #include "frame/StoredKeys.h"
 #include "modes/BoosterManager.h"
@@ -103,6 +105,28 @@ json boostersJson(engine::Engine& engine) {
             {"strength", {{"stock", stock(1)}, {"used", used(BadLogic::boosterStengh)}}},
             {"kill", {{"stock", stock(2)}, {"used", used(fight ? fight->killsUsed() : 0)}}},
             {"usedSkill", used(BoosterManager::UsedSkill)}};
+}
+
+// The level's three missions: kind, threshold, the outcome of this fight's evaluation (null
+// before one) and whether the mission was met before this scene; null outside a level.
+json missionsJson() {
+    const MissionManager* missions = MissionManager::Instance.get();
+    if (!missions) return nullptr;
+    json rows = json::array();
+    for (int slot = 0; slot < MissionManager::kMissions; ++slot) {
+        rows.push_back({{"kind", std::string(missionName(missions->kindOf(slot)))},
+                        {"threshold", missions->thresholdOf(slot)},
+                        {"metNow", missions->evaluated() ? json(missions->metNow(slot)) : json()},
+                        {"metBefore", missions->metBefore(slot)}});
+    }
+    return rows;
+}
+
+// The stored star value of the level being played (4: reachable, never won); null outside a
+// level.
+json starsJson() {
+    if (!MissionManager::Instance) return nullptr;
+    return engine::PlayerPrefs::GetInt(StoredKeys::Level(RAMMode::nameMode, RAMMode::levelNumber()));
 }
 
 // How the match ended, from the match flags: "win", "lose", or null while undecided.
@@ -240,6 +264,8 @@ json buildReport(engine::Engine& engine, int frames) {
             {"coins", CoinManager::coin},
             {"boosters", boostersJson(engine)},
             {"outcome", outcomeJson()},
+            {"missions", missionsJson()},
+            {"stars", starsJson()},
             {"activeScene", engine.activeScene() ? engine.activeScene()->name : ""},
             {"panels", engine::visiblePanels(engine)},
             {"texts", textsJson(engine)},

@@ -4,6 +4,8 @@
 
 #include "content/SceneAudio.h"
 #include "content/screens/ScreenParts.h"
+#include "economy/LoadInfoMission.h"
+#include "economy/MissionManager.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -49,6 +51,16 @@ void addBoosterManager(engine::GameObject& manager, const screens::PauseParts& p
     for (BoosterScript* button : pause.boosters) button->boosterMan = boosters;
 }
 
+// The level's missions, judged by the match controller at the end and shown on the panel
+// before the fight and on the end screen.
+void addMissions(engine::Engine& engine, const LevelMissions& level, LoadInfoMission* before, LoadInfoMission* after) {
+    auto* missions = engine.createObject("MissionManager")->addComponent<MissionManager>();
+    missions->missC = level.missC;
+    missions->rate_health_left = level.rate_health_left;
+    missions->completeInSeconds = level.completeInSeconds;
+    missions->loadInfo = {before, after};
+}
+
 }  // namespace
 
 void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
@@ -70,7 +82,8 @@ void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
     screens::EndParts end = screens::buildEndScreen(panels, gui);
     gui->pauseGameScript = pause.script;
     gui->endGameScript = end.script;
-    gui->MissionPanel = screens::buildMissionPanel(panels, gui);
+    gui->MissionPanel = screens::buildMissionPanel(panels);
+    if (setup.missions) addMissions(engine, *setup.missions, gui->MissionPanel->getComponent<LoadInfoMission>(), end.missions);
     if (!setup.twoPlayer) addBoosterManager(*manager, pause);
     gui->btnRellumAds = end.btnRellumAds->getComponent<engine::Button>();
     if (setup.twoPlayer) {

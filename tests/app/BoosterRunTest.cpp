@@ -1,7 +1,8 @@
 // A headless run from a fresh install through the menu by clicks: the booster shop sells a
 // health booster, Classic 1 is started from the level list, the health booster is fired from
 // the pause panel and the bot wins the fight. The report, cut after the purchase and at the
-// end, shows the stock one higher, then one lower again with the booster used.
+// end, shows the stock one higher, then one lower again with the booster used, and the
+// level won with two stars: every mission met but the one against boosters.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -36,6 +37,7 @@ struct RunCase {
     int coins;        // -1: not checked (the fight pays for kills)
     json healthUsed;  // null outside a fight
     json outcome;
+    json stars;  // the booster costs the no-booster mission's star
 };
 
 class BoosterRun : public ::testing::TestWithParam<RunCase> {
@@ -70,12 +72,13 @@ TEST_P(BoosterRun, BuysInTheShopAndSpendsInTheFight) {
     EXPECT_EQ(boosters["strength"]["stock"], 10);
     EXPECT_EQ(boosters["kill"]["stock"], 10);
     EXPECT_EQ(r["store"]["BOOSTER_HEALTH"], c.healthStock);
+    EXPECT_EQ(r["stars"], c.stars);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FromTheMenu, BoosterRun,
-    ::testing::Values(RunCase{"AfterTheShop", 110, "MainMenu", 11, 200, nullptr, nullptr},
-                      RunCase{"AfterTheFight", 2400, "Classic_1", 10, -1, true, "win"}),
+    ::testing::Values(RunCase{"AfterTheShop", 110, "MainMenu", 11, 200, nullptr, nullptr, nullptr},
+                      RunCase{"AfterTheFight", 2400, "Classic_1", 10, -1, true, "win", 2}),
     testing_support::CaseName{});
 
 }  // namespace
