@@ -26,6 +26,8 @@
 #include "frame/RAMMode.h"
 #include "frame/StoredKeys.h"
 #include "frame/Vocabulary.h"
+#include "modes/BoosterManager.h"
+#include "modes/BoosterScript.h"
 #include "modes/EndGameScript.h"
 #include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
@@ -161,6 +163,15 @@ TEST_P(MatchScreens, WireEveryFieldTheSceneSupplies) {
     EXPECT_TRUE(hud->canvasJoyRight);
     EXPECT_EQ(static_cast<bool>(hud->CanvasPlayerSecond), setup.twoPlayer);
     EXPECT_EQ(hud->twoPlayer, setup.twoPlayer);
+
+    // The boosters are fired from the one-player pause panel only.
+    auto* boosters = f.engine.findObjectOfType<BoosterManager>();
+    EXPECT_EQ(boosters != nullptr, !setup.twoPlayer);
+    if (boosters) {
+        EXPECT_TRUE(boosters->boosterHealth && boosters->boosterStrengh && boosters->boosterKill);
+        EXPECT_EQ(boosters->boosterKill->index, BoosterManager::kKill);
+        EXPECT_EQ(boosters->boosterKill->boosterMan.get(), boosters);
+    }
 
     PauseGameScript* pause = gui->pauseGameScript.get();
     ASSERT_NE(pause, nullptr);
