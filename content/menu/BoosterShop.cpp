@@ -98,8 +98,8 @@ void buildBoosterShelf(GameObject* panel, GameObject* card) {
         boosterCard(row, kShelves[i], StoredKeys::Boosters[i], kBoosterPrices[i], x);
     }
     EventAnimBuyCompleted* popup = buildPurchasePopup(panel);
-    RectTransform& plate = rectOf(popup->panel.get());
-    Vec2 shelf = rectOf(card).size;
-    plate.place({0.5f, 0.5f}, {0.0f, kTitleMiddle - shelf.y * 0.5f}, {shelf.x - 160.0f, plate.size.y});
+    RectTransform& popupRect = rectOf(popup->panel.get());
+    Vec2 cardSize = rectOf(card).size;
+    popupRect.place({0.5f, 0.5f}, {0.0f, kTitleMiddle - cardSize.y * 0.5f}, {cardSize.x - 160.0f, popupRect.size.y});
     shop->eventbuy = popup;
 }
