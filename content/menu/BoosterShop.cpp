@@ -13,10 +13,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/StoredKeys.h"
 
 using engine::GameObject;
+using engine::RectTransform;
 using engine::Vec2;
 using namespace screens;
 
@@ -36,13 +38,16 @@ constexpr std::array<Shelf, 3> kShelves{{
     {"btnBuyKill", IconKind::Kill, "Kill all", "Every enemy falls at once"},
 }};
 
-constexpr Vec2 kCard{420.0f, 480.0f};
-constexpr Vec2 kBuy{300.0f, 104.0f};
+constexpr Vec2 kCard{420.0f, 420.0f};
+constexpr Vec2 kBuy{300.0f, 96.0f};
+// The pop-up's plate goes over the shop's title (its middle this far below the card's top),
+// in place of it for a moment.
+constexpr float kTitleMiddle = 112.0f;
 constexpr engine::Color kCoinInk = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
 
 // The buy button: a coin and the price, greyed while the balance falls short.
 engine::Button* buyButton(GameObject* card, const Shelf& shelf, int amount) {
-    GameObject* o = placed(card, shelf.button, {0.5f, 1.0f}, {0.0f, -28.0f}, kBuy);
+    GameObject* o = placed(card, shelf.button, {0.5f, 1.0f}, {0.0f, -20.0f}, kBuy);
     ButtonLook look = primaryLook();
     engine::Image* face = plate(o, look.face, kButtonRadius, kButtonShadow);
     auto* button = o->addComponent<engine::Button>();
@@ -65,13 +70,13 @@ engine::Button* buyButton(GameObject* card, const Shelf& shelf, int amount) {
 void boosterCard(GameObject* shelfRow, const Shelf& shelf, std::string_view key, int price, float x) {
     GameObject* card = placed(shelfRow, std::string("Item_") + shelf.name, {0.5f, 0.5f}, {x, 0.0f}, kCard);
     plate(card, colors::kPlate, kPanelRadius);
-    icon(placed(card, "Icon", {0.5f, 0.0f}, {0.0f, 28.0f}, {120.0f, 120.0f}), shelf.icon, colors::kHighlight);
-    label(placed(card, "txtName", {0.5f, 0.0f}, {0.0f, 160.0f}, {kCard.x - 32.0f, 60.0f}), shelf.name, type::kButton,
+    icon(placed(card, "Icon", {0.5f, 0.0f}, {0.0f, 22.0f}, {100.0f, 100.0f}), shelf.icon, colors::kHighlight);
+    label(placed(card, "txtName", {0.5f, 0.0f}, {0.0f, 132.0f}, {kCard.x - 32.0f, 54.0f}), shelf.name, type::kButton,
           colors::kText);
-    label(placed(card, "txtWhat", {0.5f, 0.0f}, {0.0f, 218.0f}, {kCard.x - 48.0f, 40.0f}), shelf.what, type::kCaption,
+    label(placed(card, "txtWhat", {0.5f, 0.0f}, {0.0f, 188.0f}, {kCard.x - 48.0f, 34.0f}), shelf.what, type::kCaption,
           colors::kMuted);
     engine::Text* owned =
-        valueLabel(placed(card, "txtValue", {0.5f, 0.0f}, {0.0f, 268.0f}, {kCard.x - 32.0f, 64.0f}), type::kHeading,
+        valueLabel(placed(card, "txtValue", {0.5f, 0.0f}, {0.0f, 230.0f}, {kCard.x - 32.0f, 60.0f}), type::kHeading,
                    colors::kHighlight);
     owned->tabularDigits = true;
     auto* item = card->addComponent<Item_Booster>();
@@ -87,10 +92,14 @@ void boosterCard(GameObject* shelfRow, const Shelf& shelf, std::string_view key,
 void buildBoosterShelf(GameObject* panel, GameObject* card) {
     auto* shop = panel->addComponent<Booster_Item>();
     constexpr float kWidth = 3.0f * kCard.x + 4.0f * kGap;
-    GameObject* row = placed(card, "Items", {0.5f, 0.5f}, {0.0f, 6.0f}, {kWidth, kCard.y});
+    GameObject* row = placed(card, "Items", {0.5f, 0.5f}, {0.0f, 4.0f}, {kWidth, kCard.y});
     for (std::size_t i = 0; i < kShelves.size(); ++i) {
         float x = (static_cast<float>(i) - 1.0f) * (kCard.x + kGap * 2.0f);
         boosterCard(row, kShelves[i], StoredKeys::Boosters[i], kBoosterPrices[i], x);
     }
-    shop->eventbuy = buildPurchasePopup(panel);
+    EventAnimBuyCompleted* popup = buildPurchasePopup(panel);
+    RectTransform& popupRect = rectOf(popup->panel.get());
+    Vec2 cardSize = rectOf(card).size;
+    popupRect.place({0.5f, 0.5f}, {0.0f, kTitleMiddle - cardSize.y * 0.5f}, {cardSize.x - 160.0f, popupRect.size.y});
+    shop->eventbuy = popup;
 }

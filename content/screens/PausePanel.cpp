@@ -56,8 +56,8 @@ void mainButtons(GameObject* card, GUIManager* gui) {
 
 // The owned count in the tile's top right corner.
 engine::Text* countBadge(GameObject* tile) {
-    constexpr Vec2 kBadge{72.0f, 48.0f};
-    GameObject* badge = placed(tile, "Count", {1.0f, 0.0f}, {-10.0f, 10.0f}, kBadge);
+    constexpr Vec2 kBadge{64.0f, 42.0f};  // clear of the icon
+    GameObject* badge = placed(tile, "Count", {1.0f, 0.0f}, {-6.0f, 6.0f}, kBadge);
     plate(badge, colors::kPrimary, kBadge.y * 0.5f);
     engine::Text* count = valueLabel(filled(badge, "txtCount"), type::kCaption, colors::kPrimaryInk);
     count->tabularDigits = true;

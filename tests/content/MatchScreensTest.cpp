@@ -26,6 +26,8 @@
 #include "frame/RAMMode.h"
 #include "frame/StoredKeys.h"
 #include "frame/Vocabulary.h"
+#include "modes/BoosterManager.h"
+#include "modes/BoosterScript.h"
 #include "modes/EndGameScript.h"
 #include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
@@ -162,6 +164,15 @@ TEST_P(MatchScreens, WireEveryFieldTheSceneSupplies) {
     EXPECT_EQ(static_cast<bool>(hud->CanvasPlayerSecond), setup.twoPlayer);
     EXPECT_EQ(hud->twoPlayer, setup.twoPlayer);
 
+    // The boosters are fired from the one-player pause panel only.
+    auto* boosters = f.engine.findObjectOfType<BoosterManager>();
+    EXPECT_EQ(boosters != nullptr, !setup.twoPlayer);
+    if (boosters) {
+        EXPECT_TRUE(boosters->boosterHealth && boosters->boosterStrengh && boosters->boosterKill);
+        EXPECT_EQ(boosters->boosterKill->index, BoosterManager::kKill);
+        EXPECT_EQ(boosters->boosterKill->boosterMan.get(), boosters);
+    }
+
     PauseGameScript* pause = gui->pauseGameScript.get();
     ASSERT_NE(pause, nullptr);
     EXPECT_TRUE(pause->panelBlockModeEndless);
@@ -229,7 +240,7 @@ TEST_P(MatchScreens, NamedButtonsAreClickableWhileTheirScreenIsUp) {
         EXPECT_EQ(f.click("btnSoloResume"), ClickResult::Clicked);
     } else {
         EXPECT_TRUE(f.shown("PausePanel"));
-        // The boosters come later: their buttons show under their covers.
+        // None owned (a blank store): the booster buttons show under their covers.
         for (const char* booster : {"btnBoosterHealth", "btnBoosterStrength", "btnBoosterKill"}) {
             EXPECT_TRUE(f.shown(booster)) << booster;
             EXPECT_EQ(engine::clickByName(f.engine, booster), ClickResult::NotClickable) << booster;
