@@ -13,9 +13,10 @@ namespace {
 
 constexpr Color kUpper = Color::rgba8(0x2B, 0x25, 0x47);
 constexpr Color kLower = Color::rgba8(0x1F, 0x33, 0x3A);
-constexpr Color kStickBase = Color::rgba8(0xF5, 0xF5, 0xF7, 46);
-constexpr Color kStickRing = Color::rgba8(0xF5, 0xF5, 0xF7, 90);
-constexpr Color kStickKnob = Color::rgba8(0xF5, 0xF5, 0xF7, 190);
+// Opaque: a see-through circle shows the seam where its outline closes.
+constexpr Color kStickBase = Color::rgba8(0x5E, 0x63, 0x7C);
+constexpr Color kStickRing = Color::rgba8(0x7A, 0x7F, 0x96);
+constexpr Color kStickKnob = Color::rgba8(0xDA, 0xDC, 0xE4);
 constexpr Color kStreak = Color::rgba8(0xA9, 0xAE, 0xC4, 120);
 constexpr Color kEnemy = Color::rgba8(0xE0, 0x44, 0x3A);
 constexpr Color kSpark = Color::rgba8(0xF5, 0xF5, 0xF7);
@@ -131,15 +132,15 @@ void paintLayout(PicturePainter& p, bool stickOnLeft) {
     paintGround(p, 0.05f);
     float h = p.aspect();
     Color mark = Color::rgba8(0xF5, 0xF5, 0xF7, 150);
-    p.shape(ShapeKind::RoundedBox, {-0.42f, h * 0.5f - 0.08f}, {0.07f, 0.07f}, mark, 0.0f, 0.015f);
-    p.shape(ShapeKind::RoundedBox, {0.0f, h * 0.5f - 0.08f}, {0.14f, 0.07f}, mark, 0.0f, 0.015f);
-    constexpr StickPose kStand{{0.0f, 0.100f},
-                               {0.0f, 0.068f},
-                               {0.0f, -0.010f},
-                               {{{-0.034f, 0.030f}, {0.034f, 0.030f}}},
-                               {{{-0.046f, -0.004f}, {0.046f, -0.004f}}},
-                               {{{-0.022f, -0.060f}, {0.022f, -0.060f}}},
-                               {{{-0.030f, -0.110f}, {0.030f, -0.110f}}}};
+    p.shape(ShapeKind::RoundedBox, {-0.42f, h * 0.5f - 0.06f}, {0.055f, 0.055f}, mark, 0.0f, 0.012f);
+    p.shape(ShapeKind::RoundedBox, {0.0f, h * 0.5f - 0.06f}, {0.12f, 0.055f}, mark, 0.0f, 0.012f);
+    constexpr StickPose kStand{{0.0f, 0.080f},
+                               {0.0f, 0.050f},
+                               {0.0f, -0.024f},
+                               {{{-0.032f, 0.014f}, {0.032f, 0.014f}}},
+                               {{{-0.044f, -0.018f}, {0.044f, -0.018f}}},
+                               {{{-0.020f, -0.070f}, {0.020f, -0.070f}}},
+                               {{{-0.028f, -0.116f}, {0.028f, -0.116f}}}};
     paintStick(p, kStand, {screens::colors::kPlayer, 0.018f, 0.028f, 0.050f});
     float x = stickOnLeft ? -0.34f : 0.34f;
     paintStickPad(p, {x, -h * 0.5f + 0.14f}, 0.20f, stickOnLeft ? 30.0f : 150.0f, 0.6f);
