@@ -6,6 +6,7 @@
 #include "combat/BulletPoolingManager.h"
 #include "combat/HealthScript.h"
 #include "combat/StickWeaponScript.h"
+#include "economy/MissionManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,7 @@
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
+#include "frame/RAMMode.h"
 #include "frame/SetupScript.h"
 #include "frame/StoredKeys.h"
 #include "modes/EnemiesManager.h"
@@ -89,6 +91,28 @@ json rosterJson() {
     EnemiesManager* roster = EnemiesManager::Instance.get();
     if (!roster) return nullptr;
     return {{"count", roster->numTotalEnemy}, {"coinTemp", roster->coinTemp}};
+}
+
+// The level's three missions: kind, threshold, the outcome of this fight's evaluation (null
+// before one) and whether the mission was met before this scene; null outside a level.
+json missionsJson() {
+    const MissionManager* missions = MissionManager::Instance.get();
+    if (!missions) return nullptr;
+    json rows = json::array();
+    for (int slot = 0; slot < MissionManager::kMissions; ++slot) {
+        rows.push_back({{"kind", std::string(missionName(missions->kindOf(slot)))},
+                        {"threshold", missions->thresholdOf(slot)},
+                        {"metNow", missions->evaluated() ? json(missions->metNow(slot)) : json()},
+                        {"metBefore", missions->metBefore(slot)}});
+    }
+    return rows;
+}
+
+// The stored star value of the level being played (4: reachable, never won); null outside a
+// level.
+json starsJson() {
+    if (!MissionManager::Instance) return nullptr;
+    return engine::PlayerPrefs::GetInt(StoredKeys::Level(RAMMode::nameMode, RAMMode::levelNumber()));
 }
 
 // How the match ended, from the match flags: "win", "lose", or null while undecided.
@@ -225,6 +249,8 @@ json buildReport(engine::Engine& engine, int frames) {
             {"roster", rosterJson()},
             {"coins", CoinManager::coin},
             {"outcome", outcomeJson()},
+            {"missions", missionsJson()},
+            {"stars", starsJson()},
             {"activeScene", engine.activeScene() ? engine.activeScene()->name : ""},
             {"panels", engine::visiblePanels(engine)},
             {"texts", textsJson(engine)},

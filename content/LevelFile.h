@@ -2,16 +2,18 @@
 // A fight level as its file describes it: content/levels/<scene name>.json. The file holds
 // the arena, the player's spawn and health, the enemies with their variants and spawns, the
 // camera's values, whether the level is the last of its mode, the weapons lying in the arena
-// and the weapon each enemy holds from the start. Every key is required but "weapons" and an
-// enemy's "weapon"; "missions", "hazards" and "waves" are reserved for what later levels bring
-// and may only be empty arrays for now; any other key is refused. content/levels/README.md
-// shows the format.
+// the weapon each enemy holds from the start and the third mission. Every key is required
+// but "weapons", an enemy's "weapon" and "missions" (without it the third mission is the
+// health mission at its default share); "hazards" and "waves" are reserved for what later
+// levels bring and may only be empty arrays for now; any other key is refused.
+// content/levels/README.md shows the format.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "content/Arena.h"
+#include "content/LevelMissions.h"
 #include "engine/core/Math.h"
 
 struct LevelEnemy {
@@ -47,6 +49,7 @@ struct LevelFile {
     LevelCamera camera;
     bool endMode = false;
     std::vector<LevelWeapon> weapons;
+    LevelMissions missions;
 };
 
 // Limits a level keeps so that every fighter fits in the arena and none starts inside another.
@@ -56,6 +59,10 @@ inline constexpr float kSpawnSpacing = 3.0f;    // between any two fighters' spa
 inline constexpr int kMaxLevelWeapons = 16;
 inline constexpr float kWeaponMargin = 1.5f;    // a lying weapon's grip from every wall, floor and ceiling
 inline constexpr float kWeaponSpacing = 2.0f;   // a lying weapon's grip from every fighter's spawn
+// The third mission's thresholds: a share of health to exceed (100 could never be), and seconds.
+inline constexpr double kMaxHealthLeft = 99.0;
+inline constexpr double kMinMissionSeconds = 1.0;
+inline constexpr double kMaxMissionSeconds = 600.0;
 
 // Reads a level from its text; `file` names it in the fault line kept in `error`.
 std::optional<LevelFile> parseLevelFile(std::string_view file, std::string_view text, std::string& error);

@@ -95,5 +95,6 @@ void buildLevelScene(engine::Engine& engine, std::string_view sceneName) {
     MatchScreenSetup setup;
     setup.endMode = level->endMode;
     setup.levelCaptions = true;
+    setup.missions = level->missions;
     buildMatchScreens(engine, setup);
 }

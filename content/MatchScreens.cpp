@@ -4,6 +4,8 @@
 
 #include "content/SceneAudio.h"
 #include "content/screens/ScreenParts.h"
+#include "economy/LoadInfoMission.h"
+#include "economy/MissionManager.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -37,6 +39,16 @@ GUIManager* matchController(engine::Engine& engine) {
     return gui ? gui : manager->addComponent<GUIManager>();
 }
 
+// The level's missions, judged by the match controller at the end and shown on the panel
+// before the fight and on the end screen.
+void addMissions(engine::Engine& engine, const LevelMissions& level, LoadInfoMission* before, LoadInfoMission* after) {
+    auto* missions = engine.createObject("MissionManager")->addComponent<MissionManager>();
+    missions->missC = level.missC;
+    missions->rate_health_left = level.rate_health_left;
+    missions->completeInSeconds = level.completeInSeconds;
+    missions->loadInfo = {before, after};
+}
+
 }  // namespace
 
 void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
@@ -58,7 +70,8 @@ void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
     screens::EndParts end = screens::buildEndScreen(panels, gui);
     gui->pauseGameScript = pause.script;
     gui->endGameScript = end.script;
-    gui->MissionPanel = screens::buildMissionPanel(panels, gui);
+    gui->MissionPanel = screens::buildMissionPanel(panels);
+    if (setup.missions) addMissions(engine, *setup.missions, gui->MissionPanel->getComponent<LoadInfoMission>(), end.missions);
     gui->btnRellumAds = end.btnRellumAds->getComponent<engine::Button>();
     if (setup.twoPlayer) {
         // Each player keeps the stick in their own corner: no layout choice.

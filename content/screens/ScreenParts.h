@@ -9,6 +9,7 @@ class Text;
 }  // namespace engine
 
 class GUIManager;
+class LoadInfoMission;
 class GUIScreenSpace;
 class EndGameScript;
 class FadeScript;
@@ -33,10 +34,12 @@ PauseParts buildPausePanel(engine::GameObject* canvas, GUIManager* gui);
 struct EndParts {
     EndGameScript* script = nullptr;
     engine::GameObject* btnRellumAds = nullptr;
+    LoadInfoMission* missions = nullptr;  // the rows mes1 to mes3
 };
 EndParts buildEndScreen(engine::GameObject* canvas, GUIManager* gui);
 
-engine::GameObject* buildMissionPanel(engine::GameObject* canvas, GUIManager* gui);
+// The mission panel with its PanelMission and its LoadInfoMission rows missA to missC.
+engine::GameObject* buildMissionPanel(engine::GameObject* canvas);
 
 FadeScript* buildFade(engine::GameObject* canvas);
 
