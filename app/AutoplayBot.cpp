@@ -13,6 +13,7 @@
 #include "fighters/MovementScript.h"
 #include "fighters/PlayerMovement.h"
 #include "frame/SetupScript.h"
+#include "frame/Vocabulary.h"
 
 namespace {
 // Where a fighter's chest is on screen, or nothing when the fighter has no steered body.
@@ -47,6 +48,9 @@ void AutoplayBot::steer(engine::Engine& engine, engine::InputSystem& input) {
 }
 
 void AutoplayBot::startMissionWhenAsked(engine::Engine& engine) {
+    // The tutorial covers the mission panel; closing it shows the panel at once, so its start
+    // button is pressed in the same frame and the fight runs as it would without a tutorial.
+    if (engine.find(templatePaths::canvasTutorial)) engine::clickByName(engine, kCloseTutorialButton);
     if (engine.find(kStartMissionButton)) engine::clickByName(engine, kStartMissionButton);
 }
 

@@ -6,7 +6,8 @@
 // PlayerMovement. It closes on the nearest standing enemy, lunges through it so the limbs
 // strike, backs off, and comes again from a slightly different angle. Its only randomness
 // is the engine's seeded source, so the same seed plays the same fight. While a level's
-// mission panel shows its start button, the bot clicks it, as a player would.
+// mission panel shows its start button, the bot clicks it, as a player would; a tutorial
+// shown first it closes with its done button.
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,7 @@ public:
     static constexpr float kBackOffMax = 0.7f;
     static constexpr float kMaxSwerve = 25.0f;     // degrees a lunge may aim beside the enemy
     static constexpr const char* kStartMissionButton = "btnStartMission";
+    static constexpr const char* kCloseTutorialButton = "btnDone";
 
     // Sets the stick for this frame; a fallen player or no enemy left leaves it at rest.
     void steer(engine::Engine& engine, engine::InputSystem& input);

@@ -17,10 +17,11 @@ trap 'rm -rf "$work"' EXIT
 
 # Each fight: the input events and the shots as "FRAME:NAME"; the end screen is shot at E+40 and
 # the banner at E-150 (E: the frame the end screen opens). The level run switches to the
-# right-hand stick layout in its pause.
-level_input='[{"frame": 70, "click": "btnStartMission"}, {"frame": 420, "click": "btnPause"},
+# right-hand stick layout in its pause. Each run starts from a fresh profile, so the level first
+# shows its tutorial, closed at frame 56.
+level_input='[{"frame": 56, "click": "btnDone"}, {"frame": 70, "click": "btnStartMission"}, {"frame": 420, "click": "btnPause"},
   {"frame": 462, "click": "btnJoyLeft"}, {"frame": 470, "click": "btnResume"}]'
-lose_input='[{"frame": 70, "click": "btnStartMission"}]'
+lose_input='[{"frame": 56, "click": "btnDone"}, {"frame": 70, "click": "btnStartMission"}]'
 solo_input='[{"frame": 420, "click": "btnPause"}, {"frame": 470, "click": "btnSoloResume"}]'
 
 # The last frame whose time scale drops to 0 (the end screen opening), from a trace.

@@ -4,26 +4,13 @@
 #include <cmath>
 #include <string_view>
 
-#include "content/screens/IconPainter.h"
+#include "content/screens/PicturePainter.h"
 
 using engine::Color;
-using engine::ShapeItem;
 using engine::ShapeKind;
 using engine::Vec2;
 
 namespace {
-
-// Joint positions of a stick fighter in the poster's unit box (x right, y up, the box
-// 1 wide and `aspect` tall; y 0 is the split line).
-struct Pose {
-    Vec2 head;
-    Vec2 neck;
-    Vec2 hip;
-    std::array<Vec2, 2> elbows;
-    std::array<Vec2, 2> hands;
-    std::array<Vec2, 2> knees;
-    std::array<Vec2, 2> feet;
-};
 
 struct Scheme {
     std::string_view picture;
@@ -33,29 +20,29 @@ struct Scheme {
     Color emblem;  // the round shape behind the fighter
     Color fighter;
     Color spark;   // the strike's burst
-    Pose pose;
+    StickPose pose;
     bool rays;     // rays around the emblem instead of rings
 };
 
 constexpr Color kGround = Color::rgba8(0x14, 0x12, 0x1F);
 
 // A flying kick over the split line: the classic fight.
-constexpr Pose kFlyingKick{{-0.20f, 0.34f}, {-0.15f, 0.26f}, {0.00f, 0.10f},
-                           {{{-0.25f, 0.16f}, {-0.02f, 0.28f}}},
-                           {{{-0.34f, 0.22f}, {0.08f, 0.34f}}},
-                           {{{-0.10f, -0.02f}, {0.13f, 0.13f}}},
-                           {{{-0.20f, -0.12f}, {0.30f, 0.17f}}}};
+constexpr StickPose kFlyingKick{{-0.20f, 0.34f}, {-0.15f, 0.26f}, {0.00f, 0.10f},
+                                {{{-0.25f, 0.16f}, {-0.02f, 0.28f}}},
+                                {{{-0.34f, 0.22f}, {0.08f, 0.34f}}},
+                                {{{-0.10f, -0.02f}, {0.13f, 0.13f}}},
+                                {{{-0.20f, -0.12f}, {0.30f, 0.17f}}}};
 // A low stance with a straight punch: the dojo.
-constexpr Pose kStancePunch{{-0.06f, 0.30f}, {-0.04f, 0.22f}, {-0.02f, 0.02f},
-                            {{{-0.16f, 0.12f}, {0.08f, 0.20f}}},
-                            {{{-0.14f, 0.24f}, {0.26f, 0.21f}}},
-                            {{{-0.18f, -0.10f}, {0.14f, -0.08f}}},
-                            {{{-0.28f, -0.26f}, {0.20f, -0.26f}}}};
-constexpr Pose kStanding{{0.00f, 0.30f}, {0.00f, 0.22f}, {0.00f, 0.00f},
-                         {{{-0.08f, 0.12f}, {0.08f, 0.12f}}},
-                         {{{-0.10f, 0.02f}, {0.10f, 0.02f}}},
-                         {{{-0.05f, -0.12f}, {0.05f, -0.12f}}},
-                         {{{-0.07f, -0.26f}, {0.07f, -0.26f}}}};
+constexpr StickPose kStancePunch{{-0.06f, 0.30f}, {-0.04f, 0.22f}, {-0.02f, 0.02f},
+                                 {{{-0.16f, 0.12f}, {0.08f, 0.20f}}},
+                                 {{{-0.14f, 0.24f}, {0.26f, 0.21f}}},
+                                 {{{-0.18f, -0.10f}, {0.14f, -0.08f}}},
+                                 {{{-0.28f, -0.26f}, {0.20f, -0.26f}}}};
+constexpr StickPose kStanding{{0.00f, 0.30f}, {0.00f, 0.22f}, {0.00f, 0.00f},
+                              {{{-0.08f, 0.12f}, {0.08f, 0.12f}}},
+                              {{{-0.10f, 0.02f}, {0.10f, 0.02f}}},
+                              {{{-0.05f, -0.12f}, {0.05f, -0.12f}}},
+                              {{{-0.07f, -0.26f}, {0.07f, -0.26f}}}};
 
 constexpr std::array<Scheme, 2> kSchemes{{
     {"modes/Classic", Color::rgba8(0x2B, 0x25, 0x47), Color::rgba8(0x1F, 0x33, 0x3A), Color::rgba8(0xF2, 0xD1, 0x6B),
@@ -76,38 +63,7 @@ const Scheme& schemeFor(std::string_view picture) {
     return kPlain;
 }
 
-// Adds shapes given in the poster's unit box to the list, clipped as the frame is.
-class PosterPainter {
-public:
-    PosterPainter(const engine::UiFrame& frame, int order, engine::DrawList& list)
-        : pixels_(frame.pixels()), frame_(frame), order_(order), list_(list) {
-        side_ = pixels_.size().x;
-        center_ = pixels_.center();
-    }
-
-    float aspect() const { return side_ > 0.0f ? pixels_.size().y / side_ : 1.0f; }
-
-    void shape(ShapeKind kind, Vec2 at, Vec2 size, Color color, float rotation = 0.0f, float radius = 0.0f) {
-        Color shaded{color.r * frame_.shade, color.g * frame_.shade, color.b * frame_.shade, color.a * frame_.alpha};
-        list_.add(unitShape(kind, center_, side_, at, size, rotation, radius, shaded, order_, frame_.clip));
-    }
-    void circle(Vec2 at, float diameter, Color color) { shape(ShapeKind::Circle, at, {diameter, diameter}, color); }
-    void stroke(Vec2 a, Vec2 b, float width, Color color) {
-        Vec2 d = b - a;
-        float angle = std::atan2(d.y, d.x) * engine::kRadToDeg;
-        shape(ShapeKind::Capsule, (a + b) * 0.5f, {d.length() + width, width}, color, angle);
-    }
-
-private:
-    engine::Rect pixels_;
-    const engine::UiFrame& frame_;
-    int order_;
-    engine::DrawList& list_;
-    float side_ = 0.0f;
-    Vec2 center_;
-};
-
-void paintGround(PosterPainter& p, const Scheme& s) {
+void paintGround(PicturePainter& p, const Scheme& s) {
     float h = p.aspect();
     p.shape(ShapeKind::RoundedBox, {}, {1.0f, h}, kGround, 0.0f, 0.04f);
     float inner = 0.96f;
@@ -117,7 +73,7 @@ void paintGround(PosterPainter& p, const Scheme& s) {
     p.shape(ShapeKind::Box, {}, {inner, 0.012f}, s.line);
 }
 
-void paintEmblem(PosterPainter& p, const Scheme& s) {
+void paintEmblem(PicturePainter& p, const Scheme& s) {
     constexpr Vec2 kAt{0.02f, 0.14f};
     if (s.rays) {
         for (int i = 0; i < 12; ++i) {
@@ -133,20 +89,11 @@ void paintEmblem(PosterPainter& p, const Scheme& s) {
     p.circle(kAt, 0.38f, s.emblem);
 }
 
-void paintFighter(PosterPainter& p, const Scheme& s) {
-    const Pose& f = s.pose;
-    constexpr float kLimb = 0.045f;
-    constexpr float kTrunk = 0.07f;
+void paintFighter(PicturePainter& p, const Scheme& s) {
+    const StickPose& f = s.pose;
     Color shadow = Color::rgba8(0, 0, 0, 70);
     p.shape(ShapeKind::Capsule, {f.hip.x, -0.27f}, {0.34f, 0.03f}, shadow);
-    for (int side = 0; side < 2; ++side) {
-        p.stroke(f.hip, f.knees[side], kLimb, s.fighter);
-        p.stroke(f.knees[side], f.feet[side], kLimb, s.fighter);
-        p.stroke(f.neck, f.elbows[side], kLimb, s.fighter);
-        p.stroke(f.elbows[side], f.hands[side], kLimb, s.fighter);
-    }
-    p.stroke(f.neck, f.hip, kTrunk, s.fighter);
-    p.circle(f.head, 0.11f, s.fighter);
+    paintStick(p, f, {s.fighter});
     // The burst where the leading hand or foot strikes.
     Vec2 strike = f.feet[1].x > f.hands[1].x ? f.feet[1] : f.hands[1];
     for (int i = 0; i < 6; ++i) {
@@ -159,7 +106,7 @@ void paintFighter(PosterPainter& p, const Scheme& s) {
 }  // namespace
 
 void ModePoster::paint(engine::DrawList& list, const engine::UiFrame& frame, int sortingOrder) const {
-    PosterPainter painter(frame, sortingOrder, list);
+    PicturePainter painter(frame, sortingOrder, list);
     if (frame.pixels().size().x <= 0.0f) return;
     const Scheme& scheme = schemeFor(imageMode);
     paintGround(painter, scheme);

@@ -93,12 +93,13 @@ TEST_F(MenuRun, FromBootAWonLevelLeadsToTheNextOne) {
 
 TEST_F(MenuRun, FromBootALostLevelGoesBackToItsLevelList) {
     input(std::string(kToClassic1).replace(std::string(kToClassic1).rfind(']'), 1,
-                                           R"(, {"frame": 220, "click": "btnStartMission"}])"));
+                                           R"(, {"frame": 220, "click": "btnDone"}, {"frame": 222, "click": "btnStartMission"}])"));
     GameSession session(options, true, nullptr);
     ASSERT_TRUE(session.ok());
     ASSERT_TRUE(runUntil(session, [&] { return scene(session) == "Classic_1" && GUIManager::Instance; }, 200));
     engine::Engine& e = session.engine();
-    // The start button is pressed at frame 220; the countdown takes four seconds.
+    // A fresh profile opens the level on the tutorial: it is closed at frame 220 and the
+    // mission panel's start button pressed at 222; the countdown takes four seconds.
     ASSERT_TRUE(runUntil(session, [&] { return e.time().frameCount() > 500 && !BadLogic::pause; }, 600))
         << "the fight runs";
     // The player's fall, as the health script reports it.

@@ -177,9 +177,10 @@ bool showsPanel(const json& report, const char* name) {
     return false;
 }
 
-// A level opens on its mission panel; autoplay presses its start button as soon as a player
-// could (the opening fade covers it at first), and the level plays on from there.
-TEST_F(RunnerUi, AutoplayPlaysALevelFromItsMissionPanel) {
+// A level of a fresh profile opens on its tutorial, over the mission panel; autoplay closes it
+// and presses the panel's start button as soon as a player could (the opening fade covers them
+// at first), and the level plays on from there.
+TEST_F(RunnerUi, AutoplayPlaysALevelFromItsTutorialAndMissionPanel) {
     options.scene = "Classic_1";
     options.language = "DefaultLanguage";
     {
@@ -187,19 +188,23 @@ TEST_F(RunnerUi, AutoplayPlaysALevelFromItsMissionPanel) {
         ASSERT_TRUE(plain.ok());
         plain.frame();
         json opening = buildReport(plain.engine(), 1);
-        EXPECT_TRUE(showsPanel(opening, "MissionPanel")) << opening["panels"];
+        EXPECT_TRUE(showsPanel(opening, "TutorialPanel")) << opening["panels"];
     }
 
     options.autoplay = true;
     GameSession session(options, true, nullptr);
     ASSERT_TRUE(session.ok());
     int frames = 0;
-    while (frames < 600 && showsPanel(buildReport(session.engine(), frames), "MissionPanel")) {
+    auto waiting = [&] {
+        json shown = buildReport(session.engine(), frames);
+        return showsPanel(shown, "TutorialPanel") || showsPanel(shown, "MissionPanel");
+    };
+    while (frames < 600 && waiting()) {
         session.frame();
         ++frames;
     }
     json report = buildReport(session.engine(), frames);
-    EXPECT_FALSE(showsPanel(report, "MissionPanel")) << "still waiting after " << frames << " frames";
+    EXPECT_FALSE(waiting()) << "still waiting after " << frames << " frames: " << report["panels"];
     EXPECT_EQ(report["activeScene"], "Classic_1");
     EXPECT_TRUE(warnings(report).empty()) << report["log"];
 }
