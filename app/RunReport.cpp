@@ -20,8 +20,10 @@
 #include "frame/CoinManager.h"
 #include "frame/SetupScript.h"
 #include "frame/StoredKeys.h"
+#include "modes/EndlessModeManager.h"
 #include "modes/EnemiesManager.h"
 #include "modes/GUIManager.h"
+#include "modes/VikingSpawnEnemy.h"
 #include "settings/MusicAndSoundMan.h"
 
 using nlohmann::json;
@@ -89,6 +91,20 @@ json rosterJson() {
     EnemiesManager* roster = EnemiesManager::Instance.get();
     if (!roster) return nullptr;
     return {{"count", roster->numTotalEnemy}, {"coinTemp", roster->coinTemp}};
+}
+
+// The endless run: its kills and the stored best; null outside the endless scene.
+json endlessJson() {
+    const EndlessModeManager* run = EndlessModeManager::Instance_.get();
+    if (!run) return nullptr;
+    return {{"kills", run->count}, {"best", engine::PlayerPrefs::GetInt(StoredKeys::BESTKILL)}};
+}
+
+// A wave level's waves: the wave enemies brought in and how many it has; null elsewhere.
+json wavesJson() {
+    const VikingSpawnEnemy* waves = VikingSpawnEnemy::Instance_.get();
+    if (!waves) return nullptr;
+    return {{"brought", waves->count}, {"total", waves->maxEnemy}};
 }
 
 // How the match ended, from the match flags: "win", "lose", or null while undecided.
@@ -223,6 +239,8 @@ json buildReport(engine::Engine& engine, int frames) {
             {"bulletsInFlight", bulletsInFlightJson()},
             {"store", storeJson()},
             {"roster", rosterJson()},
+            {"endless", endlessJson()},
+            {"waves", wavesJson()},
             {"coins", CoinManager::coin},
             {"outcome", outcomeJson()},
             {"activeScene", engine.activeScene() ? engine.activeScene()->name : ""},

@@ -2,10 +2,10 @@
 // A fight level as its file describes it: content/levels/<scene name>.json. The file holds
 // the arena, the player's spawn and health, the enemies with their variants and spawns, the
 // camera's values, whether the level is the last of its mode, the weapons lying in the arena
-// and the weapon each enemy holds from the start. Every key is required but "weapons" and an
-// enemy's "weapon"; "missions", "hazards" and "waves" are reserved for what later levels bring
-// and may only be empty arrays for now; any other key is refused. content/levels/README.md
-// shows the format.
+// and the weapon each enemy holds from the start, and the waves that follow the placed
+// enemies. Every key is required but "weapons", an enemy's "weapon" and "waves"; "missions"
+// and "hazards" are reserved for what later levels bring and may only be empty arrays for
+// now; any other key is refused. content/levels/README.md shows the format.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +39,15 @@ struct LevelCamera {
     bool stopcam = false;
 };
 
+// The enemies that enter one at a time once the placed ones are gone: each drawn from
+// `variants`; the level is won when `count` of them are beaten. They enter at the spawn
+// farthest from the player: one of `spawns`, or of the placed enemies' spawns without any.
+struct LevelWaves {
+    std::vector<std::string> variants;  // EnemyVariants names
+    int count = 0;                      // 0: the level has no waves
+    std::vector<engine::Vec2> spawns;   // hips, as the enemies' positions
+};
+
 struct LevelFile {
     ArenaSize arena;
     engine::Vec2 playerPosition;
@@ -47,6 +56,7 @@ struct LevelFile {
     LevelCamera camera;
     bool endMode = false;
     std::vector<LevelWeapon> weapons;
+    LevelWaves waves;
 };
 
 // Limits a level keeps so that every fighter fits in the arena and none starts inside another.
@@ -56,6 +66,9 @@ inline constexpr float kSpawnSpacing = 3.0f;    // between any two fighters' spa
 inline constexpr int kMaxLevelWeapons = 16;
 inline constexpr float kWeaponMargin = 1.5f;    // a lying weapon's grip from every wall, floor and ceiling
 inline constexpr float kWeaponSpacing = 2.0f;   // a lying weapon's grip from every fighter's spawn
+inline constexpr int kMaxWaveEnemies = 50;
+inline constexpr int kMaxWaveVariants = 8;  // a variant named twice comes twice as often
+inline constexpr int kMaxWaveSpawns = 8;
 
 // Reads a level from its text; `file` names it in the fault line kept in `error`.
 std::optional<LevelFile> parseLevelFile(std::string_view file, std::string_view text, std::string& error);
