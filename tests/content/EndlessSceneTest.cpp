@@ -1,7 +1,7 @@
 // The endless scene as the game builds it: the pool made and hidden before the fight and no
-// object made during it, the kill counter " 1" a real second after a kill with no coins paid,
-// a revive that keeps the count, the best run stored only when beaten, the boosters covered,
-// and the end of a run that has beaten the whole pool.
+// object made during it, the kill counter " 1" (captioned "击杀 :") a real second after a kill
+// with no coins paid, a revive that keeps the count, the best run stored only when beaten,
+// the boosters covered, and the end of a run that has beaten the whole pool.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "app/GameSession.h"
 #include "combat/HealthScript.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
@@ -126,6 +127,8 @@ TEST_F(Endless, ThePoolIsMadeBeforeTheFightAndNothingIsMadeDuringIt) {
 
 TEST_F(Endless, AKillShowsOnTheCounterASecondLaterAndPaysNothing) {
     openAndFight();
+    EXPECT_EQ(GUIScreenSpace::Instance->txtTitleTime->text(), "击杀 :") << "in every language";
+    EXPECT_FALSE(shown("txtCoin"));
     int coins = CoinManager::coin;
     killTheEnemy();
     double killed = now();
@@ -156,6 +159,20 @@ TEST_F(Endless, ARevivedRunKeepsItsCountAndCountsOn) {
     runSeconds(1.1);
     EXPECT_EQ(run().count, 2);
     EXPECT_EQ(counter(), " 2");
+}
+
+// The end screen shows the run's result alone: no level title over it, and a revive button
+// with room for its caption.
+TEST_F(Endless, TheEndScreenShowsTheRunAndTheReviveOffer) {
+    openAndFight();
+    loseTheRun();
+    EXPECT_FALSE(shown("titleWin"));
+    EXPECT_FALSE(shown("titleLose"));
+    EXPECT_FALSE(shown("btnNextLevel"));
+    ASSERT_TRUE(shown("btnRellumAds"));
+    GameObject* caption = e().find("btnRellumAds")->findChild("Caption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_GT(caption->getComponent<engine::RectTransform>()->size.x, 300.0f);
 }
 
 struct BestCase {
