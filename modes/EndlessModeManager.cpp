@@ -35,7 +35,7 @@ void EndlessModeManager::_GetEnemy(engine::Vec3 pos) {
     const engine::Ref<engine::GameObject>& next = transEnemy[static_cast<std::size_t>(count)];
     if (!enemy_pool::bringIn(next, positionSpwan(pos), numberEnemyTime)) {
         engine::Log::warning("Endless run: the pooled enemy " + std::to_string(count + 1) +
-                             " no longer exists; it counts without coming.");
+                             " no longer exists; the kill counts but no enemy comes.");
     }
     ++count;
     if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) screen->setTextTime(count);
