@@ -25,13 +25,14 @@ Slots build(engine::Engine& engine, const std::vector<engine::Template>& templat
     }
     slots.reserve(static_cast<std::size_t>(size));
     for (int i = 0; i < size; ++i) {
-        const engine::Template& drawn = templates[static_cast<std::size_t>(drawIndex(engine, static_cast<int>(templates.size())))];
+        int drawnIndex = drawIndex(engine, static_cast<int>(templates.size()));
+        const engine::Template& drawn = templates[static_cast<std::size_t>(drawnIndex)];
         engine::GameObject* root = engine.instantiate(drawn);
         engine::GameObject* centre = root ? root->findChild(names::CenterPoint) : nullptr;
         slots.emplace_back(centre);
         if (!centre) {
-            engine::Log::warning("The enemy template \"" + drawn.name + "\" has no \"" + std::string(names::CenterPoint) +
-                                 "\"; its pool slot stays empty.");
+            engine::Log::warning("The enemy template \"" + drawn.name + "\" has no \"" +
+                                 std::string(names::CenterPoint) + "\"; its pool slot stays empty.");
             if (root) engine.destroy(root);
             continue;
         }

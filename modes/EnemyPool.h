@@ -23,7 +23,8 @@ int drawIndex(engine::Engine& engine, int max);
 
 // Makes `size` enemies, each from a template drawn uniformly from `templates`, runs their
 // steering's and weapon holders' start-up (which would otherwise make objects when the enemy
-// enters), optionally their body parts' colouring again (`restartParts`), and hides them. Logs and makes none when there are no templates.
+// enters), optionally their body parts' colouring again (`restartParts`), and hides them.
+// Logs and makes none when there are no templates.
 Slots build(engine::Engine& engine, const std::vector<engine::Template>& templates, int size, bool restartParts);
 
 // The position of the spawn point farthest from `from`; on equal distances the earlier point.

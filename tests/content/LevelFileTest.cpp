@@ -120,6 +120,12 @@ void setAt(json& level, const json::json_pointer& at, json value) { level[at] = 
 std::function<void(json&)> set(const char* pointer, json value) {
     return [pointer, value](json& level) { setAt(level, json::json_pointer(pointer), value); };
 }
+// A wave block of weak enemies, two to beat, with `extra` keys.
+std::function<void(json&)> waves(json extra) {
+    json block{{"variants", json::array({"weak"})}, {"count", 2}};
+    block.update(extra);
+    return set("/waves", block);
+}
 std::function<void(json&)> drop(const char* parent, const char* key) {
     return [parent, key](json& level) { level[json::json_pointer(parent)].erase(key); };
 }
@@ -170,7 +176,7 @@ const FaultCase kFaults[] = {
     {"EndModeAsText", set("/endMode", "yes"), nullptr, "\"endMode\": must be true or false"},
     {"ReservedNotAnArray", set("/hazards", 3), nullptr, "\"hazards\": must be an array"},
     {"WavesNotAnObject", set("/waves", json::array()), nullptr, "\"waves\": must be an object"},
-    {"UnknownWavesKey", set("/waves", {{"variants", json::array({"weak"})}, {"count", 2}, {"boss", true}}), nullptr,
+    {"UnknownWavesKey", waves({{"boss", true}}), nullptr,
      "\"waves.boss\": is not a known key"},
     {"WavesWithoutVariants", set("/waves", {{"count", 2}}), nullptr, "\"waves.variants\": is missing"},
     {"WavesNoVariant", set("/waves", {{"variants", json::array()}, {"count", 2}}), nullptr,
@@ -184,12 +190,11 @@ const FaultCase kFaults[] = {
      "\"waves.count\": must be a whole number from 1 to 50"},
     {"WavesCountFraction", set("/waves", {{"variants", json::array({"weak"})}, {"count", 1.5}}), nullptr,
      "\"waves.count\": must be a whole number"},
-    {"WavesSpawnsEmpty", set("/waves", {{"variants", json::array({"weak"})}, {"count", 2}, {"spawns", json::array()}}), nullptr,
+    {"WavesSpawnsEmpty", waves({{"spawns", json::array()}}), nullptr,
      "\"waves.spawns\": must hold from 1 to 8 entries, not 0"},
-    {"WavesSpawnAsPoint", set("/waves", {{"variants", json::array({"weak"})}, {"count", 2}, {"spawns", json::array({json::array({1, 2})})}}), nullptr,
+    {"WavesSpawnAsPoint", waves({{"spawns", json::array({json::array({1, 2})})}}), nullptr,
      "\"waves.spawns[0]\": must be an object"},
-    {"WavesSpawnOutside",
-     set("/waves", {{"variants", json::array({"weak"})}, {"count", 2}, {"spawns", json::array({json::object({{"position", json::array({0, 9})}})})}}), nullptr,
+    {"WavesSpawnOutside", waves({{"spawns", json::array({json::object({{"position", json::array({0, 9})}})})}}), nullptr,
      "\"waves.spawns[0].position\": must lie inside the arena: |x| up to 15.5, |y| up to 7.5"},
     {"WeaponsNotAnArray", set("/weapons", json::object()), nullptr, "\"weapons\": must be an array"},
     {"WeaponNotAnObject", set("/weapons", json::array({"Sword"})), nullptr, "\"weapons[0]\": must be an object"},
