@@ -224,8 +224,8 @@ void GUIManager::revivePlayer() {
 }
 
 // The revive offer plays a rewarded video through the ad components, which call
-// revivePlayer() back; without them the offer does nothing but say so.
-void GUIManager::showRellumAds() { engine::Log::info("The revive offer has no video to play in this build."); }
+// revivePlayer() back; without them the offer does nothing.
+void GUIManager::showRellumAds() {}
 
 void GUIManager::click_Restart() {
     const engine::SceneInfo* scene = engine().activeScene();
