@@ -6,6 +6,7 @@
 #include "combat/BulletPoolingManager.h"
 #include "combat/HealthScript.h"
 #include "combat/StickWeaponScript.h"
+#include "economy/MissionManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,9 +19,11 @@
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
+#include "frame/RAMMode.h"
 #include "frame/SetupScript.h"
 #include "frame/StoredKeys.h"
 #include "modes/EndlessModeManager.h"
+#include "modes/BoosterManager.h"
 #include "modes/EnemiesManager.h"
 #include "modes/GUIManager.h"
 #include "modes/VikingSpawnEnemy.h"
@@ -105,6 +108,41 @@ json wavesJson() {
     const VikingSpawnEnemy* waves = VikingSpawnEnemy::Instance_.get();
     if (!waves) return nullptr;
     return {{"brought", waves->count}, {"total", waves->maxEnemy}};
+}
+
+// The boosters: each kind's stored stock and its use in this fight (health and strength: fired
+// or not; kill: how many were fired), and whether any was fired. The uses are null outside a
+// fight scene with boosters.
+json boostersJson(engine::Engine& engine) {
+    const BoosterManager* fight = engine.findObjectOfType<BoosterManager>();
+    auto stock = [](std::size_t i) { return engine::PlayerPrefs::GetInt(StoredKeys::Boosters[i]); };
+    auto used = [fight](json value) { return fight ? std::move(value) : json(); };
+    return {{"health", {{"stock", stock(0)}, {"used", used(BadLogic::useHealth)}}},
+            {"strength", {{"stock", stock(1)}, {"used", used(BadLogic::boosterStengh)}}},
+            {"kill", {{"stock", stock(2)}, {"used", used(fight ? fight->killsUsed() : 0)}}},
+            {"usedSkill", used(BoosterManager::UsedSkill)}};
+}
+
+// The level's three missions: kind, threshold, the outcome of this fight's evaluation (null
+// before one) and whether the mission was met before this scene; null outside a level.
+json missionsJson() {
+    const MissionManager* missions = MissionManager::Instance.get();
+    if (!missions) return nullptr;
+    json rows = json::array();
+    for (int slot = 0; slot < MissionManager::kMissions; ++slot) {
+        rows.push_back({{"kind", std::string(missionName(missions->kindOf(slot)))},
+                        {"threshold", missions->thresholdOf(slot)},
+                        {"metNow", missions->evaluated() ? json(missions->metNow(slot)) : json()},
+                        {"metBefore", missions->metBefore(slot)}});
+    }
+    return rows;
+}
+
+// The stored star value of the level being played (4: reachable, never won); null outside a
+// level.
+json starsJson() {
+    if (!MissionManager::Instance) return nullptr;
+    return engine::PlayerPrefs::GetInt(StoredKeys::Level(RAMMode::nameMode, RAMMode::levelNumber()));
 }
 
 // How the match ended, from the match flags: "win", "lose", or null while undecided.
@@ -242,7 +280,10 @@ json buildReport(engine::Engine& engine, int frames) {
             {"endless", endlessJson()},
             {"waves", wavesJson()},
             {"coins", CoinManager::coin},
+            {"boosters", boostersJson(engine)},
             {"outcome", outcomeJson()},
+            {"missions", missionsJson()},
+            {"stars", starsJson()},
             {"activeScene", engine.activeScene() ? engine.activeScene()->name : ""},
             {"panels", engine::visiblePanels(engine)},
             {"texts", textsJson(engine)},

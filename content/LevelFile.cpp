@@ -10,7 +10,7 @@
 using nlohmann::json;
 
 namespace {
-constexpr std::string_view kReserved[] = {"missions", "hazards"};
+constexpr std::string_view kReserved[] = {"hazards"};
 
 // The names a fault line offers in place of an unknown one: "a", "b", "c".
 template <class Names>
@@ -227,6 +227,39 @@ bool readCamera(JsonFields& f, const json& root, LevelCamera& camera) {
     return true;
 }
 
+// The third mission: {"kind": "health", "healthLeft": percent} or {"kind": "time",
+// "seconds": n}; a threshold left out keeps its default, and one that belongs to the other
+// kind is refused rather than silently ignored.
+bool readMissions(JsonFields& f, const json& root, LevelMissions& missions) {
+    if (!root.contains("missions")) return true;
+    const json& m = root["missions"];
+    if (!f.object(m, "missions", {"kind", "healthLeft", "seconds"})) return false;
+    auto kind = f.text(m, "missions", "kind");
+    if (!kind) return false;
+    bool health = *kind == "health";
+    if (!health && *kind != "time") {
+        return f.fail("missions.kind", "is not a mission kind: \"" + *kind + "\" (known: \"health\", \"time\")");
+    }
+    missions.missC = health ? MISSION::HEALTH_LEFT : MISSION::COMPLETE_IN;
+    std::string_view own = health ? "healthLeft" : "seconds";
+    std::string_view other = health ? "seconds" : "healthLeft";
+    if (m.contains(other)) {
+        return f.fail(JsonFields::path("missions", other), "belongs to the other kind: a \"" + *kind +
+                                                               "\" mission takes \"" + std::string(own) + "\"");
+    }
+    if (!m.contains(own)) return true;
+    if (health) {
+        auto share = f.number(m, "missions", "healthLeft", 0.0, kMaxHealthLeft);
+        if (!share) return false;
+        missions.rate_health_left = static_cast<float>(*share);
+    } else {
+        auto seconds = f.number(m, "missions", "seconds", kMinMissionSeconds, kMaxMissionSeconds);
+        if (!seconds) return false;
+        missions.completeInSeconds = static_cast<float>(*seconds);
+    }
+    return true;
+}
+
 // The reserved keys: absent, or an empty array until their features exist.
 bool readReserved(JsonFields& f, const json& root) {
     for (std::string_view key : kReserved) {
@@ -249,7 +282,7 @@ std::optional<LevelFile> parseLevelFile(std::string_view file, std::string_view 
                  {"arena", "player", "enemies", "camera", "endMode", "missions", "weapons", "hazards", "waves"}) &&
         readArena(f, *root, level.arena) && readPlayer(f, *root, level) && readEnemies(f, *root, level) &&
         checkSpacing(f, level) && readWeapons(f, *root, level) && readCamera(f, *root, level.camera) &&
-        readWaves(f, *root, level) && readReserved(f, *root);
+        readWaves(f, *root, level) && readMissions(f, *root, level.missions) && readReserved(f, *root);
     if (ok) {
         auto endMode = f.boolean(*root, "", "endMode");
         if (endMode) level.endMode = *endMode;

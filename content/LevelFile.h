@@ -1,17 +1,19 @@
 #pragma once
 // A fight level as its file describes it: content/levels/<scene name>.json. The file holds
 // the arena, the player's spawn and health, the enemies with their variants and spawns, the
-// camera's values, whether the level is the last of its mode, the weapons lying in the arena
-// and the weapon each enemy holds from the start, and the waves that follow the placed
-// enemies. Every key is required but "weapons", an enemy's "weapon" and "waves"; "missions"
-// and "hazards" are reserved for what later levels bring and may only be empty arrays for
-// now; any other key is refused. content/levels/README.md shows the format.
+// camera's values, whether the level is the last of its mode, the weapons lying in the arena,
+// the weapon each enemy holds from the start, the third mission, and the waves that follow
+// the placed enemies. Every key is required but "weapons", an enemy's "weapon", "missions"
+// (without it the third mission is the health mission at its default share) and "waves";
+// "hazards" is reserved for what later levels bring and may only be an empty array for now;
+// any other key is refused. content/levels/README.md shows the format.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "content/Arena.h"
+#include "content/LevelMissions.h"
 #include "engine/core/Math.h"
 
 struct LevelEnemy {
@@ -56,6 +58,7 @@ struct LevelFile {
     LevelCamera camera;
     bool endMode = false;
     std::vector<LevelWeapon> weapons;
+    LevelMissions missions;
     LevelWaves waves;
 };
 
@@ -66,6 +69,10 @@ inline constexpr float kSpawnSpacing = 3.0f;    // between any two fighters' spa
 inline constexpr int kMaxLevelWeapons = 16;
 inline constexpr float kWeaponMargin = 1.5f;    // a lying weapon's grip from every wall, floor and ceiling
 inline constexpr float kWeaponSpacing = 2.0f;   // a lying weapon's grip from every fighter's spawn
+// The third mission's thresholds: a share of health to exceed (100 could never be), and seconds.
+inline constexpr double kMaxHealthLeft = 99.0;
+inline constexpr double kMinMissionSeconds = 1.0;
+inline constexpr double kMaxMissionSeconds = 600.0;
 inline constexpr int kMaxWaveEnemies = 50;
 inline constexpr int kMaxWaveVariants = 8;  // a variant named twice comes twice as often
 inline constexpr int kMaxWaveSpawns = 8;

@@ -8,6 +8,7 @@
 #include "content/HeldWeapon.h"
 #include "content/LevelFault.h"
 #include "content/LevelFile.h"
+#include "content/LevelStart.h"
 #include "content/MatchScreens.h"
 #include "content/ModeList.h"
 #include "content/PooledEnemies.h"
@@ -114,5 +115,7 @@ void buildLevelScene(engine::Engine& engine, std::string_view sceneName) {
     MatchScreenSetup setup;
     setup.endMode = level->endMode;
     setup.levelCaptions = true;
+    // Only a level of a mode is rated: the missions store under the current mode and level.
+    if (levelOfScene(sceneName)) setup.missions = level->missions;
     buildMatchScreens(engine, setup);
 }

@@ -4,9 +4,13 @@
 
 #include "content/SceneAudio.h"
 #include "content/screens/ScreenParts.h"
+#include "economy/LoadInfoMission.h"
+#include "economy/MissionManager.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "modes/BoosterManager.h"
+#include "modes/BoosterScript.h"
 #include "modes/EndGameScript.h"
 #include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
@@ -37,6 +41,26 @@ GUIManager* matchController(engine::Engine& engine) {
     return gui ? gui : manager->addComponent<GUIManager>();
 }
 
+// The level's missions, judged by the match controller at the end and shown on the panel
+// before the fight and on the end screen.
+void addMissions(engine::Engine& engine, const LevelMissions& level, LoadInfoMission* before, LoadInfoMission* after) {
+    auto* missions = engine.createObject("MissionManager")->addComponent<MissionManager>();
+    missions->missC = level.missC;
+    missions->rate_health_left = level.rate_health_left;
+    missions->completeInSeconds = level.completeInSeconds;
+    missions->loadInfo = {before, after};
+}
+
+// On the controller's object, which stays active through the fight: the kill booster's wait
+// runs on after the pause panel closes.
+void addBoosterManager(engine::GameObject& manager, const screens::PauseParts& pause) {
+    auto* boosters = manager.addComponent<BoosterManager>();
+    boosters->boosterHealth = pause.boosters[BoosterManager::kHealth];
+    boosters->boosterStrengh = pause.boosters[BoosterManager::kStrength];
+    boosters->boosterKill = pause.boosters[BoosterManager::kKill];
+    for (BoosterScript* button : pause.boosters) button->boosterMan = boosters;
+}
+
 }  // namespace
 
 void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
@@ -58,7 +82,9 @@ void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
     screens::EndParts end = screens::buildEndScreen(panels, gui);
     gui->pauseGameScript = pause.script;
     gui->endGameScript = end.script;
-    gui->MissionPanel = screens::buildMissionPanel(panels, gui);
+    gui->MissionPanel = screens::buildMissionPanel(panels);
+    if (setup.missions) addMissions(engine, *setup.missions, gui->MissionPanel->getComponent<LoadInfoMission>(), end.missions);
+    if (!setup.twoPlayer) addBoosterManager(*manager, pause);
     gui->btnRellumAds = end.btnRellumAds->getComponent<engine::Button>();
     if (setup.twoPlayer) {
         // Each player keeps the stick in their own corner: no layout choice.

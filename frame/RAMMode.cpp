@@ -15,9 +15,11 @@ std::optional<MODEINFO> RAMMode::_MODEINFO(std::string_view key) {
     return CURMODEINFO;
 }
 
-int RAMMode::levelNumber() {
+int RAMMode::levelNumber() { return levelNumber(nameLevel); }
+
+int RAMMode::levelNumber(std::string_view text) {
     int value = 0;
-    const char* end = nameLevel.data() + nameLevel.size();
-    auto [rest, error] = std::from_chars(nameLevel.data(), end, value);
+    const char* end = text.data() + text.size();
+    auto [rest, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && rest == end ? value : 0;
 }

@@ -30,4 +30,6 @@ public:
     static std::optional<MODEINFO> _MODEINFO(std::string_view key);
     // nameLevel read as a decimal number; 0 when it is not one.
     static int levelNumber();
+    // A level number's decimal text read back; 0 when it is not one.
+    static int levelNumber(std::string_view text);
 };

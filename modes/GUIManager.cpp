@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
+#include "economy/MissionManager.h"
 #include "engine/ui/Button.h"
 #include "fighters/PlayerMovement.h"
 #include "frame/BadLogic.h"
@@ -177,7 +178,9 @@ void GUIManager::OnCompleted() {
     } else {
         setShown(endGameScript, true);
         if (EndGameScript* end = endGameScript.get()) end->onWin();
-        // The missions rate the won fight here (stars, flags, replay coins) once they exist.
+        if (MissionManager* missions = MissionManager::Instance.get()) {
+            missions->_setAllMisssion(true, RAMMode::nameMode, RAMMode::nameLevel);
+        }
         if (endMode) unlockNextMode();
     }
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->SetCamNormal();
@@ -208,7 +211,10 @@ void GUIManager::OnLose() {
     } else {
         setShown(endGameScript, true);
         if (EndGameScript* end = endGameScript.get()) end->_onLose(EndlessMode);
-        // A first play shows the missions' outcome here (nothing stored) once they exist.
+        // A first play shows the missions' outcome (nothing is stored); a lost replay keeps
+        // the marks shown at the start.
+        MissionManager* missions = MissionManager::Instance.get();
+        if (missions && !RAMMode::replay) missions->_setAllMisssion(false, RAMMode::nameMode, RAMMode::nameLevel);
     }
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->SetCamNormal();
     engine().time().setTimeScale(0.0f);

@@ -6,7 +6,7 @@
 // - "GUIComingSoon", the notice of content still to come, closed by "btnBackComingSoon";
 // - "GUIExit", the exit confirmation: "btnYesExit", "btnNoExit" (the Back key's button);
 // - "GUIOptions", the options with the game-speed slider, closed by "btnOptionsBack";
-// - "GUIBoosters", the booster shop's frame: its title and "btnBackBoosters".
+// - "GUIBoosters", the booster shop: its title, the shelf of BoosterShop.h and "btnBackBoosters".
 namespace engine {
 class Engine;
 class GameObject;

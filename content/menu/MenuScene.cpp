@@ -10,6 +10,7 @@
 #include "content/menu/ModeListPanel.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
+#include "economy/Booster_Item.h"
 #include "economy/DailyManager.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -62,6 +63,7 @@ void buildMenuScene(engine::Engine& engine) {
     engine::Text* coins = buildCoinBadge(canvas);
     if (SelectModeScript* modes = manager->GUISelectMode->getComponent<SelectModeScript>()) modes->txtCoin = coins;
     if (DailyManager* days = daily->getComponent<DailyManager>()) days->booterItem = coins;
+    if (Booster_Item* shop = manager->GUIBoosters->getComponent<Booster_Item>()) shop->txtCoin = coins;
     reopenDailyWindow(manager->GUIStart.get());
     manager->fade = screens::buildFade(canvas);
     engine.endConstruction();

@@ -1,7 +1,8 @@
 // The small panels that open over the title: the notice of content still to come, the exit
-// confirmation and the booster shop's frame.
+// confirmation and the booster shop.
 #include <string>
 
+#include "content/menu/BoosterShop.h"
 #include "content/menu/StartAction.h"
 #include "content/menu/MenuPanels.h"
 #include "content/screens/ScreenKit.h"
@@ -73,18 +74,7 @@ GameObject* buildBoostersPanel(GameObject* canvas) {
     GameObject* card = nullptr;
     GameObject* panel = cardPanel(canvas, "GUIBoosters", kShop, card);
     heading(card, "txtBoosters", "BOOSTER SHOP", kShop);
-    // The shop's shelves: one empty slot per booster until the shop fills them.
-    constexpr Vec2 kSlot{380.0f, 420.0f};
-    const IconKind kinds[] = {IconKind::Heart, IconKind::Strength, IconKind::Kill};
-    const char* captions[] = {"Health", "Power", "Kill all"};
-    for (int i = 0; i < 3; ++i) {
-        float x = (static_cast<float>(i) - 1.0f) * (kSlot.x + kGap * 2.0f);
-        GameObject* slot = placed(card, std::string("Slot") + std::to_string(i + 1), {0.5f, 0.5f}, {x, 0.0f}, kSlot);
-        plate(slot, colors::kPlate, kButtonRadius);
-        icon(placed(slot, "Icon", {0.5f, 0.0f}, {0.0f, 70.0f}, {150.0f, 150.0f}), kinds[i], colors::kHighlight);
-        label(placed(slot, "Caption", {0.5f, 1.0f}, {0.0f, -70.0f}, {kSlot.x - 32.0f, 60.0f}), captions[i],
-              type::kButton, colors::kText);
-    }
+    buildBoosterShelf(panel, card);
     backButton(card, "btnBackBoosters", &StartManager::clik_Back_Boosters);
     return panel;
 }

@@ -8,6 +8,8 @@
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
 #include "content/screens/ScreenStyle.h"
+#include "economy/LoadInfoMission.h"
+#include "economy/MissionScript.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
@@ -95,9 +97,13 @@ EndParts buildEndScreen(GameObject* canvas, GUIManager* gui) {
     GameObject* hint = placed(end->titleLose.get(), "txtTryAgain", {0.5f, 1.0f}, {0.0f, 260.0f}, {900.0f, 64.0f});
     label(hint, "Your fighter fell. Try again!", type::kHeading * 0.75f, colors::kMuted);
     icon(placed(hint, "Heart", {0.5f, 0.0f}, {0.0f, -150.0f}, {120.0f, 120.0f}), IconKind::Heart, colors::kDanger);
-    end->mes1 = missionRow(normal, "mes1", kRowsTop);
-    end->mes2 = missionRow(normal, "mes2", kRowsTop + kMissionRowStep);
-    end->mes3 = missionRow(normal, "mes3", kRowsTop + 2.0f * kMissionRowStep);
+    auto* rows = parts.missions = normal->addComponent<LoadInfoMission>();
+    rows->missA = missionRow(normal, "mes1", kRowsTop);
+    rows->missB = missionRow(normal, "mes2", kRowsTop + kMissionRowStep);
+    rows->missC = missionRow(normal, "mes3", kRowsTop + 2.0f * kMissionRowStep);
+    end->mes1 = &rows->missA->gameObject();
+    end->mes2 = &rows->missB->gameObject();
+    end->mes3 = &rows->missC->gameObject();
     end->endgameNormal = normal;
     end->endLessModeGo = endlessResult(card, end, parts.btnRellumAds);
     buttons(card, end, gui);

@@ -220,6 +220,10 @@ void paint(IconKind kind, Painter& p) {
             p.stroke({-0.32f, 0.02f}, {-0.1f, -0.22f}, 0.14f);
             p.stroke({-0.1f, -0.22f}, {0.34f, 0.26f}, 0.14f);
             return;
+        case IconKind::Cross:
+            p.stroke({-0.24f, -0.24f}, {0.24f, 0.24f}, 0.14f);
+            p.stroke({-0.24f, 0.24f}, {0.24f, -0.24f}, 0.14f);
+            return;
     }
 }
 

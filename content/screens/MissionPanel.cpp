@@ -1,9 +1,11 @@
 // The panel before a level's fight: the level's missions (their rows are filled by the
-// missions) and the button that starts the fight.
-#include "content/screens/GuiAction.h"
+// scene's MissionManager) and the button that starts the fight.
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
 #include "content/screens/ScreenStyle.h"
+#include "economy/LoadInfoMission.h"
+#include "economy/MissionScript.h"
+#include "economy/PanelMission.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
@@ -20,21 +22,21 @@ constexpr float kRowsTop = 216.0f;
 
 }  // namespace
 
-GameObject* buildMissionPanel(GameObject* canvas, GUIManager* gui) {
+GameObject* buildMissionPanel(GameObject* canvas) {
     GameObject* panel = filled(canvas, "MissionPanel");
     panel->addComponent<engine::Panel>();
+    auto* opener = panel->addComponent<PanelMission>();
     GameObject* card = panelCard(panel, kCard);
     label(placed(card, "txtMissions", {0.5f, 0.0f}, {0.0f, 48.0f}, {kCard.x - 96.0f, 136.0f}), "MISSIONS",
           type::kTitle, colors::kText);
-    missionRow(card, "missA", kRowsTop);
-    missionRow(card, "missB", kRowsTop + kMissionRowStep);
-    missionRow(card, "missC", kRowsTop + 2.0f * kMissionRowStep);
+    auto* rows = panel->addComponent<LoadInfoMission>();
+    rows->missA = missionRow(card, "missA", kRowsTop);
+    rows->missB = missionRow(card, "missB", kRowsTop + kMissionRowStep);
+    rows->missC = missionRow(card, "missC", kRowsTop + 2.0f * kMissionRowStep);
     GameObject* start = placed(card, "btnStartMission", {0.5f, 1.0f}, {0.0f, -64.0f}, {600.0f, 150.0f});
-    auto startFight = guiAction(gui, &GUIManager::SkipMission);
-    engine::Ref<GameObject> shown(panel);
-    wideButton(start, IconKind::Play, "Start", primaryLook())->onClick.addListener([startFight, shown] {
-        startFight();
-        if (GameObject* p = shown.get()) p->setActive(false);
+    engine::Ref<PanelMission> shown(opener);
+    wideButton(start, IconKind::Play, "Start", primaryLook())->onClick.addListener([shown] {
+        if (PanelMission* p = shown.get()) p->clickStart();
     });
     return panel;
 }

@@ -1,6 +1,6 @@
 // The level pause panel: resume, restart, level list and menu; the three boosters, each
-// under its cover until the boosters arrive (one cover over all of them in the endless
-// mode); the switch between the left- and right-hand stick layouts; the options button,
+// with its owned count and a cover shown while none is owned (one cover over all of them in
+// the endless mode); the switch between the left- and right-hand stick layouts; the options button,
 // which swaps the panel for the options panel until its Back.
 #include <array>
 
@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "modes/GUIManager.h"
+#include "modes/BoosterScript.h"
 #include "modes/PauseGameScript.h"
 
 namespace screens {
@@ -53,7 +54,18 @@ void mainButtons(GameObject* card, GUIManager* gui) {
     }
 }
 
-void boosters(GameObject* card, PauseGameScript* pause) {
+// The owned count in the tile's top right corner.
+engine::Text* countBadge(GameObject* tile) {
+    constexpr Vec2 kBadge{72.0f, 48.0f};
+    GameObject* badge = placed(tile, "Count", {1.0f, 0.0f}, {-10.0f, 10.0f}, kBadge);
+    plate(badge, colors::kPrimary, kBadge.y * 0.5f);
+    engine::Text* count = valueLabel(filled(badge, "txtCount"), type::kCaption, colors::kPrimaryInk);
+    count->tabularDigits = true;
+    return count;
+}
+
+void boosters(GameObject* card, PauseParts& parts) {
+    PauseGameScript* pause = parts.script;
     label(placed(card, "txtBoosters", {0.5f, 0.0f}, {0.0f, 436.0f}, {800.0f, 48.0f}), "Boosters", type::kBody,
           colors::kMuted);
     float width = 3.0f * kBooster.x + 2.0f * kGap;
@@ -71,8 +83,12 @@ void boosters(GameObject* card, PauseGameScript* pause) {
     }};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Vec2 at{static_cast<float>(i) * (kBooster.x + kGap), 0.0f};
-        tileButton(placed(row, entries[i].button, {0.0f, 0.0f}, at, kBooster), entries[i].icon, entries[i].key,
-                   secondaryLook());
+        GameObject* tile = placed(row, entries[i].button, {0.0f, 0.0f}, at, kBooster);
+        auto* booster = tile->addComponent<BoosterScript>();
+        booster->btn = tileButton(tile, entries[i].icon, entries[i].key, secondaryLook());
+        booster->txtInfo = countBadge(tile);
+        booster->index = static_cast<int>(i);
+        parts.boosters[i] = booster;
         pause->blockItem[i] = lockCover(row, entries[i].cover, {0.0f, 0.0f}, at, kBooster);
     }
     GameObject* endless = lockCover(row, "panelBlockModeEndless", {0.5f, 0.5f}, {}, {width + 24.0f, kBooster.y + 24.0f});
@@ -113,7 +129,7 @@ PauseParts buildPausePanel(GameObject* canvas, GUIManager* gui) {
     label(placed(card, "txtPaused", {0.5f, 0.0f}, {0.0f, 48.0f}, {kCard.x - 96.0f, 128.0f}), "PAUSED", type::kTitle,
           colors::kText);
     mainButtons(card, gui);
-    boosters(card, parts.script);
+    boosters(card, parts);
     // Each button shows the layout in use; a press switches to the other one.
     parts.btnJoyLeft = layoutButton(card, "btnJoyLeft", "Joystick: left", gui, &GUIManager::changeJoyToLeft);
     parts.btnJoyRight = layoutButton(card, "btnJoyRight", "Joystick: right", gui, &GUIManager::changeJoyToRight);

@@ -4,6 +4,8 @@
 
 #include "content/screens/ScreenStyle.h"
 #include "content/screens/UiIcon.h"
+#include "economy/CompleteMissionScript.h"
+#include "economy/MissionScript.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -118,15 +120,26 @@ GameObject* lockCover(GameObject* parent, std::string name, Vec2 anchor, Vec2 po
     return cover;
 }
 
-GameObject* missionRow(GameObject* parent, std::string name, float top) {
+MissionScript* missionRow(GameObject* parent, std::string name, float top) {
     constexpr Vec2 kRow{920.0f, 100.0f};
+    constexpr float kMark = 64.0f;
     GameObject* row = placed(parent, std::move(name), {0.5f, 0.0f}, {0.0f, top}, kRow);
     plate(row, colors::kPlate, kButtonRadius);
-    icon(placed(row, "Star", {0.0f, 0.5f}, {24.0f, 0.0f}, {60.0f, 60.0f}), IconKind::Star, colors::kStarEmpty);
+    auto* script = row->addComponent<MissionScript>();
     engine::Text* text = valueLabel(placed(row, "txtMission", {0.0f, 0.5f}, {104.0f, 0.0f}, {kRow.x - 128.0f, 64.0f}),
                                     type::kBody, colors::kText);
     text->alignment = engine::TextAlign::Left;
-    return row;
+    script->txtMission = text;
+    // The mark sits on a round badge at the row's start; the badge stays, the tick or the
+    // cross on it changes.
+    GameObject* badge = placed(row, "completedMission", {0.0f, 0.5f}, {20.0f, 0.0f}, {kMark, kMark});
+    plate(badge, colors::kGround, kMark * 0.5f);
+    auto* mark = badge->addComponent<CompleteMissionScript>();
+    mark->checkY = icon(filled(badge, "checkY", 6.0f), IconKind::Tick, colors::kSuccess);
+    mark->checkX = icon(filled(badge, "checkX", 10.0f), IconKind::Cross, colors::kMuted);
+    mark->changeStatus(false);
+    script->completedMission = mark;
+    return script;
 }
 
 }  // namespace screens

@@ -15,6 +15,7 @@ class RectTransform;
 class Text;
 }  // namespace engine
 
+class MissionScript;
 class UiIcon;
 
 namespace screens {
@@ -58,9 +59,9 @@ engine::GameObject* panelCard(engine::GameObject* panel, engine::Vec2 size);
 engine::GameObject* lockCover(engine::GameObject* parent, std::string name, engine::Vec2 anchor,
                               engine::Vec2 position, engine::Vec2 size);
 
-// One mission row, `top` from the top of its parent: a star that lights when the mission is
-// met and a "txtMission" label for the mission's text.
+// One mission row, `top` from the top of its parent: a "txtMission" label for the mission's
+// text and its mark, a tick "checkY" when the mission is met and a cross "checkX" when not.
 constexpr float kMissionRowStep = 120.0f;
-engine::GameObject* missionRow(engine::GameObject* parent, std::string name, float top);
+MissionScript* missionRow(engine::GameObject* parent, std::string name, float top);
 
 }  // namespace screens

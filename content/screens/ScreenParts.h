@@ -1,6 +1,8 @@
 #pragma once
 // The pieces buildMatchScreens puts together, one builder per screen. Each builds its
 // objects under `parent` and returns what the match components need from it.
+#include <array>
+
 #include "content/MatchScreens.h"
 
 namespace engine {
@@ -9,11 +11,13 @@ class Text;
 }  // namespace engine
 
 class GUIManager;
+class LoadInfoMission;
 class GUIScreenSpace;
 class EndGameScript;
 class FadeScript;
 class OldTVScript;
 class PauseGameScript;
+class BoosterScript;
 class SoloModeManager;
 
 namespace screens {
@@ -27,16 +31,20 @@ struct PauseParts {
     PauseGameScript* script = nullptr;
     engine::GameObject* btnJoyLeft = nullptr;
     engine::GameObject* btnJoyRight = nullptr;
+    // The booster buttons: health, strength, kill.
+    std::array<BoosterScript*, 3> boosters{};
 };
 PauseParts buildPausePanel(engine::GameObject* canvas, GUIManager* gui);
 
 struct EndParts {
     EndGameScript* script = nullptr;
     engine::GameObject* btnRellumAds = nullptr;
+    LoadInfoMission* missions = nullptr;  // the rows mes1 to mes3
 };
 EndParts buildEndScreen(engine::GameObject* canvas, GUIManager* gui);
 
-engine::GameObject* buildMissionPanel(engine::GameObject* canvas, GUIManager* gui);
+// The mission panel with its PanelMission and its LoadInfoMission rows missA to missC.
+engine::GameObject* buildMissionPanel(engine::GameObject* canvas);
 
 FadeScript* buildFade(engine::GameObject* canvas);
 

@@ -75,7 +75,7 @@ TEST(LevelFile, WeaponsLieAndEnemiesHoldThem) {
 
 TEST(LevelFile, ReservedKeysMayBeEmptyArrays) {
     json level = validLevel();
-    for (const char* key : {"missions", "weapons", "hazards"}) level[key] = json::array();
+    for (const char* key : {"weapons", "hazards"}) level[key] = json::array();
     std::string error;
     EXPECT_TRUE(parseLevelFile("L.json", level.dump(), error)) << error;
 }
@@ -95,6 +95,35 @@ TEST(LevelFile, WavesNameTheirVariantsCountAndSpawns) {
     auto plain = parseLevelFile("L.json", validLevel().dump(), error);
     ASSERT_TRUE(plain) << error;
     EXPECT_EQ(plain->waves.count, 0) << "no block, no waves";
+}
+
+// The third mission: the health mission at 30 unless the file says otherwise; a threshold
+// left out keeps its kind's default.
+TEST(LevelFile, MissionsGiveTheThirdMission) {
+    struct Case {
+        const char* missions;  // null: no "missions" key
+        MISSION kind;
+        float healthLeft;
+        float seconds;
+    };
+    const Case cases[] = {
+        {nullptr, MISSION::HEALTH_LEFT, 30.0f, 15.0f},
+        {R"({"kind": "health"})", MISSION::HEALTH_LEFT, 30.0f, 15.0f},
+        {R"({"kind": "health", "healthLeft": 45})", MISSION::HEALTH_LEFT, 45.0f, 15.0f},
+        {R"({"kind": "time"})", MISSION::COMPLETE_IN, 30.0f, 15.0f},
+        {R"({"kind": "time", "seconds": 22.5})", MISSION::COMPLETE_IN, 30.0f, 22.5f},
+    };
+    for (const Case& c : cases) {
+        json level = validLevel();
+        if (c.missions) level["missions"] = json::parse(c.missions);
+        std::string error;
+        auto read = parseLevelFile("L.json", level.dump(), error);
+        ASSERT_TRUE(read) << error;
+        const char* shown = c.missions ? c.missions : "(none)";
+        EXPECT_EQ(read->missions.missC, c.kind) << shown;
+        EXPECT_EQ(read->missions.rate_health_left, c.healthLeft) << shown;
+        EXPECT_EQ(read->missions.completeInSeconds, c.seconds) << shown;
+    }
 }
 
 TEST(LevelFile, EveryShippedLevelReads) {
@@ -217,8 +246,27 @@ const FaultCase kFaults[] = {
      nullptr, "\"weapons[0].angle\": must be a number from -360 to 360"},
     {"TooManyWeapons", set("/weapons", json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})), nullptr,
      "\"weapons\": must hold from 0 to 16 entries, not 17"},
-    {"ReservedInUse", set("/missions", json::array({"kill"})), nullptr,
-     "\"missions\": is not supported yet: leave it out or empty"},
+    {"ReservedInUse", set("/hazards", json::array({"saw"})), nullptr,
+     "\"hazards\": is not supported yet: leave it out or empty"},
+    {"MissionsNotAnObject", set("/missions", json::array()), nullptr, "\"missions\": must be an object"},
+    {"MissionKindMissing", set("/missions", {{"healthLeft", 40}}), nullptr, "\"missions.kind\": is missing"},
+    {"MissionKindAsNumber", set("/missions", {{"kind", 2}}), nullptr, "\"missions.kind\": must be a text"},
+    {"UnknownMissionKind", set("/missions", {{"kind", "speed"}}), nullptr,
+     "\"missions.kind\": is not a mission kind: \"speed\" (known: \"health\", \"time\")"},
+    {"UnknownMissionKey", set("/missions", {{"kind", "time"}, {"bonus", 1}}), nullptr,
+     "\"missions.bonus\": is not a known key"},
+    {"HealthLeftAll", set("/missions", {{"kind", "health"}, {"healthLeft", 100}}), nullptr,
+     "\"missions.healthLeft\": must be a number from 0 to 99"},
+    {"HealthLeftNegative", set("/missions", {{"kind", "health"}, {"healthLeft", -1}}), nullptr,
+     "\"missions.healthLeft\": must be a number from 0 to 99"},
+    {"HealthLeftAsText", set("/missions", {{"kind", "health"}, {"healthLeft", "30%"}}), nullptr,
+     "\"missions.healthLeft\": must be a number"},
+    {"SecondsZero", set("/missions", {{"kind", "time"}, {"seconds", 0}}), nullptr,
+     "\"missions.seconds\": must be a number from 1 to 600"},
+    {"SecondsOnAHealthMission", set("/missions", {{"kind", "health"}, {"seconds", 20}}), nullptr,
+     "\"missions.seconds\": belongs to the other kind: a \"health\" mission takes \"healthLeft\""},
+    {"HealthLeftOnATimeMission", set("/missions", {{"kind", "time"}, {"healthLeft", 20}}), nullptr,
+     "\"missions.healthLeft\": belongs to the other kind: a \"time\" mission takes \"seconds\""},
 };
 
 struct LevelFileFaults : ::testing::TestWithParam<FaultCase> {};

@@ -13,6 +13,7 @@
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
 #include "frame/RAMMode.h"
+#include "modes/BoosterManager.h"
 #include "modes/EndlessModeManager.h"
 #include "modes/EnemiesManager.h"
 #include "modes/GUIManager.h"
@@ -40,7 +41,7 @@ public:
     SavedStatics() {
         keep(BadLogic::win, BadLogic::lose, BadLogic::pause, BadLogic::ranger, BadLogic::rangerMoveScript,
              BadLogic::boosterStengh, BadLogic::useHealth, BadLogic::powerOfStick, BadLogic::isVibration,
-             BadLogic::speedVelocity);
+             BadLogic::speedVelocity, BoosterManager::UsedSkill);
         keep(RAMMode::nameMode, RAMMode::nameLevel, RAMMode::nameUI, RAMMode::keyModeNext, RAMMode::maxlevel,
              RAMMode::replay, RAMMode::replayLevel, RAMMode::MODEINFOS, RAMMode::CURMODEINFO);
         keep(CoinManager::coin, CoinManager::totalStar);

@@ -1,0 +1,13 @@
+#include "economy/Booster_Item.h"
+
+#include <string>
+
+#include "frame/CoinManager.h"
+#include "frame/SceneRefs.h"
+
+void Booster_Item::onEnable() {
+    CoinManager::GetCoin();
+    showCoin();
+}
+
+void Booster_Item::showCoin() { setLabel(txtCoin, std::to_string(CoinManager::coin)); }

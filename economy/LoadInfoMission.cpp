@@ -1,0 +1,28 @@
+#include "economy/LoadInfoMission.h"
+
+#include "economy/MissionConfig.h"
+#include "economy/MissionManager.h"
+#include "economy/MissionScript.h"
+
+void LoadInfoMission::setInfoStart(const engine::Ref<MissionScript>& mS, const MissionConfig& temp) {
+    MissionScript* row = mS.get();
+    if (!row) return;
+    row->setInfo(temp.text);
+    row->setState(temp.state);
+}
+
+void LoadInfoMission::setInfoAll() {
+    MissionManager* missions = MissionManager::Instance.get();
+    if (!missions) return;
+    setInfoStart(missA, missions->infoMissionA());
+    setInfoStart(missB, missions->infoMissionB());
+    setInfoStart(missC, missions->infoMissionC());
+}
+
+void LoadInfoMission::SetCompletedMission(bool stateA, bool stateB, bool stateC) {
+    const bool states[] = {stateA, stateB, stateC};
+    const engine::Ref<MissionScript>* rows[] = {&missA, &missB, &missC};
+    for (int i = 0; i < 3; ++i) {
+        if (MissionScript* row = rows[i]->get()) row->setState(states[i]);
+    }
+}

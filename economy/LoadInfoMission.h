@@ -1,0 +1,22 @@
+#pragma once
+// A panel that lists a level's three missions (the one before the fight, the one on the end
+// screen): fills its rows from the scene's MissionManager and marks them met or not.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+class MissionScript;
+struct MissionConfig;
+
+class LoadInfoMission : public engine::Component {
+public:
+    // The rows, in mission order.
+    engine::Ref<MissionScript> missA;
+    engine::Ref<MissionScript> missB;
+    engine::Ref<MissionScript> missC;
+
+    // The row shows the mission's text and whether it was met before.
+    void setInfoStart(const engine::Ref<MissionScript>& mS, const MissionConfig& temp);
+    // Every row from MissionManager::Instance's configs; nothing without a manager.
+    void setInfoAll();
+    void SetCompletedMission(bool stateA, bool stateB, bool stateC);
+};
