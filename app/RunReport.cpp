@@ -22,9 +22,11 @@
 #include "frame/RAMMode.h"
 #include "frame/SetupScript.h"
 #include "frame/StoredKeys.h"
+#include "modes/EndlessModeManager.h"
 #include "modes/BoosterManager.h"
 #include "modes/EnemiesManager.h"
 #include "modes/GUIManager.h"
+#include "modes/VikingSpawnEnemy.h"
 #include "settings/MusicAndSoundMan.h"
 
 using nlohmann::json;
@@ -92,6 +94,20 @@ json rosterJson() {
     EnemiesManager* roster = EnemiesManager::Instance.get();
     if (!roster) return nullptr;
     return {{"count", roster->numTotalEnemy}, {"coinTemp", roster->coinTemp}};
+}
+
+// The endless run: its kills and the stored best; null outside the endless scene.
+json endlessJson() {
+    const EndlessModeManager* run = EndlessModeManager::Instance_.get();
+    if (!run) return nullptr;
+    return {{"kills", run->count}, {"best", engine::PlayerPrefs::GetInt(StoredKeys::BESTKILL)}};
+}
+
+// A wave level's waves: the wave enemies brought in and how many it has; null elsewhere.
+json wavesJson() {
+    const VikingSpawnEnemy* waves = VikingSpawnEnemy::Instance_.get();
+    if (!waves) return nullptr;
+    return {{"brought", waves->count}, {"total", waves->maxEnemy}};
 }
 
 // The boosters: each kind's stored stock and its use in this fight (health and strength: fired
@@ -261,6 +277,8 @@ json buildReport(engine::Engine& engine, int frames) {
             {"bulletsInFlight", bulletsInFlightJson()},
             {"store", storeJson()},
             {"roster", rosterJson()},
+            {"endless", endlessJson()},
+            {"waves", wavesJson()},
             {"coins", CoinManager::coin},
             {"boosters", boostersJson(engine)},
             {"outcome", outcomeJson()},

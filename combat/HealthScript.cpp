@@ -15,6 +15,7 @@
 #include "frame/SceneRefs.h"
 #include "frame/SetupScript.h"
 #include "frame/Vocabulary.h"
+#include "modes/EndlessModeManager.h"
 #include "modes/EnemiesManager.h"
 #include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
@@ -185,8 +186,16 @@ void HealthScript::resetDame() {
 
 void HealthScript::RevivePlayer() { startCoroutine(delay_revivePlayer()); }
 
+// The next endless enemy comes, far from where the camera's player is.
 engine::Routine HealthScript::delay_getEnemy() {
     co_await engine::WaitForSecondsRealtime{1.0};
+    EndlessModeManager* run = EndlessModeManager::Instance_.get();
+    if (!run) co_return;
+    engine::Vec3 player;
+    if (CameraScript* camera = CameraScript::Instance.get()) {
+        if (GameObject* target = camera->player.get()) player = target->transform().position();
+    }
+    run->_GetEnemy(player);
 }
 
 // The banner names the two-player winner (the other player) or the loss.

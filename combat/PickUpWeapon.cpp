@@ -24,6 +24,8 @@ void PickUpWeapon::start() {
     movement = getComponentInParent<MovementScript>();
     health = getComponentInParent<HealthScript>();
     swapColor = getComponent<SwapColorOnHit>();
+    // A pool runs the start-up before its enemy enters; the marker made then is kept.
+    if (triggerFixWeapon) return;
     GameObject* marker = engine().instantiate(templatePaths::TriggerFixWeapon);
     if (!marker) return;
     marker->setTag(gameObject().tag());

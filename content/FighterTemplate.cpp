@@ -212,7 +212,7 @@ engine::GameObject* buildFighter(engine::Engine& e, const FighterSettings& setti
     e.beginConstruction();
     engine::GameObject* root = e.createObject(settings.name);
     root->setTag(settings.rootTag);
-    root->transform().setPosition(hip + kRootOffset);
+    root->transform().setPosition(fighterRootPosition(hip));
     root->transform().setLocalScale({kRootScale, kRootScale});
 
     auto* setup = root->addComponent<SetupScript>();
@@ -266,6 +266,8 @@ engine::GameObject* buildFighter(engine::Engine& e, const FighterSettings& setti
     e.endConstruction();
     return root;
 }
+
+Vec2 fighterRootPosition(Vec2 hip) { return hip + kRootOffset; }
 
 engine::Template fighterTemplate(FighterSettings settings) {
     return {settings.name, [settings](engine::Engine& e) { return buildFighter(e, settings, {0.0f, 0.0f}); }};

@@ -67,4 +67,6 @@ const std::vector<PartLayout>& fighterParts();
 // Builds a fighter with its hip at `hip` (root and parts in the scene, creation calls pending
 // until the enclosing construction ends).
 engine::GameObject* buildFighter(engine::Engine& engine, const FighterSettings& settings, engine::Vec2 hip);
+// Where the root of a fighter whose hip is at `hip` stands (a spawn point places the root).
+engine::Vec2 fighterRootPosition(engine::Vec2 hip);
 engine::Template fighterTemplate(FighterSettings settings);

@@ -10,7 +10,7 @@
 using nlohmann::json;
 
 namespace {
-constexpr std::string_view kReserved[] = {"hazards", "waves"};
+constexpr std::string_view kReserved[] = {"hazards"};
 
 // The names a fault line offers in place of an unknown one: "a", "b", "c".
 template <class Names>
@@ -86,6 +86,14 @@ bool readPlayer(JsonFields& f, const json& root, LevelFile& level) {
     return true;
 }
 
+// The enemy variant at `field`; a fault naming the known ones for any other name.
+bool checkVariant(JsonFields& f, std::string_view field, const std::string& name) {
+    if (enemyVariant(name)) return true;
+    std::vector<std::string> known;
+    for (const EnemyVariant& v : enemyVariants()) known.push_back(v.name);
+    return f.fail(field, "is not an enemy variant: \"" + name + "\" (known: " + quotedList(known) + ")");
+}
+
 bool readEnemies(JsonFields& f, const json& root, LevelFile& level) {
     const json* enemies = f.array(root, "", "enemies", 1, kMaxLevelEnemies);
     if (!enemies) return false;
@@ -95,13 +103,7 @@ bool readEnemies(JsonFields& f, const json& root, LevelFile& level) {
         if (!f.object(entry, field, {"variant", "position", "weapon"})) return false;
         LevelEnemy enemy;
         auto variant = f.text(entry, field, "variant");
-        if (!variant) return false;
-        if (!enemyVariant(*variant)) {
-            std::vector<std::string> known;
-            for (const EnemyVariant& v : enemyVariants()) known.push_back(v.name);
-            return f.fail(JsonFields::path(field, "variant"),
-                          "is not an enemy variant: \"" + *variant + "\" (known: " + quotedList(known) + ")");
-        }
+        if (!variant || !checkVariant(f, JsonFields::path(field, "variant"), *variant)) return false;
         enemy.variant = *variant;
         if (!readSpawn(f, entry, field, level.arena, enemy.position)) return false;
         if (entry.contains("weapon")) {
@@ -161,6 +163,36 @@ bool readWeapons(JsonFields& f, const json& root, LevelFile& level) {
                                                                     " to " + JsonFields::path(spawnField, "position"));
         }
         level.weapons.push_back(weapon);
+    }
+    return true;
+}
+
+// The waves: which variants come, how many must be beaten, and where they may enter.
+bool readWaves(JsonFields& f, const json& root, LevelFile& level) {
+    if (!root.contains("waves")) return true;
+    const json& waves = root["waves"];
+    if (!f.object(waves, "waves", {"variants", "count", "spawns"})) return false;
+    const json* variants = f.array(waves, "waves", "variants", 1, kMaxWaveVariants);
+    if (!variants) return false;
+    for (std::size_t i = 0; i < variants->size(); ++i) {
+        std::string field = JsonFields::path("waves.variants", i);
+        const json& name = (*variants)[i];
+        if (!name.is_string()) return f.fail(field, "must be a text");
+        if (!checkVariant(f, field, name.get<std::string>())) return false;
+        level.waves.variants.push_back(name.get<std::string>());
+    }
+    auto count = f.integer(waves, "waves", "count", 1, kMaxWaveEnemies);
+    if (!count) return false;
+    level.waves.count = *count;
+    if (!waves.contains("spawns")) return true;
+    const json* spawns = f.array(waves, "waves", "spawns", 1, kMaxWaveSpawns);
+    if (!spawns) return false;
+    for (std::size_t i = 0; i < spawns->size(); ++i) {
+        std::string field = JsonFields::path("waves.spawns", i);
+        const json& entry = (*spawns)[i];
+        engine::Vec2 at;
+        if (!f.object(entry, field, {"position"}) || !readSpawn(f, entry, field, level.arena, at)) return false;
+        level.waves.spawns.push_back(at);
     }
     return true;
 }
@@ -250,7 +282,7 @@ std::optional<LevelFile> parseLevelFile(std::string_view file, std::string_view 
                  {"arena", "player", "enemies", "camera", "endMode", "missions", "weapons", "hazards", "waves"}) &&
         readArena(f, *root, level.arena) && readPlayer(f, *root, level) && readEnemies(f, *root, level) &&
         checkSpacing(f, level) && readWeapons(f, *root, level) && readCamera(f, *root, level.camera) &&
-        readMissions(f, *root, level.missions) && readReserved(f, *root);
+        readWaves(f, *root, level) && readMissions(f, *root, level.missions) && readReserved(f, *root);
     if (ok) {
         auto endMode = f.boolean(*root, "", "endMode");
         if (endMode) level.endMode = *endMode;

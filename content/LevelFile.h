@@ -1,12 +1,12 @@
 #pragma once
 // A fight level as its file describes it: content/levels/<scene name>.json. The file holds
 // the arena, the player's spawn and health, the enemies with their variants and spawns, the
-// camera's values, whether the level is the last of its mode, the weapons lying in the arena
-// the weapon each enemy holds from the start and the third mission. Every key is required
-// but "weapons", an enemy's "weapon" and "missions" (without it the third mission is the
-// health mission at its default share); "hazards" and "waves" are reserved for what later
-// levels bring and may only be empty arrays for now; any other key is refused.
-// content/levels/README.md shows the format.
+// camera's values, whether the level is the last of its mode, the weapons lying in the arena,
+// the weapon each enemy holds from the start, the third mission, and the waves that follow
+// the placed enemies. Every key is required but "weapons", an enemy's "weapon", "missions"
+// (without it the third mission is the health mission at its default share) and "waves";
+// "hazards" is reserved for what later levels bring and may only be an empty array for now;
+// any other key is refused. content/levels/README.md shows the format.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +41,15 @@ struct LevelCamera {
     bool stopcam = false;
 };
 
+// The enemies that enter one at a time once the placed ones are gone: each drawn from
+// `variants`; the level is won when `count` of them are beaten. They enter at the spawn
+// farthest from the player: one of `spawns`, or of the placed enemies' spawns without any.
+struct LevelWaves {
+    std::vector<std::string> variants;  // EnemyVariants names
+    int count = 0;                      // 0: the level has no waves
+    std::vector<engine::Vec2> spawns;   // hips, as the enemies' positions
+};
+
 struct LevelFile {
     ArenaSize arena;
     engine::Vec2 playerPosition;
@@ -50,6 +59,7 @@ struct LevelFile {
     bool endMode = false;
     std::vector<LevelWeapon> weapons;
     LevelMissions missions;
+    LevelWaves waves;
 };
 
 // Limits a level keeps so that every fighter fits in the arena and none starts inside another.
@@ -63,6 +73,9 @@ inline constexpr float kWeaponSpacing = 2.0f;   // a lying weapon's grip from ev
 inline constexpr double kMaxHealthLeft = 99.0;
 inline constexpr double kMinMissionSeconds = 1.0;
 inline constexpr double kMaxMissionSeconds = 600.0;
+inline constexpr int kMaxWaveEnemies = 50;
+inline constexpr int kMaxWaveVariants = 8;  // a variant named twice comes twice as often
+inline constexpr int kMaxWaveSpawns = 8;
 
 // Reads a level from its text; `file` names it in the fault line kept in `error`.
 std::optional<LevelFile> parseLevelFile(std::string_view file, std::string_view text, std::string& error);

@@ -11,12 +11,15 @@
 #include "content/LevelStart.h"
 #include "content/MatchScreens.h"
 #include "content/ModeList.h"
+#include "content/PooledEnemies.h"
 #include "content/WeaponTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "frame/RAMMode.h"
 #include "frame/Vocabulary.h"
+#include "modes/EnemiesManager.h"
+#include "modes/VikingSpawnEnemy.h"
 
 namespace {
 constexpr std::string_view kLevelFolder = "levels";
@@ -61,6 +64,21 @@ std::vector<engine::Ref<engine::GameObject>> addEnemies(engine::Engine& engine, 
     return roots;
 }
 
+// A wave level: the roster asks the wave spawner for more once the placed enemies are gone.
+// The waves enter at their own spawns, or where the placed enemies started.
+void addWaves(engine::Engine& engine, engine::GameObject& manager, const LevelFile& level) {
+    manager.getComponent<EnemiesManager>()->SpawnSmooth = true;
+    std::vector<engine::Vec2> hips = level.waves.spawns;
+    if (hips.empty()) {
+        for (const LevelEnemy& enemy : level.enemies) hips.push_back(enemy.position);
+    }
+    engine::GameObject* holder = engine.createObject("WaveSpawner");
+    auto* waves = holder->addComponent<VikingSpawnEnemy>();
+    waves->enemies = pooledEnemyTemplates(level.waves.variants, static_cast<int>(level.enemies.size()), false);
+    waves->maxEnemy = level.waves.count;
+    waves->posSpawn = spawnPoints(*holder, "WaveSpawn", hips);
+}
+
 void addWeapons(engine::Engine& engine, const LevelFile& level) {
     for (const LevelWeapon& weapon : level.weapons) makeWeapon(engine, weapon.templateName, weapon.position, weapon.angle);
 }
@@ -86,12 +104,13 @@ void buildLevelScene(engine::Engine& engine, std::string_view sceneName) {
         engine.loadScene(sceneNames::MainMenuIndex);
         return;
     }
-    addGameManager(engine);
+    engine::GameObject* manager = addGameManager(engine);
     buildFightArena(engine, level->arena);
     FighterSettings player = playerFighter();
     player.health = level->playerHealth;
     buildFighter(engine, player, level->playerPosition);
     addFightCamera(engine, level->camera, addEnemies(engine, *level));
+    if (level->waves.count > 0) addWaves(engine, *manager, *level);
     addWeapons(engine, *level);
     MatchScreenSetup setup;
     setup.endMode = level->endMode;

@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/ArenaScenes.h"
+#include "content/EndlessScene.h"
 #include "content/LevelScenes.h"
 #include "content/OptionsScene.h"
 #include "content/SandboxScenes.h"
@@ -24,4 +25,5 @@ void registerScenes(engine::Engine& engine) {
     engine.scenes().add("UiGallery", buildUiGalleryScene);
     engine.scenes().add("Options", buildOptionsScene);
     engine.scenes().add("Armory", buildArmoryScene);
+    engine.scenes().add(std::string(sceneNames::EndlessMode), buildEndlessScene);
 }

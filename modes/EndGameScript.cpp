@@ -7,6 +7,7 @@
 #include "frame/BestKill.h"
 #include "frame/StoredKeys.h"
 #include "frame/SceneRefs.h"
+#include "modes/EndlessModeManager.h"
 #include "modes/GUIScreenSpace.h"
 #include "services/GameSdkRellum.h"
 
@@ -52,9 +53,11 @@ void EndGameScript::_onLose(bool endlessMode) {
 }
 
 namespace {
-// The kills of the endless run. Nothing counts them yet: the endless mode's manager will, and
-// this reads its count once it exists. Until then a run has no kills.
-int endlessRunKills() { return 0; }
+// The kills of the endless run; none without the endless manager.
+int endlessRunKills() {
+    const EndlessModeManager* run = EndlessModeManager::Instance_.get();
+    return run ? run->count : 0;
+}
 }  // namespace
 
 void EndGameScript::getBestKill() { showBestKill(endlessRunKills()); }

@@ -9,10 +9,12 @@
 #include "frame/CoinManager.h"
 #include "frame/RAMMode.h"
 #include "frame/SceneRefs.h"
+#include "fighters/PlayerMovement.h"
 #include "frame/Vocabulary.h"
 #include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
 #include "modes/MatchTexts.h"
+#include "modes/VikingSpawnEnemy.h"
 #include "presentation/FloatingTextPool.h"
 
 using engine::GameObject;
@@ -44,13 +46,23 @@ void EnemiesManager::removeEnemy_(engine::Vec3 pos) {
     if (endlessMode) return;
     --numTotalEnemy;
     if (numTotalEnemy < 1) {
-        // A wave scene asks the wave spawner for the next enemy here, once that spawner exists.
-        if (!SpawnSmooth && !BadLogic::lose) {
+        if (SpawnSmooth) {
+            askForWave();
+        } else if (!BadLogic::lose) {
             BadLogic::win = true;
             startCoroutine(delayOnWin());
         }
     }
     payKill(pos);
+}
+
+// The next wave enemy enters far from the player's fighter (the origin without one).
+void EnemiesManager::askForWave() {
+    VikingSpawnEnemy* waves = VikingSpawnEnemy::Instance_.get();
+    if (!waves) return;
+    engine::Vec3 player;
+    if (PlayerMovement* fighter = PlayerMovement::Instance.get()) player = fighter->transform().position();
+    waves->_GetEnemy(player);
 }
 
 // The kill that wins is paid too; the amount floats up at the place of death.

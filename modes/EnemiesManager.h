@@ -50,5 +50,6 @@ public:
     engine::Routine delayOnWin();
 
 private:
+    void askForWave();
     void payKill(engine::Vec3 pos);
 };

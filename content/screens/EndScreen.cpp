@@ -51,7 +51,7 @@ GameObject* endlessResult(GameObject* card, EndGameScript* end, GameObject*& rev
     end->txtCurrentkill = statTile(group, "Kills", "Kills", -212.0f);
     end->txtBestkill = statTile(group, "Best", "Best", 212.0f);
     GameObject* offer = placed(group, "ReviveOffer", {0.5f, 0.0f}, {0.0f, kRowsTop + 236.0f}, {640.0f, 128.0f});
-    revive = filled(offer, "btnRellumAds");
+    revive = placed(offer, "btnRellumAds", {0.5f, 0.5f}, {}, rectOf(offer).size);
     wideButton(revive, IconKind::Play, "Revive with a video", primaryLook());
     return group;
 }
@@ -89,13 +89,14 @@ EndParts buildEndScreen(GameObject* canvas, GUIManager* gui) {
     EndParts parts;
     EndGameScript* end = parts.script = panel->addComponent<EndGameScript>();
     GameObject* card = panelCard(panel, kCard);
-    end->titleWin = title(card, "titleWin", "VICTORY", colors::kSuccess);
-    end->titleLose = title(card, "titleLose", "DEFEAT", colors::kDanger);
+    // The level's face: its title and mission rows; the endless result takes its place.
+    GameObject* normal = filled(card, "endgameNormal");
+    end->titleWin = title(normal, "titleWin", "VICTORY", colors::kSuccess);
+    end->titleLose = title(normal, "titleLose", "DEFEAT", colors::kDanger);
     // Shown with the loss title, where a won level lists its missions.
     GameObject* hint = placed(end->titleLose.get(), "txtTryAgain", {0.5f, 1.0f}, {0.0f, 260.0f}, {900.0f, 64.0f});
     label(hint, "Your fighter fell. Try again!", type::kHeading * 0.75f, colors::kMuted);
     icon(placed(hint, "Heart", {0.5f, 0.0f}, {0.0f, -150.0f}, {120.0f, 120.0f}), IconKind::Heart, colors::kDanger);
-    GameObject* normal = filled(card, "endgameNormal");
     auto* rows = parts.missions = normal->addComponent<LoadInfoMission>();
     rows->missA = missionRow(normal, "mes1", kRowsTop);
     rows->missB = missionRow(normal, "mes2", kRowsTop + kMissionRowStep);

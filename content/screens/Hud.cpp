@@ -41,10 +41,16 @@ GameObject* stickLayout(GameObject* parent, std::string name, float side, const 
     return layout;
 }
 
-void timer(GameObject* play, GUIScreenSpace* hud) {
+// The endless mode's caption is the kill counter's, which the on-screen layer writes as it
+// stands, in no language table.
+void timer(GameObject* play, GUIScreenSpace* hud, bool endless) {
     plate(placed(play, "TimerBox", {0.5f, 0.0f}, {0.0f, kSafeMargin}, {300.0f, 150.0f}), colors::kHud, kPanelRadius);
-    label(placed(play, "txtTitle", {0.5f, 0.0f}, {0.0f, kSafeMargin + 14.0f}, {280.0f, 40.0f}), "Time",
-          type::kCaption, colors::kMuted);
+    GameObject* caption = placed(play, "txtTitle", {0.5f, 0.0f}, {0.0f, kSafeMargin + 14.0f}, {280.0f, 40.0f});
+    if (endless) {
+        valueLabel(caption, type::kCaption, colors::kMuted);
+    } else {
+        label(caption, "Time", type::kCaption, colors::kMuted);
+    }
     engine::Text* time = valueLabel(placed(play, "txtTime", {0.5f, 0.0f}, {0.0f, kSafeMargin + 54.0f}, {280.0f, 84.0f}),
                                     type::kHeading, colors::kText);
     time->tabularDigits = true;
@@ -83,7 +89,7 @@ GUIScreenSpace* buildHud(GameObject* canvas, const MatchScreenSetup& setup) {
     auto* hud = canvas->addComponent<GUIScreenSpace>();
     GameObject* play = filled(canvas, "GUIPlay");
     hud->GUIPlay = play;
-    timer(play, hud);
+    timer(play, hud, setup.endless);
     engine::Color knob = setup.twoPlayer ? colors::kPlayer : engine::Color::rgba8(0xF5, 0xF5, 0xF7, 170);
     hud->canvasJoyLeft = stickLayout(play, "canvasJoyLeft", 0.0f, "Horizontal", "Vertical", knob);
     GameObject* right = stickLayout(play, "canvasJoyRight", 1.0f, "Horizontal", "Vertical", knob);

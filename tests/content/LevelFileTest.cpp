@@ -75,9 +75,26 @@ TEST(LevelFile, WeaponsLieAndEnemiesHoldThem) {
 
 TEST(LevelFile, ReservedKeysMayBeEmptyArrays) {
     json level = validLevel();
-    for (const char* key : {"weapons", "hazards", "waves"}) level[key] = json::array();
+    for (const char* key : {"weapons", "hazards"}) level[key] = json::array();
     std::string error;
     EXPECT_TRUE(parseLevelFile("L.json", level.dump(), error)) << error;
+}
+
+// The wave block: its variants, how many must be beaten and the optional spawns.
+TEST(LevelFile, WavesNameTheirVariantsCountAndSpawns) {
+    json level = validLevel();
+    level["waves"] = json::parse(R"({"variants": ["normal", "strong", "normal"], "count": 3,
+                                     "spawns": [{"position": [-10, -7.5]}, {"position": [10, 7.5]}]})");
+    std::string error;
+    auto read = parseLevelFile("L.json", level.dump(), error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->waves.variants, (std::vector<std::string>{"normal", "strong", "normal"}));
+    EXPECT_EQ(read->waves.count, 3);
+    ASSERT_EQ(read->waves.spawns.size(), 2u);
+    EXPECT_EQ(read->waves.spawns[1].y, 7.5f);
+    auto plain = parseLevelFile("L.json", validLevel().dump(), error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->waves.count, 0) << "no block, no waves";
 }
 
 // The third mission: the health mission at 30 unless the file says otherwise; a threshold
@@ -132,6 +149,12 @@ void setAt(json& level, const json::json_pointer& at, json value) { level[at] = 
 std::function<void(json&)> set(const char* pointer, json value) {
     return [pointer, value](json& level) { setAt(level, json::json_pointer(pointer), value); };
 }
+// A wave block of weak enemies, two to beat, with `extra` keys.
+std::function<void(json&)> waves(json extra) {
+    json block{{"variants", json::array({"weak"})}, {"count", 2}};
+    block.update(extra);
+    return set("/waves", block);
+}
 std::function<void(json&)> drop(const char* parent, const char* key) {
     return [parent, key](json& level) { level[json::json_pointer(parent)].erase(key); };
 }
@@ -180,7 +203,28 @@ const FaultCase kFaults[] = {
     {"TimeScaleZero", set("/camera/timeScale", 0), nullptr, "\"camera.timeScale\": must be a number from 0.1 to 2"},
     {"MissingEndMode", drop("", "endMode"), nullptr, "\"endMode\": is missing"},
     {"EndModeAsText", set("/endMode", "yes"), nullptr, "\"endMode\": must be true or false"},
-    {"ReservedNotAnArray", set("/waves", 3), nullptr, "\"waves\": must be an array"},
+    {"ReservedNotAnArray", set("/hazards", 3), nullptr, "\"hazards\": must be an array"},
+    {"WavesNotAnObject", set("/waves", json::array()), nullptr, "\"waves\": must be an object"},
+    {"UnknownWavesKey", waves({{"boss", true}}), nullptr,
+     "\"waves.boss\": is not a known key"},
+    {"WavesWithoutVariants", set("/waves", {{"count", 2}}), nullptr, "\"waves.variants\": is missing"},
+    {"WavesNoVariant", set("/waves", {{"variants", json::array()}, {"count", 2}}), nullptr,
+     "\"waves.variants\": must hold from 1 to 8 entries, not 0"},
+    {"WavesUnknownVariant", set("/waves", {{"variants", json::array({"weak", "giant"})}, {"count", 2}}), nullptr,
+     "\"waves.variants[1]\": is not an enemy variant: \"giant\" (known: \"weak\", \"normal\", \"strong\", \"boss\")"},
+    {"WavesVariantAsNumber", set("/waves", {{"variants", json::array({3})}, {"count", 2}}), nullptr,
+     "\"waves.variants[0]\": must be a text"},
+    {"WavesWithoutCount", set("/waves", {{"variants", json::array({"weak"})}}), nullptr, "\"waves.count\": is missing"},
+    {"WavesCountZero", set("/waves", {{"variants", json::array({"weak"})}, {"count", 0}}), nullptr,
+     "\"waves.count\": must be a whole number from 1 to 50"},
+    {"WavesCountFraction", set("/waves", {{"variants", json::array({"weak"})}, {"count", 1.5}}), nullptr,
+     "\"waves.count\": must be a whole number"},
+    {"WavesSpawnsEmpty", waves({{"spawns", json::array()}}), nullptr,
+     "\"waves.spawns\": must hold from 1 to 8 entries, not 0"},
+    {"WavesSpawnAsPoint", waves({{"spawns", json::array({json::array({1, 2})})}}), nullptr,
+     "\"waves.spawns[0]\": must be an object"},
+    {"WavesSpawnOutside", waves({{"spawns", json::array({json::object({{"position", json::array({0, 9})}})})}}), nullptr,
+     "\"waves.spawns[0].position\": must lie inside the arena: |x| up to 15.5, |y| up to 7.5"},
     {"WeaponsNotAnArray", set("/weapons", json::object()), nullptr, "\"weapons\": must be an array"},
     {"WeaponNotAnObject", set("/weapons", json::array({"Sword"})), nullptr, "\"weapons[0]\": must be an object"},
     {"UnknownWeaponTemplate", set("/weapons", json::array({{{"template", "Trident"}, {"position", {0, 0}}, {"angle", 0}}})),

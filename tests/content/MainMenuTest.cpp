@@ -220,12 +220,13 @@ TEST_F(MainMenu, TwoPlayerLoadsItsSceneAQuarterSecondLaterWithTheSpeedLeftAlone)
     EXPECT_EQ(BadLogic::speedVelocity, 0.0f);
 }
 
-TEST_F(MainMenu, EndlessModeStaysInTheMenuWhileItsSceneIsMissing) {
+TEST_F(MainMenu, EndlessModeHidesTheMenuAndLoadsItsScene) {
     openMenu();
     manager().click_EndlessMode();
-    EXPECT_TRUE(shown("GUIStart")) << "nothing hidden";
-    engine.runFrames(30);
-    EXPECT_EQ(engine.activeScene()->name, "MainMenu");
+    EXPECT_FALSE(shown("GUIStart"));
+    EXPECT_FALSE(shown("GUIContinue"));
+    engine.runFrames(90);
+    EXPECT_EQ(engine.activeScene()->name, "EndlessMode");
 }
 
 TEST_F(MainMenu, YesOnTheExitConfirmationQuits) {

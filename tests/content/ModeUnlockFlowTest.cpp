@@ -56,10 +56,14 @@ TEST_P(ModeUnlockFlow, WinningAModesLastLevelOpensTheNextAtTheNextMenuStart) {
         return done();
     };
     // The bot presses start; once the fight runs every enemy falls at once (the kill-all
-    // booster's way), so the level is won whatever the bot could do against its boss.
-    ASSERT_TRUE(runUntil([&] { return e.time().timeScale() > 0.0f && EnemiesManager::Instance; }, 60 * 10));
+    // booster's way), so the level is won whatever the bot could do against its boss. A wave
+    // level's enemies come one at a time after that, and each falls the same way.
     session.frame();
-    EnemiesManager::Instance->deleteAllEnemy();
+    ASSERT_TRUE(runUntil([&] { return !BadLogic::pause && EnemiesManager::Instance; }, 60 * 10));
+    for (int felled = 0; felled < 20 && !BadLogic::win; ++felled) {
+        session.frame();
+        EnemiesManager::Instance->deleteAllEnemy();
+    }
     auto endScreenUp = [&] {
         engine::GameObject* button = e.find("btnNextLevel");
         return button && button->activeInHierarchy();

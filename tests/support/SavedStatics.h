@@ -14,12 +14,14 @@
 #include "frame/CoinManager.h"
 #include "frame/RAMMode.h"
 #include "modes/BoosterManager.h"
+#include "modes/EndlessModeManager.h"
 #include "modes/EnemiesManager.h"
 #include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
 #include "modes/Multiplayer.h"
 #include "modes/PauseGameScript.h"
 #include "modes/SoloModeManager.h"
+#include "modes/VikingSpawnEnemy.h"
 #include "presentation/CameraScript.h"
 #include "presentation/EffectFadeCamera.h"
 #include "presentation/FloatingTextPool.h"
@@ -51,6 +53,7 @@ public:
              HitBMan::Instance, SkillTextManager::Instance, TextCoinManager::Instance, EffectFadeCamera::Instance);
         keep(MusicAndSoundMan::Instance, MusicManager::Instance, SoundManager::Instance);
         keep(BulletPoolingManager::Instance);
+        keep(EndlessModeManager::Instance_, VikingSpawnEnemy::Instance_);
         keep(Localization1::filePath, Localization1::dictionary, Localization1::localizationLoaded,
              Localization1::currentLanguage, Languages::isInitLanguages);
     }

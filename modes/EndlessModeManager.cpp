@@ -1,0 +1,73 @@
+#include "modes/EndlessModeManager.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "frame/BadLogic.h"
+#include "frame/SceneRefs.h"
+#include "modes/EnemiesManager.h"
+#include "modes/EnemyPool.h"
+#include "modes/GUIManager.h"
+#include "modes/GUIScreenSpace.h"
+
+void EndlessModeManager::awake() { blocked = true; }
+
+void EndlessModeManager::start() {
+    count = 0;
+    if (!Instance_) Instance_ = this;
+    transEnemy = enemy_pool::build(engine(), enemies, maxEnemy, true);
+    numberEnemyTime = 1;
+    startCoroutine(delayUnblock());
+}
+
+engine::Routine EndlessModeManager::delayUnblock() {
+    co_await engine::WaitForSecondsRealtime{kUnblockDelay};
+    blocked = false;
+}
+
+void EndlessModeManager::_GetEnemy(engine::Vec3 pos) {
+    if (blocked) return;
+    if (count >= static_cast<int>(transEnemy.size())) {
+        endBeatenRun();
+        return;
+    }
+    const engine::Ref<engine::GameObject>& next = transEnemy[static_cast<std::size_t>(count)];
+    if (!enemy_pool::bringIn(next, positionSpwan(pos), numberEnemyTime)) {
+        engine::Log::warning("Endless run: the pooled enemy " + std::to_string(count + 1) +
+                             " no longer exists; the kill counts but no enemy comes.");
+    }
+    ++count;
+    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) screen->setTextTime(count);
+}
+
+engine::Vec3 EndlessModeManager::positionSpwan(engine::Vec3 posPlayer) {
+    return enemy_pool::farthest(posSpawn, posPlayer, indexMax);
+}
+
+int EndlessModeManager::randomIndex(int max) { return enemy_pool::drawIndex(engine(), max); }
+
+// The whole pool is beaten. A player who has already lost keeps the loss and its end screen.
+void EndlessModeManager::endBeatenRun() {
+    if (beaten_ || BadLogic::lose) return;
+    beaten_ = true;
+    engine::Log::info("Endless run: all " + std::to_string(transEnemy.size()) +
+                      " enemies of the pool are beaten; the run ends with " + std::to_string(count) + " kills.");
+    BadLogic::win = true;
+    startCoroutine(delayRunBeaten());
+}
+
+engine::Routine EndlessModeManager::delayRunBeaten() {
+    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) {
+        setShown(screen->btnPause, false);
+        screen->setTextOnWin();
+    }
+    co_await engine::WaitForSecondsRealtime{EnemiesManager::kWinDelay};
+    GUIManager* match = GUIManager::Instance.get();
+    if (!match) co_return;
+    // Nothing is left to fight after a revive.
+    if (engine::Button* revive = match->btnRellumAds.get()) {
+        if (engine::GameObject* offer = revive->gameObject().parent()) offer->setActive(false);
+    }
+    match->OnLose();
+}

@@ -1,0 +1,60 @@
+// Dojo_3 as the game builds it from its level file: a wave level whose roster asks the wave
+// spawner for more, three wave enemies hidden at the start, the first one brought in by the
+// kill of the last placed enemy, and the report's `waves` counting them.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/GameSession.h"
+#include "app/RunReport.h"
+#include "combat/HealthScript.h"
+#include "engine/core/GameObject.h"
+#include "frame/BadLogic.h"
+#include "frame/Vocabulary.h"
+#include "modes/EnemiesManager.h"
+#include "modes/GUIManager.h"
+#include "modes/VikingSpawnEnemy.h"
+#include "tests/engine/TestEngine.h"
+#include "tests/support/SavedStatics.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+TEST(WaveLevel, DojoThreeBringsItsWavesAfterThePlacedEnemies) {
+    testing_support::QuietLog quiet;
+    testing_support::SavedStatics statics;
+    testing_support::TempFolder data;
+    Options options;
+    options.dataDir = data.path().string();
+    options.scene = "Dojo_3";
+    GameSession session(options, true, nullptr);
+    ASSERT_TRUE(session.ok());
+    engine::Engine& e = session.engine();
+    session.frame();
+    ASSERT_TRUE(VikingSpawnEnemy::Instance_);
+    VikingSpawnEnemy& waves = *VikingSpawnEnemy::Instance_.get();
+    EXPECT_TRUE(EnemiesManager::Instance->SpawnSmooth);
+    EXPECT_EQ(waves.maxEnemy, 3);
+    EXPECT_EQ(waves.posSpawn.size(), 3u) << "the placed enemies' spawns";
+    EXPECT_EQ(buildReport(e, 1)["waves"], (nlohmann::json{{"brought", 0}, {"total", 3}}));
+
+    auto standing = [&] {
+        std::vector<HealthScript*> out;
+        for (engine::GameObject* o : e.findGameObjectsWithTag(tags::Enemy)) {
+            auto* health = o->getComponent<HealthScript>();
+            if (health && !health->deathed) out.push_back(health);
+        }
+        return out;
+    };
+    GUIManager::Instance->SkipMission();  // the mission panel's start
+    for (int i = 0; i < 60 * 10 && BadLogic::pause; ++i) session.frame();
+    ASSERT_FALSE(BadLogic::pause);
+    ASSERT_EQ(standing().size(), 3u);
+    for (HealthScript* placed : standing()) placed->death();
+    EXPECT_FALSE(BadLogic::win);
+    EXPECT_EQ(waves.count, 1);
+    EXPECT_EQ(standing().size(), 1u);
+    EXPECT_EQ(buildReport(e, 1)["waves"], (nlohmann::json{{"brought", 1}, {"total", 3}}));
+}
+
+}  // namespace
