@@ -42,9 +42,10 @@ target_compile_definitions(splitfall_jni_tests PRIVATE
 add_dependencies(splitfall_jni_tests splitfall_bridge_java_test)
 set(jni_test_environment)
 if(SPLITFALL_SANITIZE)
-  # The Java VM reads SIGSEGV as part of its work (null checks, safepoints): the sanitizer
-  # must leave the signal to it. Its own heap is not one the leak checker can see through.
+  # The Java VM reads SIGSEGV as part of its work (implicit null checks, safepoints): the
+  # sanitizer leaves that signal to it. (The leak checker's suppressions for the VM's own
+  # allocations are built into the tests: TestJvm.cpp.)
   set(jni_test_environment ENVIRONMENT
-    "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0:abort_on_error=1")
+    "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=1:abort_on_error=1")
 endif()
 gtest_discover_tests(splitfall_jni_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${jni_test_environment})

@@ -34,6 +34,15 @@ JNIEnv& TestJvm::env() { return *mainEnv; }
 
 }  // namespace testing_support
 
+#if defined(__SANITIZE_ADDRESS__)
+// The Java VM keeps its own allocations (and those of its native libraries: the jar reader's
+// inflaters) until the process ends, held from Java objects in memory the leak checker does
+// not scan. Leaks in the game's own code are still reported.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libz.so\n";
+}
+#endif
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new testing_support::TestJvm);
