@@ -21,8 +21,11 @@
 class GameSession {
 public:
     // `headless`: on the virtual clock for options.frames frames. `backend` may be null (no
-    // drawing). Check ok() before running.
-    GameSession(const Options& options, bool headless, std::unique_ptr<engine::RenderBackend> backend);
+    // drawing). `device`: the bridge to the device around the game (the Android activity),
+    // kept by the caller for longer than the session; without one the session's own desktop
+    // bridge serves. Check ok() before running.
+    GameSession(const Options& options, bool headless, std::unique_ptr<engine::RenderBackend> backend,
+                engine::DeviceBridge* device = nullptr);
     ~GameSession();
 
     bool ok() const { return ok_; }
@@ -30,7 +33,8 @@ public:
     engine::InputSystem& input() { return *input_; }
     engine::UiSystem& ui() { return *ui_; }
     engine::Renderer* renderer() { return renderer_.get(); }
-    // The device bridge of this run (the engine's DeviceBridge service).
+    // The desktop bridge of this run: the engine's DeviceBridge service unless the session was
+    // given a device's.
     engine::DesktopBridge& bridge() { return bridge_; }
 
     // Runs one frame and writes its trace line; false once the trace cannot be written.
