@@ -14,14 +14,14 @@ std::vector<BridgeMessage> DeviceBridge::takeMessages() {
     return std::exchange(inbox_, {});
 }
 
-void DeviceBridge::postUnreadable(std::string why) {
+void DeviceBridge::postWarning(std::string text) {
     std::lock_guard lock(mutex_);
-    unreadable_.push_back(std::move(why));
+    warnings_.push_back(std::move(text));
 }
 
-std::vector<std::string> DeviceBridge::takeUnreadable() {
+std::vector<std::string> DeviceBridge::takeWarnings() {
     std::lock_guard lock(mutex_);
-    return std::exchange(unreadable_, {});
+    return std::exchange(warnings_, {});
 }
 
 namespace {

@@ -37,16 +37,17 @@ public:
     // Takes every queued message, oldest first.
     std::vector<BridgeMessage> takeMessages();
 
-    // Thread-safe: notes a message from the device that could not be read (the log belongs to
-    // the main thread, so the note waits like a message and is logged when the frame takes it).
-    void postUnreadable(std::string why);
-    // Takes every such note, oldest first.
-    std::vector<std::string> takeUnreadable();
+    // Thread-safe: a warning from a thread other than the main one (a message from the device
+    // that could not be read, say). The log belongs to the main thread, so the warning waits
+    // like a message and is logged when the frame takes it.
+    void postWarning(std::string text);
+    // Takes every such warning, oldest first.
+    std::vector<std::string> takeWarnings();
 
 private:
     std::mutex mutex_;
     std::vector<BridgeMessage> inbox_;
-    std::vector<std::string> unreadable_;
+    std::vector<std::string> warnings_;
 };
 
 // A call as one line for the log: `showInterstitial(2)`, `showToastMsg("Saved")`.

@@ -34,7 +34,7 @@ void deliver(Engine& engine, const BridgeMessage& message) {
 }  // namespace
 
 void deliverDeviceMessages(Engine& engine, DeviceBridge& bridge) {
-    for (const std::string& why : bridge.takeUnreadable()) Log::warning("Device message dropped: " + why);
+    for (const std::string& text : bridge.takeWarnings()) Log::warning(text);
     for (const BridgeMessage& message : bridge.takeMessages()) deliver(engine, message);
 }
 

@@ -213,10 +213,10 @@ TEST_P(DesktopBridgeBadMessage, IsOneWarningAndTheRestArrive) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, DesktopBridgeBadMessage, ::testing::ValuesIn(kBadMessages), testing_support::CaseName{});
 
-// A message the device side could not read (noted from its own thread) is a warning at the
+// A warning from another thread (a message the device side could not read) is logged at the
 // next frame's start, on the main thread.
-TEST_F(DesktopBridgeTest, UnreadableMessageIsAWarningAtTheNextFrame) {
-    std::thread([this] { bridge.postUnreadable("the method name is not text"); }).join();
+TEST_F(DesktopBridgeTest, WarningFromAnotherThreadIsLoggedAtTheNextFrame) {
+    std::thread([this] { bridge.postWarning("the method name is not text"); }).join();
     EXPECT_TRUE(warnings().empty());
     engine.frame();
     std::vector<std::string> lines = warnings();

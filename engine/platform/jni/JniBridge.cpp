@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -142,7 +143,7 @@ void JNICALL sendMessageFromJava(JNIEnv* env, jclass, jlong handle, jstring obje
     }
     if (fault) {
         auto shown = [](const MessagePart& part) { return part.value ? "'" + *part.value + "'" : std::string("?"); };
-        bridge->postUnreadable(std::string("the ") + faultyPart + " " + fault + " (object " + shown(parts[0]) +
+        bridge->postWarning(std::string("Device message dropped: the ") + faultyPart + " " + fault + " (object " + shown(parts[0]) +
                                ", method " + shown(parts[1]) + ")");
         return;
     }
@@ -178,10 +179,18 @@ const char* signatureOf(const BridgeArg& arg) {
 
 }  // namespace
 
+void JniBridge::warn(const std::string& text) {
+    if (std::this_thread::get_id() == mainThread_) {
+        Log::warning(text);
+    } else {
+        postWarning(text);
+    }
+}
+
 JniBridge::JniBridge(JavaVM* vm, jobject activity) : vm_(vm) {
     ThreadEnv env(vm);
     if (!env || !activity) {
-        Log::warning("Device bridge: no Java VM or no activity; device calls are skipped");
+        warn("Device bridge: no Java VM or no activity; device calls are skipped");
         return;
     }
     activity_ = (*env).NewGlobalRef(activity);
@@ -190,8 +199,8 @@ JniBridge::JniBridge(JavaVM* vm, jobject activity) : vm_(vm) {
 
 void JniBridge::attachMessenger(JNIEnv& env) {
     LocalFrame frame(env, 16);
-    auto fail = [&env](const std::string& what) {
-        Log::warning("Device bridge: " + what + " (" + takeException(env) + "); no messages can come back");
+    auto fail = [this, &env](const std::string& what) {
+        warn("Device bridge: " + what + " (" + takeException(env) + "); no messages can come back");
     };
     jclass carrier = findCarrier(env, activity_);
     if (env.ExceptionCheck() || !carrier) return fail("the carrier class " + std::string(kCarrierClass) + " is not there");
@@ -231,12 +240,12 @@ bool JniBridge::call(std::string_view method, std::span<const BridgeArg> args) {
     std::string line = describeBridgeCall(method, args);
     ThreadEnv env(vm_);
     if (!env) {
-        Log::warning("Device call " + line + " skipped: this thread cannot join the Java VM");
+        warn("Device call " + line + " skipped: this thread cannot join the Java VM");
         return false;
     }
     LocalFrame frame(*env, static_cast<jint>(args.size()) + 8);
     if (!frame.ok()) {
-        Log::warning("Device call " + line + " skipped: " + takeException(*env));
+        warn("Device call " + line + " skipped: " + takeException(*env));
         return false;
     }
     std::string signature = "(";
@@ -245,7 +254,7 @@ bool JniBridge::call(std::string_view method, std::span<const BridgeArg> args) {
         signature += signatureOf(args[i]);
         if (!std::visit(Unbox{*env, values[i]}, args[i])) {
             (*env).ExceptionClear();
-            Log::warning("Device call " + line + " skipped: argument " + std::to_string(i + 1) +
+            warn("Device call " + line + " skipped: argument " + std::to_string(i + 1) +
                          " is not well-formed UTF-8 text");
             return false;
         }
@@ -253,18 +262,18 @@ bool JniBridge::call(std::string_view method, std::span<const BridgeArg> args) {
     signature += ")V";
     std::string name(method);
     if (name.find('\0') != std::string::npos) {
-        Log::warning("Device call " + line + " skipped: the method name holds a NUL character");
+        warn("Device call " + line + " skipped: the method name holds a NUL character");
         return false;
     }
     jmethodID id = (*env).GetMethodID((*env).GetObjectClass(activity_), name.c_str(), signature.c_str());
     if (!id) {
         (*env).ExceptionClear();
-        Log::warning("Device call " + line + " refused: the activity has no method " + name + signature);
+        warn("Device call " + line + " refused: the activity has no method " + name + signature);
         return false;
     }
     (*env).CallVoidMethodA(activity_, id, values.data());
     if ((*env).ExceptionCheck()) {
-        Log::warning("Device call " + line + " failed: " + takeException(*env));
+        warn("Device call " + line + " failed: " + takeException(*env));
         return false;
     }
     return true;

@@ -6,7 +6,9 @@
 #include <jni.h>
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <thread>
 
 #include "engine/platform/DeviceBridge.h"
 
@@ -15,7 +17,8 @@ namespace engine {
 class JniBridge : public DeviceBridge {
 public:
     // Takes its own global reference to `activity` (which the caller keeps); the calling
-    // thread may be attached to `vm` or not. Without a carrier class or the activity's
+    // thread may be attached to `vm` or not, and is taken to be the game's main thread, which
+    // runs the frames and owns the log. Without a carrier class or the activity's
     // attachMessenger the bridge still calls the activity, and a warning says that no
     // messages can come back.
     JniBridge(JavaVM* vm, jobject activity);
@@ -38,8 +41,11 @@ public:
 
 private:
     void attachMessenger(JNIEnv& env);
+    // A warning line now on the main thread; from another thread at the next frame's start.
+    void warn(const std::string& text);
 
     JavaVM* vm_;
+    std::thread::id mainThread_ = std::this_thread::get_id();
     jobject activity_ = nullptr;   // global reference
     jobject messenger_ = nullptr;  // global reference, once the activity holds it
 };

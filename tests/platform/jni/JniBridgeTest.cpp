@@ -173,6 +173,20 @@ TEST_F(JniBridgeTest, CallsFromAnotherThreadReachTheActivity) {
     EXPECT_EQ(hostCalls(), "submitScoreToRank(1, 5)");
 }
 
+// A call refused on another thread cannot write the main thread's log: its warning comes at
+// the next frame.
+TEST_F(JniBridgeTest, CallRefusedOnAnotherThreadWarnsAtTheNextFrame) {
+    bool called = true;
+    std::thread([&] { called = bridge->call("explode", {}); }).join();
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(warnings().empty());
+    engine.frame();
+    std::vector<std::string> lines = warnings();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("Device call explode() failed: java.lang.IllegalStateException"), std::string::npos)
+        << lines[0];
+}
+
 TEST_F(JniBridgeTest, MessagesFromJavaArriveAtTheNextFrameNeverBefore) {
     engine.createObject("Sdk")->addComponent<testing_support::RecordingTarget>(&trace, "sdk");
     engine.frame();
