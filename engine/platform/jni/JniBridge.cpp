@@ -121,8 +121,8 @@ struct MessagePart {
     std::optional<std::string> value;
 };
 
-// GameMessenger.nativeSendMessage: any Java thread. Queues the message, or a note saying why
-// it cannot be read; the log is the main thread's, so nothing is written here.
+// GameMessenger.nativeSendMessage: any Java thread. Queues the message, or a warning saying
+// why it cannot be read; the log is the main thread's, so nothing is written here.
 void JNICALL sendMessageFromJava(JNIEnv* env, jclass, jlong handle, jstring object, jstring method, jstring argument) {
     if (handle == 0) return;
     auto* bridge = reinterpret_cast<JniBridge*>(static_cast<std::intptr_t>(handle));
@@ -143,8 +143,8 @@ void JNICALL sendMessageFromJava(JNIEnv* env, jclass, jlong handle, jstring obje
     }
     if (fault) {
         auto shown = [](const MessagePart& part) { return part.value ? "'" + *part.value + "'" : std::string("?"); };
-        bridge->postWarning(std::string("Device message dropped: the ") + faultyPart + " " + fault + " (object " + shown(parts[0]) +
-                               ", method " + shown(parts[1]) + ")");
+        bridge->postWarning(std::string("Device message dropped: the ") + faultyPart + " " + fault + " (object " +
+                            shown(parts[0]) + ", method " + shown(parts[1]) + ")");
         return;
     }
     bridge->post({std::move(*parts[0].value), std::move(*parts[1].value), std::move(*parts[2].value)});
@@ -203,7 +203,9 @@ void JniBridge::attachMessenger(JNIEnv& env) {
         warn("Device bridge: " + what + " (" + takeException(env) + "); no messages can come back");
     };
     jclass carrier = findCarrier(env, activity_);
-    if (env.ExceptionCheck() || !carrier) return fail("the carrier class " + std::string(kCarrierClass) + " is not there");
+    if (env.ExceptionCheck() || !carrier) {
+        return fail("the carrier class " + std::string(kCarrierClass) + " is not there");
+    }
     static const JNINativeMethod kNatives[] = {
         {const_cast<char*>("nativeSendMessage"),
          const_cast<char*>("(JLjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),

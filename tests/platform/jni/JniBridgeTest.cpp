@@ -84,8 +84,9 @@ protected:
     }
     void send(jstring object, jstring method, jstring argument, bool fromThread = false) {
         const char* name = fromThread ? "sendFromThread" : "send";
-        env.CallVoidMethod(host, env.GetMethodID(hostClass, name, "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"),
-                           object, method, argument);
+        jmethodID sender =
+            env.GetMethodID(hostClass, name, "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
+        env.CallVoidMethod(host, sender, object, method, argument);
         if (env.ExceptionCheck()) env.ExceptionDescribe();
         ASSERT_FALSE(env.ExceptionCheck());
     }
