@@ -12,6 +12,7 @@
 #include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/DesktopBridge.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
@@ -20,8 +21,11 @@
 class GameSession {
 public:
     // `headless`: on the virtual clock for options.frames frames. `backend` may be null (no
-    // drawing). Check ok() before running.
-    GameSession(const Options& options, bool headless, std::unique_ptr<engine::RenderBackend> backend);
+    // drawing). `device`: the bridge to the device around the game (the Android activity),
+    // kept by the caller for longer than the session; without one the session's own desktop
+    // bridge serves. Check ok() before running.
+    GameSession(const Options& options, bool headless, std::unique_ptr<engine::RenderBackend> backend,
+                engine::DeviceBridge* device = nullptr);
     ~GameSession();
 
     bool ok() const { return ok_; }
@@ -29,6 +33,9 @@ public:
     engine::InputSystem& input() { return *input_; }
     engine::UiSystem& ui() { return *ui_; }
     engine::Renderer* renderer() { return renderer_.get(); }
+    // The desktop bridge of this run: the engine's DeviceBridge service unless the session was
+    // given a device's.
+    engine::DesktopBridge& bridge() { return bridge_; }
 
     // Runs one frame and writes its trace line; false once the trace cannot be written.
     bool frame();
@@ -53,6 +60,8 @@ private:
     bool headless_;
     bool ok_ = false;
     std::unique_ptr<engine::KeyValueStore> store_;
+    // Declared before the engine: the engine's frames read it until the engine is gone.
+    engine::DesktopBridge bridge_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::InputSystem> input_;
     std::unique_ptr<engine::UiSystem> ui_;

@@ -9,7 +9,7 @@
 #include "engine/render/Window.h"
 #include "engine/render/WindowBackend.h"
 
-int runWindow(const Options& options) {
+int runWindow(const Options& options, engine::DeviceBridge* device) {
     std::string error;
     std::unique_ptr<engine::Window> window = engine::Window::create({}, error);
     if (!window) {
@@ -21,7 +21,7 @@ int runWindow(const Options& options) {
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     // With no --scene the game opens on its main menu, build index 0.
-    GameSession session(options, false, std::make_unique<engine::WindowBackend>(*window));
+    GameSession session(options, false, std::make_unique<engine::WindowBackend>(*window), device);
     if (!session.ok()) return 2;
     auto* clock = dynamic_cast<engine::SteadyClock*>(&session.engine().clock());
     while (!session.engine().quitRequested() &&

@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev
   nlohmann-json3-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  default-jdk-headless
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -37,9 +37,20 @@ public:
     // Takes every queued message, oldest first.
     std::vector<BridgeMessage> takeMessages();
 
+    // Thread-safe: a warning from a thread other than the main one (a message from the device
+    // that could not be read, say). The log belongs to the main thread, so the warning waits
+    // like a message and is logged when the frame takes it.
+    void postWarning(std::string text);
+    // Takes every such warning, oldest first.
+    std::vector<std::string> takeWarnings();
+
 private:
     std::mutex mutex_;
     std::vector<BridgeMessage> inbox_;
+    std::vector<std::string> warnings_;
 };
+
+// A call as one line for the log: `showInterstitial(2)`, `showToastMsg("Saved")`.
+std::string describeBridgeCall(std::string_view method, std::span<const BridgeArg> args);
 
 }  // namespace engine
