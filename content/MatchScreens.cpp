@@ -14,6 +14,7 @@
 #include "modes/SoloModeManager.h"
 #include "presentation/CameraScript.h"
 #include "presentation/FadeScript.h"
+#include "services/GameSdkRellum.h"
 #include "services/RellumAds.h"
 #include "settings/OldTVScript.h"
 
@@ -38,9 +39,11 @@ GUIManager* matchController(engine::Engine& engine) {
     return gui ? gui : manager->addComponent<GUIManager>();
 }
 
-// The revive offer's ad component; it survives scene loads, so the first fight scene makes it.
-void ensureRellumAds(engine::Engine& engine) {
+// The ad components survive scene loads, so the first fight scene makes them: the revive
+// offer's, and the SDK bridge for a run that starts in a fight.
+void ensureAdComponents(engine::Engine& engine) {
     if (!RellumAds::Instance()) engine.createObject("RellumAds")->addComponent<RellumAds>();
+    GameSdkRellum::Instance(engine);
 }
 
 }  // namespace
@@ -80,7 +83,7 @@ void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
     gui->fadeScript = screens::buildFade(canvas(manager, "CanvasFade", kFadeOrder));
     OldTVScript* oldTV = screens::buildOldTV(canvas(manager, "CanvasOldTV", kOldTVOrder));
     if (CameraScript* camera = engine.findObjectOfType<CameraScript>(true)) camera->OldTV = oldTV;
-    ensureRellumAds(engine);
+    ensureAdComponents(engine);
     engine.endConstruction();
     buildSceneAudio(engine, SceneMusic::Fight);
 }

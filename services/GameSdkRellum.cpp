@@ -103,10 +103,10 @@ engine::Routine GameSdkRellum::delayInitSdk() {
     initGameSdk();
 }
 
+// The bridge itself skips the call when there is no activity behind it (a desktop bridge
+// only records it, for the run's report and for a simulated SDK).
 void GameSdkRellum::callDevice(std::string_view method, std::span<const engine::BridgeArg> args) {
-    engine::DeviceBridge* device = engine().service<engine::DeviceBridge>();
-    if (!device || !device->hasActivity()) return;
-    device->call(method, args);
+    if (engine::DeviceBridge* device = engine().service<engine::DeviceBridge>()) device->call(method, args);
 }
 
 void GameSdkRellum::initGameSdk() {

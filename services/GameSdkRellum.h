@@ -1,7 +1,8 @@
 #pragma once
 // The bridge to the publisher SDK, on the object "Sdk" that survives scene loads. Each call
 // writes its diagnostic line and then calls the device's void method of that name through the
-// engine's device bridge; without a bridge or without an activity behind it the line is all.
+// engine's device bridge, which skips the call when it has no activity behind it (a desktop
+// run: the bridge only records it); without a bridge the line is all.
 // The SDK answers with messages by method name to "Sdk" (a watched video, a pause asked for).
 // A message for the player also shows as a short toast near the bottom of the screen, drawn
 // by the game itself.
@@ -93,7 +94,7 @@ public:
 private:
     engine::Routine delayHideToast(float seconds);
     engine::Routine delayInitSdk();
-    // Calls the device's void method when there is an activity to call.
+    // Calls the device's void method through the engine's bridge, if there is one.
     void callDevice(std::string_view method, std::span<const engine::BridgeArg> args = {});
 
     std::function<void()> _videoCallback;

@@ -20,6 +20,7 @@
 #include "modes/SelectModeScript.h"
 #include "modes/StartManager.h"
 #include "presentation/FadeScript.h"
+#include "services/GameSdkRellum.h"
 
 using engine::GameObject;
 
@@ -64,6 +65,7 @@ void buildMenuScene(engine::Engine& engine) {
     if (DailyManager* days = daily->getComponent<DailyManager>()) days->booterItem = coins;
     reopenDailyWindow(manager->GUIStart.get());
     manager->fade = screens::buildFade(canvas);
+    GameSdkRellum::Instance(engine);  // the SDK bridge, kept from the first menu on
     engine.endConstruction();
     buildSceneAudio(engine, SceneMusic::Menu);
     // StartManager starts the music and applies the stored switches itself.

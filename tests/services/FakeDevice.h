@@ -1,5 +1,5 @@
 #pragma once
-// A device bridge for tests: an activity or none, and every call it was given, in order.
+// A device bridge with an activity, for tests: every call it was given, in order.
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,17 +18,17 @@ struct DeviceCall {
 
 class FakeDevice : public engine::DeviceBridge {
 public:
-    explicit FakeDevice(engine::Engine& engine, bool withActivity = true) : engine_(engine), activity(withActivity) {
+    explicit FakeDevice(engine::Engine& engine) : engine_(engine) {
         engine_.setService<engine::DeviceBridge>(this);
     }
     ~FakeDevice() override { engine_.setService<engine::DeviceBridge>(nullptr); }
     FakeDevice(const FakeDevice&) = delete;
     FakeDevice& operator=(const FakeDevice&) = delete;
 
-    bool hasActivity() const override { return activity; }
+    bool hasActivity() const override { return true; }
     bool call(std::string_view method, std::span<const engine::BridgeArg> args) override {
         calls.push_back({std::string(method), {args.begin(), args.end()}});
-        return activity;
+        return true;
     }
     std::vector<std::string> methods() const {
         std::vector<std::string> out;
@@ -37,7 +37,6 @@ public:
     }
 
     engine::Engine& engine_;
-    bool activity;
     std::vector<DeviceCall> calls;
 };
 

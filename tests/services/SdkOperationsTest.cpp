@@ -1,5 +1,5 @@
 // Every operation of the SDK bridge: its log line, and the device method and arguments it
-// calls when there is an activity (none without one, or without a bridge at all); the
+// calls (recorded only on the desktop; just the line without a bridge at all); the
 // one-time initialisation on game time; the messages back, the video callback among them.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DesktopBridge.h"
 #include "services/GameSdkRellum.h"
 #include "tests/engine/TestEngine.h"
 #include "tests/services/FakeDevice.h"
@@ -90,12 +91,17 @@ TEST_P(SdkOperation, CallsTheDeviceWithItsArguments) {
     }
 }
 
-TEST_P(SdkOperation, WithoutAnActivityOnlyLogs) {
+// A desktop run: the bridge has no activity and goes nowhere, but records what was asked.
+TEST_P(SdkOperation, OnTheDesktopTheCallIsOnlyRecorded) {
     const OperationCase& c = GetParam();
-    FakeDevice device(engine, false);
+    engine::DesktopBridge desktop;
+    engine.setService<engine::DeviceBridge>(&desktop);
     c.run(sdk());
+    engine.setService<engine::DeviceBridge>(nullptr);
     EXPECT_TRUE(!c.logLine || logged(c.logLine)) << c.logLine;
-    EXPECT_TRUE(device.calls.empty());
+    std::vector<DeviceCall> recorded;
+    for (const engine::RecordedCall& r : desktop.calls()) recorded.push_back({r.method, r.args});
+    EXPECT_EQ(recorded, c.call ? std::vector<DeviceCall>{*c.call} : std::vector<DeviceCall>{});
 }
 
 TEST_P(SdkOperation, WithoutABridgeOnlyLogs) {
