@@ -2,7 +2,8 @@
 // of fight shows the simulated interstitial, which closes by itself later; a rewarded video's
 // callback runs once, 1.5 real seconds after it was asked for, and never with
 // --sdk-simulate=fail. Messages that arrive while a scene loads reach the surviving "Sdk",
-// and the report lists the calls in order.
+// and the report lists the calls in order. Fight scenes share one "Sdk" and one revive ad
+// component however often they load.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -123,6 +124,24 @@ TEST_F(SimulatedRun, AnswerDuringASceneLoadReachesTheSurvivingSdk) {
     EXPECT_EQ(session.engine().activeScene()->name, "MainMenu");
     EXPECT_EQ(&sdk(session), before);
     EXPECT_EQ(paid, 1);
+}
+
+TEST_F(SimulatedRun, FightScenesKeepOneSdkAndOneReviveComponent) {
+    GameSession session(options, true, nullptr);
+    ASSERT_TRUE(session.ok());
+    auto live = [&](const char* name) {
+        int n = 0;
+        for (engine::GameObject* o : session.engine().allObjects()) n += o && o->name() == name ? 1 : 0;
+        return n;
+    };
+    for (const char* scene : {"Classic_1", "MainMenu", "Classic_1"}) {
+        ASSERT_TRUE(session.engine().loadScene(scene));
+        session.frame();
+        session.frame();
+        EXPECT_EQ(session.engine().activeScene()->name, scene);
+        EXPECT_EQ(live("Sdk"), 1) << scene;
+        EXPECT_EQ(live("RellumAds"), 1) << scene;
+    }
 }
 
 }  // namespace
