@@ -20,6 +20,7 @@
 #include "modes/SelectModeScript.h"
 #include "modes/StartManager.h"
 #include "presentation/FadeScript.h"
+#include "services/AdsController.h"
 #include "services/GameSdkRellum.h"
 
 using engine::GameObject;
@@ -65,7 +66,10 @@ void buildMenuScene(engine::Engine& engine) {
     if (DailyManager* days = daily->getComponent<DailyManager>()) days->booterItem = coins;
     reopenDailyWindow(manager->GUIStart.get());
     manager->fade = screens::buildFade(canvas);
-    GameSdkRellum::Instance(engine);  // the SDK bridge, kept from the first menu on
+    // The SDK bridge and the ad controller, kept from the first menu on (a later menu's
+    // controller gives way to the first).
+    GameSdkRellum::Instance(engine);
+    engine.createObject("AdsController")->addComponent<AdsController>();
     engine.endConstruction();
     buildSceneAudio(engine, SceneMusic::Menu);
     // StartManager starts the music and applies the stored switches itself.

@@ -3,7 +3,7 @@
 // callback runs once, 1.5 real seconds after it was asked for, and never with
 // --sdk-simulate=fail. Messages that arrive while a scene loads reach the surviving "Sdk",
 // and the report lists the calls in order. Fight scenes share one "Sdk" and one revive ad
-// component however often they load.
+// component however often they load, and menus one ad controller.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -126,7 +126,7 @@ TEST_F(SimulatedRun, AnswerDuringASceneLoadReachesTheSurvivingSdk) {
     EXPECT_EQ(paid, 1);
 }
 
-TEST_F(SimulatedRun, FightScenesKeepOneSdkAndOneReviveComponent) {
+TEST_F(SimulatedRun, ScenesKeepOneOfEachAdComponent) {
     GameSession session(options, true, nullptr);
     ASSERT_TRUE(session.ok());
     auto live = [&](const char* name) {
@@ -142,6 +142,10 @@ TEST_F(SimulatedRun, FightScenesKeepOneSdkAndOneReviveComponent) {
         EXPECT_EQ(live("Sdk"), 1) << scene;
         EXPECT_EQ(live("RellumAds"), 1) << scene;
     }
+    ASSERT_TRUE(session.engine().loadScene("MainMenu"));
+    session.frame();
+    session.frame();
+    EXPECT_EQ(live("AdsController"), 1) << "the second menu's controller gave way";
 }
 
 }  // namespace
