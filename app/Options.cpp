@@ -131,10 +131,10 @@ int parseOptions(int argc, char** argv, Options& options) {
                    "are in pixels of it.")
         ->check(CLI::Validator(checkResolution, "WxH"));
     app.add_flag("--sdk-simulate{watch}", options.sdkSimulate,
-                 "Answer the publisher SDK's calls on this desktop: simulated interstitial and banner views, and "
-                 "rewarded videos reported watched 1.5 real seconds after they are asked for; "
-                 "--sdk-simulate=fail: videos are never finished, so they pay nothing.")
-        ->check(CLI::IsMember({"watch", "fail"}));
+                 "--sdk-simulate or --sdk-simulate=fail: answer the publisher SDK's calls on this desktop: "
+                 "simulated interstitial and banner views, and rewarded videos reported watched 1.5 real seconds "
+                 "after they are asked for (with =fail never finished, so they pay nothing).")
+        ->check(CLI::IsMember({"watch", "fail"}).description(""));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
