@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/ScreenPixels.h"
@@ -91,12 +92,14 @@ void GameSdkTestUI::closeAds() {
     ads_test_interstitial.reset();
 }
 
-// The full-screen picture, its X button near the top right corner and its caption.
+// The full-screen picture, its X button near the top right corner and its caption. Like the
+// device's, it covers the game: nothing under it takes the pointer, and Back closes it.
 void GameSdkTestUI::buildInterstitial() {
     const float k = unitsPerPixel();
     GameObject* ads = uiChild(&gameObject(), "adsImg");
     ads->getComponent<engine::RectTransform>()->stretch();
     ads->addComponent<engine::Image>()->color = kAdsColor;
+    ads->addComponent<engine::Panel>();
 
     GameObject* close = uiChild(ads, "adsCloseBtn");
     auto* closeRect = close->getComponent<engine::RectTransform>();
@@ -106,7 +109,9 @@ void GameSdkTestUI::buildInterstitial() {
     closeRect->size = {kCloseSize * k, kCloseSize * k};
     close->addComponent<engine::Image>()->color = Color{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Ref<GameSdkTestUI> self(this);
-    close->addComponent<engine::Button>()->onClick.addListener([self] {
+    auto* closeButton = close->addComponent<engine::Button>();
+    closeButton->backAction = true;
+    closeButton->onClick.addListener([self] {
         if (GameSdkTestUI* ui = self.get()) ui->closeAds();
     });
     GameObject* closeText = uiChild(close, "closeText");

@@ -10,7 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ClickByName.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "services/GameSdkTestUI.h"
@@ -136,6 +138,25 @@ TEST_F(TestUi, InterstitialFillsTheScreenAndClosesWithItsButton) {
     engine.frame();
     EXPECT_EQ(engine.find("adsImg"), nullptr);
     EXPECT_EQ(testUi().interstitial(), nullptr);
+}
+
+// A game button under the interstitial cannot be clicked until the ad is closed.
+TEST_F(TestUi, InterstitialCoversTheGame) {
+    engine::GameObject* canvas = engine.createObject("GameCanvas");
+    canvas->addComponent<engine::RectTransform>()->stretch();
+    canvas->addComponent<engine::Canvas>()->sortingOrder = 20;
+    engine::GameObject* under = engine.createObject("btnUnder", canvas);
+    under->addComponent<engine::RectTransform>()->stretch();
+    int clicks = 0;
+    under->addComponent<engine::Button>()->onClick.addListener([&] { ++clicks; });
+    testUi().testShowAds();
+    engine.frame();
+    EXPECT_EQ(engine::clickByName(engine, "btnUnder"), engine::ClickResult::NotClickable);
+    EXPECT_EQ(clicks, 0);
+    testUi().closeAds();
+    engine.frame();
+    EXPECT_EQ(engine::clickByName(engine, "btnUnder"), engine::ClickResult::Clicked);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(TestUi, CanvasDrawsAboveTheScenesAndOutlivesLoads) {
