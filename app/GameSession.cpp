@@ -15,6 +15,7 @@
 #include "engine/render/ScreenshotSchedule.h"
 #include "engine/ui/ClickByName.h"
 #include "frame/FirstRun.h"
+#include "services/SimulatedSdk.h"
 #include "settings/Languages.h"
 
 namespace {
@@ -58,6 +59,10 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
     vibration_ = std::make_unique<GamepadVibration>(input_->gamepads());
     engine_->setService<engine::DeviceVibration>(vibration_.get());
     engine::connectDeviceBridge(*engine_, device ? *device : bridge_);
+    if (!device && !options.sdkSimulate.empty()) {
+        SimulatedSdk::attach(*engine_, bridge_,
+                             options.sdkSimulate == "fail" ? SimulatedSdk::Videos::NotFinished : SimulatedSdk::Videos::Watched);
+    }
     registerGame(*engine_);
     if (backend_) {
         engine::OutputSize size = backend_->outputSize();

@@ -130,6 +130,11 @@ int parseOptions(int argc, char** argv, Options& options) {
                    "Output size of a headless run in pixels, WIDTHxHEIGHT (default 1280x720); pointer events "
                    "are in pixels of it.")
         ->check(CLI::Validator(checkResolution, "WxH"));
+    app.add_flag("--sdk-simulate{watch}", options.sdkSimulate,
+                 "--sdk-simulate or --sdk-simulate=fail: answer the publisher SDK's calls on this desktop: "
+                 "simulated interstitial and banner views, and rewarded videos reported watched 1.5 real seconds "
+                 "after they are asked for (with =fail never finished, so they pay nothing).")
+        ->check(CLI::IsMember({"watch", "fail"}).description(""));
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -24,6 +24,7 @@ struct Options {
     std::string dataDir;  // empty: SPLITFALL_DATA_DIR, else the player's data folder
     std::string language;  // a language table's name; empty: the device's language
     std::optional<engine::LocalDate> date;  // a fixed local date for the run; empty: the device's
+    std::string sdkSimulate;  // empty: no simulated SDK; "watch": videos are watched; "fail": never finished
     int width = 1280;  // headless output, pixels
     int height = 720;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <variant>
 
+#include "app/SdkReport.h"
 #include "combat/BulletPoolingManager.h"
 #include "combat/HealthScript.h"
 #include "combat/StickWeaponScript.h"
@@ -289,6 +290,7 @@ json buildReport(engine::Engine& engine, int frames) {
             {"texts", textsJson(engine)},
             {"effects", effectsJson(engine)},
             {"sounds", soundsJson(engine)},
+            {"sdk", sdkCallsJson(engine)},
             {"log", logJson()}};
 }
 

@@ -18,6 +18,8 @@
 #include "modes/SoloModeManager.h"
 #include "presentation/CameraScript.h"
 #include "presentation/FadeScript.h"
+#include "services/GameSdkRellum.h"
+#include "services/RellumAds.h"
 #include "settings/OldTVScript.h"
 
 namespace {
@@ -61,6 +63,13 @@ void addBoosterManager(engine::GameObject& manager, const screens::PauseParts& p
     for (BoosterScript* button : pause.boosters) button->boosterMan = boosters;
 }
 
+// The ad components survive scene loads, so the first fight scene makes them: the revive
+// offer's, and the SDK bridge for a run that starts in a fight.
+void ensureAdComponents(engine::Engine& engine) {
+    if (!RellumAds::Instance()) engine.createObject("RellumAds")->addComponent<RellumAds>();
+    GameSdkRellum::Instance(engine);
+}
+
 }  // namespace
 
 void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
@@ -100,6 +109,7 @@ void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
     gui->fadeScript = screens::buildFade(canvas(manager, "CanvasFade", kFadeOrder));
     OldTVScript* oldTV = screens::buildOldTV(canvas(manager, "CanvasOldTV", kOldTVOrder));
     if (CameraScript* camera = engine.findObjectOfType<CameraScript>(true)) camera->OldTV = oldTV;
+    ensureAdComponents(engine);
     engine.endConstruction();
     buildSceneAudio(engine, SceneMusic::Fight);
 }

@@ -21,6 +21,8 @@
 #include "modes/SelectModeScript.h"
 #include "modes/StartManager.h"
 #include "presentation/FadeScript.h"
+#include "services/AdsController.h"
+#include "services/GameSdkRellum.h"
 
 using engine::GameObject;
 
@@ -66,6 +68,10 @@ void buildMenuScene(engine::Engine& engine) {
     if (Booster_Item* shop = manager->GUIBoosters->getComponent<Booster_Item>()) shop->txtCoin = coins;
     reopenDailyWindow(manager->GUIStart.get());
     manager->fade = screens::buildFade(canvas);
+    // The SDK bridge and the ad controller, kept from the first menu on (a later menu's
+    // controller gives way to the first).
+    GameSdkRellum::Instance(engine);
+    engine.createObject("AdsController")->addComponent<AdsController>();
     engine.endConstruction();
     buildSceneAudio(engine, SceneMusic::Menu);
     // StartManager starts the music and applies the stored switches itself.

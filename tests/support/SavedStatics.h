@@ -28,6 +28,8 @@
 #include "presentation/HitSmokeManager.h"
 #include "presentation/PooledEffectPlayer.h"
 #include "presentation/SlowMotionScript.h"
+#include "services/AdsController.h"
+#include "services/RellumAds.h"
 #include "settings/Languages.h"
 #include "settings/Localization1.h"
 #include "settings/MusicAndSoundMan.h"
@@ -54,6 +56,7 @@ public:
         keep(MusicAndSoundMan::Instance, MusicManager::Instance, SoundManager::Instance);
         keep(BulletPoolingManager::Instance);
         keep(EndlessModeManager::Instance_, VikingSpawnEnemy::Instance_);
+        keep(AdsController::instance, RellumAds::instance);
         keep(Localization1::filePath, Localization1::dictionary, Localization1::localizationLoaded,
              Localization1::currentLanguage, Languages::isInitLanguages);
     }

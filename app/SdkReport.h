@@ -1,0 +1,11 @@
+#pragma once
+// The run report's account of what the game asked of the device: the desktop bridge's
+// calls in order, each with its method name and arguments.
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Engine;
+}
+
+// [{"method": "showInterstitial", "args": [0]}, ...]; empty without a desktop bridge.
+nlohmann::json sdkCallsJson(engine::Engine& engine);

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Regenerates docs/screens/sdk-interstitial.png: a level fought by the bot with the simulated
+# SDK, shot a little after the interstitial that follows the end of the fight. A first run
+# without drawing finds the frame the end screen opens.
+#   bash scripts/sdk-screens.sh [BUILD_DIR]     (default: build)
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:-$root/build}"
+game="$build/splitfall"
+[[ -x "$game" ]] || { echo "[error] $game not found: build first (see README)" >&2; exit 2; }
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+run=(--headless --scene Classic_1 --autoplay --seed 1 --sdk-simulate)
+mkdir -p "$work/find" "$work/shot"
+"$game" "${run[@]}" --frames 6000 --data-dir "$work/find" --renderer null --trace "$work/trace.jsonl" > /dev/null 2>&1
+# The last frame whose time scale drops to 0: the end screen opens; the interstitial comes
+# half a real second (30 frames) later.
+end=$(python3 - "$work/trace.jsonl" <<'PY'
+import json, sys
+last, previous = None, None
+for line in open(sys.argv[1]):
+    row = json.loads(line)
+    stopped = row["timeScale"] == 0
+    if previous is False and stopped:
+        last = row["frame"]
+    previous = stopped
+print(last if last is not None else "")
+PY
+)
+[[ -n "$end" ]] || { echo "[error] the fight did not end within 6000 frames" >&2; exit 2; }
+shot=$((end + 45))
+"$game" "${run[@]}" --frames $((shot + 1)) --data-dir "$work/shot" \
+    --screenshot "$shot:$root/docs/screens/sdk-interstitial.png" > /dev/null 2>&1
+echo "docs/screens/sdk-interstitial.png (frame $shot; the fight ended in frame $end)"
