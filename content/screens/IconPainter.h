@@ -28,6 +28,10 @@ enum class IconKind {
     Sliders,    // the options
     Back,
     Tick,       // done, collected
+    Video,      // a screen with a play mark: rewarded videos
+    Gift,       // a wrapped box with a bow
+    Share,      // three linked dots
+    Invite,     // a person with a plus
 };
 
 // Paints `kind` in `color` into the square of side `side` pixels centred on `center`
