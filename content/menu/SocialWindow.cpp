@@ -27,6 +27,8 @@ using namespace screens;
 constexpr int kRailSlot = 0;
 constexpr Vec2 kCard{1000.0f, 760.0f};
 constexpr Vec2 kChoice{340.0f, 330.0f};
+constexpr float kIconTop = 40.0f;
+constexpr float kIconSide = 110.0f;
 constexpr Vec2 kBack{420.0f, 112.0f};
 constexpr engine::Color kCoinInk = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
 
@@ -35,10 +37,10 @@ constexpr engine::Color kCoinInk = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
 engine::Button* rewardChoice(GameObject* card, float x, const char* holder, const char* name, IconKind kind,
                              const char* caption, const char* coverName, GameObject*& cover) {
     GameObject* slot = placed(card, holder, {0.5f, 0.5f}, {x, 10.0f}, kChoice);
-    GameObject* o = filled(slot, name);
+    GameObject* o = menu::buttonIn(slot, name);
     plate(o, colors::kSecondary, kButtonRadius, kButtonShadow);
     auto* button = o->addComponent<engine::Button>();
-    icon(placed(o, "Icon", {0.5f, 0.0f}, {0.0f, 40.0f}, {110.0f, 110.0f}), kind, colors::kText);
+    icon(placed(o, "Icon", {0.5f, 0.0f}, {0.0f, kIconTop}, {kIconSide, kIconSide}), kind, colors::kText);
     label(placed(o, "Caption", {0.5f, 0.0f}, {0.0f, 164.0f}, {kChoice.x - 32.0f, 60.0f}), caption, type::kButton,
           colors::kText);
     GameObject* reward = placed(o, "Reward", {0.5f, 1.0f}, {0.0f, -30.0f}, {200.0f, 64.0f});
@@ -46,7 +48,9 @@ engine::Button* rewardChoice(GameObject* card, float x, const char* holder, cons
     engine::Text* amount =
         valueLabel(placed(reward, "txtReward", {1.0f, 0.5f}, {0.0f, 0.0f}, {130.0f, 64.0f}), type::kButton, kCoinInk);
     amount->setText("+" + std::to_string(FacebookManager::kReward));
-    cover = menu::spentCover(slot, coverName, IconKind::Tick, colors::kSuccess);
+    // The tick sits on the icon, so the caption and the reward stay readable beneath the cover.
+    Vec2 overIcon{0.0f, kIconTop + kIconSide * 0.5f - kChoice.y * 0.5f};
+    cover = menu::spentCover(slot, coverName, IconKind::Tick, colors::kSuccess, overIcon);
     return button;
 }
 
@@ -75,7 +79,7 @@ void armOnDailyCollect(GameObject* daily, FacebookManager* manager) {
 
 void buildSocialTile(GameObject* title) {
     GameObject* tile = menu::railSlot(title, kRailSlot, "Social");
-    tileButton(filled(tile, "btnSocial"), IconKind::Share, "Friends", secondaryLook());
+    tileButton(menu::buttonIn(tile, "btnSocial"), IconKind::Share, "Friends", secondaryLook());
 }
 
 FacebookManager* buildSocialWindow(GameObject* canvas, GameObject* title, GameObject* daily) {

@@ -33,8 +33,8 @@ constexpr const char* kVideoKey = "coins";
 constexpr Vec2 kCard{1100.0f, 820.0f};
 constexpr Vec2 kWheel{200.0f, 240.0f};
 constexpr Vec2 kCountRow{520.0f, 84.0f};
-constexpr Vec2 kSide{280.0f, 130.0f};
-constexpr Vec2 kWatch{400.0f, 130.0f};
+constexpr float kCorner = 120.0f;  // the back and gift buttons in the card's top corners
+constexpr Vec2 kWatch{520.0f, 130.0f};
 constexpr engine::Color kCoinInk = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
 
 // The three wheels side by side, most significant on the left.
@@ -74,7 +74,7 @@ engine::Text* buildCountRow(GameObject* card) {
 void buildVideoCoinsTile(GameObject* title) {
     GameObject* tile = menu::railSlot(title, kRailSlot, "VideoCoins");
     menu::litRim(tile, "effetQua");
-    tileButton(filled(tile, "btnVideoCoins"), IconKind::Video, "Free coins", secondaryLook());
+    tileButton(menu::buttonIn(tile, "btnVideoCoins"), IconKind::Video, "Free coins", secondaryLook());
     menu::spentCover(tile, "blockQua", IconKind::Tick, colors::kSuccess);
 }
 
@@ -84,7 +84,7 @@ WatchVideoGetCoin* buildVideoCoinsPanel(GameObject* canvas, GameObject* title) {
     GameObject* panel = filled(canvas, "GUIVideoCoins");
     panel->addComponent<engine::Panel>();
     GameObject* card = panelCard(panel, kCard);
-    label(placed(card, "txtVideoCoins", {0.5f, 0.0f}, {0.0f, 40.0f}, {kCard.x - 120.0f, 100.0f}), "Free coins",
+    label(placed(card, "txtVideoCoins", {0.5f, 0.0f}, {0.0f, 40.0f}, {kCard.x - 360.0f, 100.0f}), "Free coins",
           type::kHeading, colors::kText);
     label(placed(card, "txtVideoCoinsHint", {0.5f, 0.0f}, {0.0f, 140.0f}, {kCard.x - 120.0f, 50.0f}),
           "Watch a video and keep what the wheels show", type::kBody, colors::kMuted);
@@ -94,18 +94,19 @@ WatchVideoGetCoin* buildVideoCoinsPanel(GameObject* canvas, GameObject* title) {
     buildWheels(card, spin);
     engine::Text* count = buildCountRow(card);
 
-    float x = (kWatch.x + kSide.x) * 0.5f + kGap;
-    GameObject* back = placed(card, "btnBackVideo", {0.5f, 1.0f}, {-x, -56.0f}, kSide);
-    engine::Button* backButton = wideButton(back, IconKind::Back, "Back", secondaryLook());
+    GameObject* back = placed(card, "btnBackVideo", {0.0f, 0.0f}, {40.0f, 40.0f}, {kCorner, kCorner});
+    engine::Button* backButton = iconButton(back, IconKind::Back, secondaryLook());
     backButton->backAction = true;
+    GameObject* gift = placed(card, "btnGift", {1.0f, 0.0f}, {-40.0f, 40.0f}, {kCorner, kCorner});
+    engine::Button* giftButton = iconButton(gift, IconKind::Gift, ButtonLook{colors::kSecondary, colors::kHighlight});
     GameObject* watchHolder = placed(card, "Watch", {0.5f, 1.0f}, {0.0f, -56.0f}, kWatch);
-    engine::Button* watch = wideButton(filled(watchHolder, "btnWatchVideo"), IconKind::Play, "Watch video", primaryLook());
-    GameObject* blockClick = menu::spentCover(watchHolder, "blockClick", IconKind::Lock, colors::kMuted);
-    GameObject* gift = placed(card, "btnGift", {0.5f, 1.0f}, {x, -56.0f}, kSide);
-    engine::Button* giftButton = wideButton(gift, IconKind::Gift, "More games", secondaryLook());
+    engine::Button* watch =
+        wideButton(menu::buttonIn(watchHolder, "btnWatchVideo"), IconKind::Video, "Watch video", primaryLook());
+    GameObject* blockClick = menu::spentCover(watchHolder, "blockClick", IconKind::Lock, colors::kSecondary);
 
     // Over the whole card while the wheels spin: nothing takes a tap until they stop.
-    engine::Image* spinCover = plate(filled(card, "imgBlockOnRandomCoin"), engine::Color{0.0f, 0.0f, 0.0f, 0.0f}, kPanelRadius);
+    engine::Image* spinCover =
+        plate(filled(card, "imgBlockOnRandomCoin"), engine::Color{0.0f, 0.0f, 0.0f, 0.0f}, kPanelRadius);
     spinCover->raycastTarget = true;
     spin->imgBlockOnRandomCoin = spinCover;
 
