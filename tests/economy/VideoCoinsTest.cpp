@@ -6,10 +6,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "economy/EventAnimBuyCompleted.h"
 #include "economy/PanelWatchVideo.h"
 #include "economy/WatchVideoGetCoin.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
@@ -221,6 +223,36 @@ TEST_F(VideoCoins, TheSpinBlocksThePanelUntilItStops) {
     EXPECT_EQ(click("btnGift"), ClickResult::Clicked);
     EXPECT_EQ(click("btnBackVideo"), ClickResult::Clicked);
     EXPECT_FALSE(shown("GUIVideoCoins"));
+}
+
+bool logged(std::string_view text) {
+    for (const engine::LogLine& line : engine::Log::lines()) {
+        if (line.text == text) return true;
+    }
+    return false;
+}
+
+TEST_F(VideoCoins, TheWatchAndGiftButtonsAskThePublisherSdk) {
+    firstRunCollected(kFirstDay);
+    openVideoPanel();
+    engine::Log::clear();
+    ASSERT_EQ(click("btnWatchVideo"), ClickResult::Clicked);
+    EXPECT_TRUE(logged("观看视频插页广告coins"));
+    EXPECT_FALSE(PanelWatchVideo::Instance->spinning()) << "only a video watched to the end spins";
+    ASSERT_EQ(click("btnGift"), ClickResult::Clicked);
+    EXPECT_TRUE(logged("更多游戏"));
+}
+
+TEST_F(VideoCoins, TheBackKeyClosesTheVideoPanelAndTheSocialWindow) {
+    firstRunCollected(kFirstDay);
+    for (const char* tile : {"btnVideoCoins", "btnSocial"}) {
+        ASSERT_EQ(click(tile), ClickResult::Clicked);
+        input.pressKey("escape");
+        engine.frame();
+        EXPECT_FALSE(shown("GUIVideoCoins")) << tile;
+        EXPECT_FALSE(shown("GUISocial")) << tile;
+        EXPECT_FALSE(shown("GUIExit")) << tile << ": the title's own Back stays put";
+    }
 }
 
 TEST_F(VideoCoins, AFreshInstallHasNoVideosUntilTheDailyWindowCloses) {
