@@ -121,9 +121,16 @@ WatchVideoGetCoin* buildVideoCoinsPanel(GameObject* canvas, GameObject* title) {
     spin->wvds = videos;
 
     engine::Ref<WatchVideoGetCoin> ref(videos);
-    backButton->onClick.addListener(menu::componentAction(videos, &WatchVideoGetCoin::clickBack));
     giftButton->onClick.addListener(menu::componentAction(videos, &WatchVideoGetCoin::OnCLickQua));
-    watch->onClick.addListener([ref, &engine] {
+    // The covers stop the pointer while the wheels spin and once the day's videos are used
+    // up; keys, which reach a button by focus or by the Back key, stop here.
+    engine::Ref<PanelWatchVideo> wheels(spin);
+    auto idle = [wheels] { return !wheels || !wheels->spinning(); };
+    backButton->onClick.addListener([ref, idle] {
+        if (WatchVideoGetCoin* payer = ref.get(); payer && idle()) payer->clickBack();
+    });
+    watch->onClick.addListener([ref, idle, &engine] {
+        if (WatchVideoGetCoin* payer = ref.get(); !payer || !payer->canWatch() || !idle()) return;
         GameSdkRellum::Instance(engine).showVideoAds(kVideoKey, [ref] {
             WatchVideoGetCoin* payer = ref.get();
             if (!payer) return;

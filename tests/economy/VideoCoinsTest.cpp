@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "frame/CoinManager.h"
 #include "frame/StoredKeys.h"
@@ -48,6 +49,13 @@ std::uint32_t seedEndingOn(Digits wanted) {
         if (lastFrameOf(engine::Random(seed)) == wanted) return seed;
     }
     return 0;
+}
+
+bool logged(std::string_view text) {
+    for (const engine::LogLine& line : engine::Log::lines()) {
+        if (line.text == text) return true;
+    }
+    return false;
 }
 
 struct VideoCoins : MenuRewardsFixture {
@@ -193,6 +201,9 @@ TEST_F(VideoCoins, TheThirdVideoUsesUpTheAllowanceAndTheNextDaysWindowReArmsIt) 
     EXPECT_EQ(stored(StoredKeys::COUNTVIDEO), 3);
     EXPECT_TRUE(shown("blockClick"));
     EXPECT_EQ(click("btnWatchVideo"), ClickResult::NotClickable);
+    engine::Log::clear();
+    object("btnWatchVideo")->getComponent<engine::Button>()->submit();  // Enter on the focused button
+    EXPECT_FALSE(logged("观看视频插页广告coins")) << "nor does a key ask for a video";
     ASSERT_EQ(click("btnBackVideo"), ClickResult::Clicked);
     EXPECT_FALSE(shown("GUIVideoCoins"));
     EXPECT_TRUE(shown("blockQua"));
@@ -219,17 +230,17 @@ TEST_F(VideoCoins, TheSpinBlocksThePanelUntilItStops) {
     engine.frame();
     EXPECT_EQ(click("btnBackVideo"), ClickResult::NotClickable);
     EXPECT_EQ(click("btnGift"), ClickResult::NotClickable);
+    input.pressKey("escape");
+    engine.frame();
+    EXPECT_TRUE(shown("GUIVideoCoins")) << "nor does the Back key close it";
+    EXPECT_FALSE(shown("GUIExit"));
+    engine::Log::clear();
+    object("btnWatchVideo")->getComponent<engine::Button>()->submit();  // Enter on the focused button
+    EXPECT_FALSE(logged("观看视频插页广告coins")) << "nor does a key ask for another video";
     spinToTheEnd();
     EXPECT_EQ(click("btnGift"), ClickResult::Clicked);
     EXPECT_EQ(click("btnBackVideo"), ClickResult::Clicked);
     EXPECT_FALSE(shown("GUIVideoCoins"));
-}
-
-bool logged(std::string_view text) {
-    for (const engine::LogLine& line : engine::Log::lines()) {
-        if (line.text == text) return true;
-    }
-    return false;
 }
 
 TEST_F(VideoCoins, TheWatchAndGiftButtonsAskThePublisherSdk) {
