@@ -14,6 +14,7 @@
 #include "modes/SoloModeManager.h"
 #include "presentation/CameraScript.h"
 #include "presentation/FadeScript.h"
+#include "services/RellumAds.h"
 #include "settings/OldTVScript.h"
 
 namespace {
@@ -35,6 +36,11 @@ GUIManager* matchController(engine::Engine& engine) {
     if (!manager) manager = engine.createObject("GameManager");
     auto* gui = manager->getComponent<GUIManager>();
     return gui ? gui : manager->addComponent<GUIManager>();
+}
+
+// The revive offer's ad component; it survives scene loads, so the first fight scene makes it.
+void ensureRellumAds(engine::Engine& engine) {
+    if (!RellumAds::Instance()) engine.createObject("RellumAds")->addComponent<RellumAds>();
 }
 
 }  // namespace
@@ -74,6 +80,7 @@ void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
     gui->fadeScript = screens::buildFade(canvas(manager, "CanvasFade", kFadeOrder));
     OldTVScript* oldTV = screens::buildOldTV(canvas(manager, "CanvasOldTV", kOldTVOrder));
     if (CameraScript* camera = engine.findObjectOfType<CameraScript>(true)) camera->OldTV = oldTV;
+    ensureRellumAds(engine);
     engine.endConstruction();
     buildSceneAudio(engine, SceneMusic::Fight);
 }

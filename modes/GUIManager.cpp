@@ -22,6 +22,8 @@
 #include "modes/SoloModeManager.h"
 #include "presentation/FadeScript.h"
 #include "presentation/SlowMotionScript.h"
+#include "services/GameSdkRellum.h"
+#include "services/RellumAds.h"
 #include "settings/MusicManager.h"
 
 using engine::PlayerPrefs;
@@ -139,7 +141,6 @@ void GUIManager::moveToCamera() {
 }
 
 void GUIManager::click_Pause() {
-    // An interstitial is asked for at the end once the publisher SDK exists.
     if (engine::AudioSource* music = backgroundMusic()) music->pause();
     BadLogic::pause = true;
     moveToCamera();
@@ -154,10 +155,10 @@ void GUIManager::click_Pause() {
     }
     engine().time().setTimeScale(0.0f);
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->SetCamNormal();
+    GameSdkRellum::Instance(engine()).showInterstitial(kInterstitialNumber);
 }
 
 void GUIManager::click_UnPause() {
-    // The banner hides here once the publisher SDK exists.
     if (engine::AudioSource* music = backgroundMusic()) music->play();
     BadLogic::pause = false;
     engine().time().setTimeScale(normalTimeScale());
@@ -166,6 +167,7 @@ void GUIManager::click_UnPause() {
         setShown(screen->GUIPlay, true);
         setShown(screen->btnPause, true);
     }
+    GameSdkRellum::Instance(engine()).hideBanner();
 }
 
 void GUIManager::OnCompleted() {
@@ -182,7 +184,7 @@ void GUIManager::OnCompleted() {
     }
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->SetCamNormal();
     engine().time().setTimeScale(0.0f);
-    // Half a real second later an interstitial is asked for, once the publisher SDK exists.
+    startCoroutine(showAdmob());
 }
 
 // Winning a mode's last level opens the next mode at its first level (a rating it already
@@ -199,7 +201,6 @@ void GUIManager::unlockNextMode() {
 }
 
 void GUIManager::OnLose() {
-    // Half a real second later an interstitial is asked for, once the publisher SDK exists.
     stopMusic();
     BadLogic::pause = true;
     moveToCamera();
@@ -210,8 +211,15 @@ void GUIManager::OnLose() {
         if (EndGameScript* end = endGameScript.get()) end->_onLose(EndlessMode);
         // A first play shows the missions' outcome here (nothing stored) once they exist.
     }
+    startCoroutine(showAdmob());
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->SetCamNormal();
     engine().time().setTimeScale(0.0f);
+}
+
+// Every end of a fight, won or lost, asks for an interstitial half a real second later.
+engine::Routine GUIManager::showAdmob() {
+    co_await engine::WaitForSecondsRealtime{kAdmobDelay};
+    GameSdkRellum::Instance(engine()).showInterstitial(kInterstitialNumber);
 }
 
 void GUIManager::revivePlayer() {
@@ -223,14 +231,22 @@ void GUIManager::revivePlayer() {
     if (PlayerMovement* player = PlayerMovement::Instance.get()) player->revivePlayer();
 }
 
-// The revive offer plays a rewarded video through the ad components, which call
-// revivePlayer() back; without them the offer does nothing.
-void GUIManager::showRellumAds() {}
+// The revive offer asks the ad component to revive, which calls revivePlayer() back at once;
+// the offer is used once per run. Without the ad component it does nothing.
+void GUIManager::showRellumAds() {
+    RellumAds* ads = RellumAds::Instance();
+    if (!ads) return;
+    ads->revivePlayer = true;
+    ads->ShowAd("");
+    if (engine::Button* revive = btnRellumAds.get()) {
+        if (engine::GameObject* offer = revive->gameObject().parent()) offer->setActive(false);
+    }
+}
 
 void GUIManager::click_Restart() {
     const engine::SceneInfo* scene = engine().activeScene();
     if (scene && engine().loadScene(scene->buildIndex)) RAMMode::replayLevel = true;
-    // The publisher SDK's banner hides here once it exists.
+    GameSdkRellum::Instance(engine()).hideBanner();
 }
 
 void GUIManager::click_NextLevel() {
@@ -238,11 +254,11 @@ void GUIManager::click_NextLevel() {
     startCoroutine(delayLoadNext());
 }
 
-// The banner hides here once the publisher SDK exists.
 void GUIManager::click_ToLevels() {
     stopMusic();
     if (FadeScript* fade = fadeScript.get()) fade->loadOut(kToLevelsFade);
     startCoroutine(delayLoad_ToLevel());
+    GameSdkRellum::Instance(engine()).hideBanner();
 }
 
 void GUIManager::ToMainMenu() {

@@ -35,6 +35,9 @@ public:
     static constexpr float kToMenuFade = 0.15f;
     static constexpr double kToMenuDelay = 0.25;
     static constexpr int kLastLevelCoins = 50;
+    // Real seconds from the end of a fight to the interstitial, and the number it is asked with.
+    static constexpr double kAdmobDelay = 0.5;
+    static constexpr int kInterstitialNumber = 0;
 
     engine::Ref<EndGameScript> endGameScript;
     engine::Ref<PauseGameScript> pauseGameScript;
@@ -97,4 +100,5 @@ private:
     engine::Routine delayLoadNext();
     engine::Routine delayLoad_ToLevel();
     engine::Routine delay_loadTomenu();
+    engine::Routine showAdmob();
 };

@@ -5,8 +5,7 @@
 #include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
 #include "modes/MatchTexts.h"
-
-// The publisher SDK's banner, hidden on the way to the menu, comes with the services.
+#include "services/GameSdkRellum.h"
 
 void SoloModeManager::start() {
     if (!Instance) Instance = this;
@@ -44,4 +43,5 @@ void SoloModeManager::click_Reset() { click_Retry(); }
 void SoloModeManager::click_Menu() {
     setShown(SoloModeEndgame, false);
     if (GUIManager* controller = guiMan.get()) controller->ToMainMenu();
+    GameSdkRellum::Instance(engine()).hideBanner();
 }

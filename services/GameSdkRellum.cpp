@@ -1,16 +1,19 @@
 #include "services/GameSdkRellum.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/DeviceBridge.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEffect.h"
+#include "services/ScreenPixels.h"
 #include "settings/Localization1.h"
 
 using engine::Color;
@@ -61,7 +64,7 @@ GameObject* buildToast(GameObject* sdk) {
 GameSdkRellum& GameSdkRellum::Instance(engine::Engine& engine) {
     GameSdkRellum* live = instance_.get();
     if (live && &live->engine() == &engine) return *live;
-    GameObject* sdk = engine.createObject("Sdk");
+    GameObject* sdk = engine.createObject(kObjectName);
     sdk->markDontDestroyOnLoad();
     GameObject* pill = buildToast(sdk);
     auto* bridge = sdk->addComponent<GameSdkRellum>();
@@ -75,6 +78,8 @@ GameSdkRellum* GameSdkRellum::existing() { return instance_.get(); }
 
 void GameSdkRellum::showGameMessage(std::string msg) {
     engine::Log::info("提示信息:" + msg);
+    const engine::BridgeArg args[] = {msg};
+    callDevice("showToastMsg", args);
     engine::UiEffect* effect = toast.get();
     engine::Text* text = toastText.get();
     if (!effect || !text) return;
@@ -86,29 +91,128 @@ void GameSdkRellum::showGameMessage(std::string msg) {
     toastRoutine_ = startCoroutine(delayHideToast(effect->showSeconds + toastSeconds));
 }
 
-void GameSdkRellum::submitScoreToRank(int /*rankId*/, int score) {
-    engine::Log::info("提交数据到游戏排行榜 分数:" + std::to_string(score));
-}
-
 engine::Routine GameSdkRellum::delayHideToast(float seconds) {
     co_await engine::WaitForSecondsRealtime{seconds};
     if (engine::UiEffect* effect = toast.get()) effect->hide();
 }
 
-// Calls the device once the device bridge is connected; for now each only writes its line.
-void GameSdkRellum::initGameSdk() { engine::Log::info("initGameSdk"); }
-void GameSdkRellum::showInterstitial(int /*randomNum*/) { engine::Log::info("显示插页广告"); }
-void GameSdkRellum::showVideoAds(std::string key, std::function<void()> /*callback*/) {
-    engine::Log::info("观看视频插页广告" + key);
+void GameSdkRellum::awake() { startCoroutine(delayInitSdk()); }
+
+engine::Routine GameSdkRellum::delayInitSdk() {
+    co_await engine::WaitForSeconds{kInitDelay};
+    initGameSdk();
 }
-void GameSdkRellum::showBanner() { engine::Log::info("showBanner"); }
-void GameSdkRellum::hideBanner() { engine::Log::info("hideBanner"); }
-void GameSdkRellum::setBannerAlignType(BannerAlignType /*alignType*/) {}
-void GameSdkRellum::openRank() { engine::Log::info("游戏排行榜"); }
-void GameSdkRellum::openMoreGames() { engine::Log::info("更多游戏"); }
-void GameSdkRellum::openReteGame() { engine::Log::info("游戏评价"); }
+
+void GameSdkRellum::callDevice(std::string_view method, std::span<const engine::BridgeArg> args) {
+    engine::DeviceBridge* device = engine().service<engine::DeviceBridge>();
+    if (!device || !device->hasActivity()) return;
+    device->call(method, args);
+}
+
+void GameSdkRellum::initGameSdk() {
+    if (_isInitSdk) return;
+    _isInitSdk = true;
+    callDevice("initSdk");
+    engine::Log::info("initGameSdk");
+}
+
+void GameSdkRellum::showInterstitial(int randomNum) {
+    engine::Log::info("显示插页广告");
+    const engine::BridgeArg args[] = {randomNum};
+    callDevice("showInterstitial", args);
+}
+
+// The callback is kept before the video is asked for, so an answer can never miss it.
+void GameSdkRellum::showVideoAds(std::string key, std::function<void()> callback) {
+    _videoCallback = std::move(callback);
+    engine::Log::info("观看视频插页广告" + key);
+    callDevice("showRewardVideo");
+}
+
+void GameSdkRellum::showBanner() {
+    engine::Log::info("showBanner");
+    callDevice("showBanner");
+}
+
+void GameSdkRellum::hideBanner() {
+    engine::Log::info("hideBanner");
+    callDevice("hideBanner");
+}
+
+void GameSdkRellum::setBannerAlignType(BannerAlignType alignType) {
+    const engine::BridgeArg args[] = {static_cast<int>(alignType)};
+    callDevice("setBannerAlignType", args);
+}
+
+void GameSdkRellum::openRank() {
+    engine::Log::info("游戏排行榜");
+    callDevice("openRank");
+}
+
+void GameSdkRellum::submitScoreToRank(int rankId, int score) {
+    engine::Log::info("提交数据到游戏排行榜 分数:" + std::to_string(score));
+    const engine::BridgeArg args[] = {rankId, score};
+    callDevice("submitScoreToRank", args);
+}
+
+void GameSdkRellum::openMoreGames() {
+    engine::Log::info("更多游戏");
+    callDevice("openMoreGames");
+}
+
+void GameSdkRellum::openReteGame() {
+    engine::Log::info("游戏评价");
+    callDevice("openReteGame");
+}
+
 void GameSdkRellum::setBannerFull(bool isFull) { engine::Log::info(isFull ? "设置横幅全屏" : "取消横幅全屏"); }
 void GameSdkRellum::openPrivacyUrl() { engine::Log::info("打开隐私政策"); }
 void GameSdkRellum::openShareGame() { engine::Log::info("打开分享游戏"); }
 void GameSdkRellum::openGameMenu() { engine::Log::info("打开游戏菜单"); }
 void GameSdkRellum::showGameAlert(std::string /*msg*/) { engine::Log::info("弹窗提示信息"); }
+
+bool GameSdkRellum::deviceIsIpad() const {
+    engine::Vec2 screen = screenPixels(engine());
+    return deviceIsIpad(static_cast<int>(screen.x), static_cast<int>(screen.y));
+}
+
+// The ratio is taken in single precision and compared in double precision, as the device
+// side does, so the edges fall the same way on every platform.
+bool GameSdkRellum::deviceIsIpad(int widthPixels, int heightPixels) {
+    int longer = std::max(widthPixels, heightPixels);
+    int shorter = std::min(widthPixels, heightPixels);
+    if (shorter <= 0) return false;
+    float ratio = static_cast<float>(longer) / static_cast<float>(shorter);
+    double wide = ratio;
+    return wide > 1.2833333333333332 && wide < 1.3833333333333333;
+}
+
+bool GameSdkRellum::receiveMessage(std::string_view method, std::string_view /*argument*/) {
+    if (method == "SdkCallPauseGame") {
+        PauseGame();
+    } else if (method == "SdkCallResumeGame") {
+        ResumeGame();
+    } else if (method == "SdkCallVideoSuccess") {
+        VideoSuccess();
+    } else if (method == "SdkCallShareSuccess") {
+        ShareSuccess();
+    } else if (method == "SdkCallShareFail") {
+        ShareFail();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void GameSdkRellum::PauseGame() { engine::Log::info("SDK 调用暂停游戏!!!!!"); }
+void GameSdkRellum::ResumeGame() { engine::Log::info("SDK 调用继续游戏!!!!!"); }
+
+// The callback is taken out before it runs, so one that asks for another video keeps the new one.
+void GameSdkRellum::VideoSuccess() {
+    engine::Log::info("观看成功!!!!!");
+    std::function<void()> callback = std::exchange(_videoCallback, nullptr);
+    if (callback) callback();
+}
+
+void GameSdkRellum::ShareSuccess() { engine::Log::info("分享成功!!!!!"); }
+void GameSdkRellum::ShareFail() { engine::Log::info("分享失败!!!!!"); }

@@ -1,13 +1,20 @@
 #pragma once
-// The bridge to the publisher SDK, on the object "Sdk" that survives scene loads. For now it
-// keeps to what the game itself can do: each call writes its diagnostic line, and a message
-// for the player shows as a short toast near the bottom of the screen, drawn by the game.
+// The bridge to the publisher SDK, on the object "Sdk" that survives scene loads. Each call
+// writes its diagnostic line and then calls the device's void method of that name through the
+// engine's device bridge; without a bridge or without an activity behind it the line is all.
+// The SDK answers with messages by method name to "Sdk" (a watched video, a pause asked for).
+// A message for the player also shows as a short toast near the bottom of the screen, drawn
+// by the game itself.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/MessageTarget.h"
 #include "engine/core/Object.h"
+#include "engine/platform/DeviceBridge.h"
 
 namespace engine {
 class Engine;
@@ -15,8 +22,12 @@ class Text;
 class UiEffect;
 }  // namespace engine
 
-class GameSdkRellum : public engine::Component {
+class GameSdkRellum : public engine::Component, public engine::MessageTarget {
 public:
+    static constexpr const char* kObjectName = "Sdk";
+    // Game seconds from the bridge's creation to the SDK's initialisation.
+    static constexpr double kInitDelay = 5.0;
+
     // The bridge of this engine; the first call makes the "Sdk" object.
     static GameSdkRellum& Instance(engine::Engine& engine);
     // The bridge when one exists, else null (callers without an engine at hand).
@@ -34,6 +45,9 @@ public:
         bannerAlignTopRight = 5,
     };
 
+    void awake() override;
+
+    // Initialises the SDK once per process; later calls do nothing.
     void initGameSdk();
     void showInterstitial(int randomNum);
     // Keeps `callback` (replacing an earlier one) and asks for a rewarded video; the callback
@@ -51,11 +65,26 @@ public:
     void openGameMenu();
     void showGameAlert(std::string msg);
 
-    // Logs "提示信息:" + msg and shows the localized text of `msg` as a toast; a new message
-    // replaces the one on screen.
+    // Logs "提示信息:" + msg, hands `msg` to the device's toast and shows its localized text
+    // as the game's own toast; a new message replaces the one on screen.
     void showGameMessage(std::string msg);
-    // Logs "提交数据到游戏排行榜 分数:" + score.
     void submitScoreToRank(int rankId, int score);
+
+    // Device queries. A 4:3 screen (within 0.05 of it) counts as an iPad.
+    bool deviceIsIpad() const;
+    static bool deviceIsIpad(int widthPixels, int heightPixels);
+    bool deviceIsIphoneX() const { return false; }
+
+    // Messages from the SDK, by method name; false for any other name.
+    bool receiveMessage(std::string_view method, std::string_view argument) override;
+    void PauseGame();
+    void ResumeGame();
+    // Runs the stored video callback once and clears it.
+    void VideoSuccess();
+    void ShareSuccess();
+    void ShareFail();
+
+    bool sdkInitialised() const { return _isInitSdk; }
 
     // The toast and its text, built with the bridge (the toast object starts hidden).
     engine::Ref<engine::UiEffect> toast;
@@ -63,6 +92,12 @@ public:
 
 private:
     engine::Routine delayHideToast(float seconds);
+    engine::Routine delayInitSdk();
+    // Calls the device's void method when there is an activity to call.
+    void callDevice(std::string_view method, std::span<const engine::BridgeArg> args = {});
+
+    std::function<void()> _videoCallback;
+    bool _isInitSdk = false;
 
     static inline engine::Ref<GameSdkRellum> instance_;
     engine::RoutineHandle toastRoutine_;

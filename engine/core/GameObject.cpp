@@ -61,6 +61,14 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     updateActiveInHierarchy();
 }
 
+void GameObject::setAsLastSibling() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    auto at = std::find(siblings.begin(), siblings.end(), this);
+    if (at == siblings.end()) return;
+    std::rotate(at, at + 1, siblings.end());
+}
+
 GameObject* GameObject::root() {
     GameObject* o = this;
     while (o->parent_) o = o->parent_;

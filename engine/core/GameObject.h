@@ -37,6 +37,8 @@ public:
     const std::vector<GameObject*>& children() const { return children_; }
     // Re-parents the object; with keepWorld the world pose stays where it was.
     void setParent(GameObject* parent, bool keepWorld = true);
+    // Moves the object after its siblings, so it draws above them.
+    void setAsLastSibling();
     GameObject* root();
     bool isChildOf(const GameObject& ancestor) const;
     // A child by name; "a/b" walks down several levels.

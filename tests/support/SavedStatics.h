@@ -25,6 +25,8 @@
 #include "presentation/HitSmokeManager.h"
 #include "presentation/PooledEffectPlayer.h"
 #include "presentation/SlowMotionScript.h"
+#include "services/AdsController.h"
+#include "services/RellumAds.h"
 #include "settings/Languages.h"
 #include "settings/Localization1.h"
 #include "settings/MusicAndSoundMan.h"
@@ -50,6 +52,7 @@ public:
              HitBMan::Instance, SkillTextManager::Instance, TextCoinManager::Instance, EffectFadeCamera::Instance);
         keep(MusicAndSoundMan::Instance, MusicManager::Instance, SoundManager::Instance);
         keep(BulletPoolingManager::Instance);
+        keep(AdsController::instance, RellumAds::instance);
         keep(Localization1::filePath, Localization1::dictionary, Localization1::localizationLoaded,
              Localization1::currentLanguage, Languages::isInitLanguages);
     }
