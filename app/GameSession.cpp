@@ -9,6 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DeviceBridgeHook.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/core/SystemError.h"
 #include "engine/render/ScreenshotSchedule.h"
@@ -55,6 +56,7 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
     ui_ = std::make_unique<engine::UiSystem>(*engine_);
     vibration_ = std::make_unique<GamepadVibration>(input_->gamepads());
     engine_->setService<engine::DeviceVibration>(vibration_.get());
+    engine::connectDeviceBridge(*engine_, bridge_);
     registerGame(*engine_);
     if (backend_) {
         engine::OutputSize size = backend_->outputSize();
@@ -91,6 +93,7 @@ GameSession::~GameSession() {
     ui_.reset();
     engine_->setService<engine::DeviceVibration>(nullptr);
     vibration_.reset();
+    engine_->setService<engine::DeviceBridge>(nullptr);
     input_.reset();
     engine_.reset();
     engine::PlayerPrefs::Install(nullptr);

@@ -12,6 +12,7 @@
 #include "app/Options.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/DesktopBridge.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
@@ -29,6 +30,8 @@ public:
     engine::InputSystem& input() { return *input_; }
     engine::UiSystem& ui() { return *ui_; }
     engine::Renderer* renderer() { return renderer_.get(); }
+    // The device bridge of this run (the engine's DeviceBridge service).
+    engine::DesktopBridge& bridge() { return bridge_; }
 
     // Runs one frame and writes its trace line; false once the trace cannot be written.
     bool frame();
@@ -53,6 +56,8 @@ private:
     bool headless_;
     bool ok_ = false;
     std::unique_ptr<engine::KeyValueStore> store_;
+    // Declared before the engine: the engine's frames read it until the engine is gone.
+    engine::DesktopBridge bridge_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::InputSystem> input_;
     std::unique_ptr<engine::UiSystem> ui_;

@@ -37,9 +37,19 @@ public:
     // Takes every queued message, oldest first.
     std::vector<BridgeMessage> takeMessages();
 
+    // Thread-safe: notes a message from the device that could not be read (the log belongs to
+    // the main thread, so the note waits like a message and is logged when the frame takes it).
+    void postUnreadable(std::string why);
+    // Takes every such note, oldest first.
+    std::vector<std::string> takeUnreadable();
+
 private:
     std::mutex mutex_;
     std::vector<BridgeMessage> inbox_;
+    std::vector<std::string> unreadable_;
 };
+
+// A call as one line for the log: `showInterstitial(2)`, `showToastMsg("Saved")`.
+std::string describeBridgeCall(std::string_view method, std::span<const BridgeArg> args);
 
 }  // namespace engine

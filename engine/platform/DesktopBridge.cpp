@@ -1,0 +1,12 @@
+#include "engine/platform/DesktopBridge.h"
+
+namespace engine {
+
+bool DesktopBridge::call(std::string_view method, std::span<const BridgeArg> args) {
+    calls_.push_back(RecordedCall{std::string(method), std::vector<BridgeArg>(args.begin(), args.end())});
+    if (!onCall) return false;
+    onCall(method, args);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// The device bridge of a desktop run: there is no activity, so calls go nowhere; each one is
+// recorded (method and arguments, in order) so a run can say what the game asked of the
+// device, and handed to `onCall` when a stand-in for the device (a simulated SDK) is set.
+// Calls are made on the main thread; messages may be posted from any.
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/DeviceBridge.h"
+
+namespace engine {
+
+struct RecordedCall {
+    std::string method;
+    std::vector<BridgeArg> args;
+};
+
+class DesktopBridge : public DeviceBridge {
+public:
+    bool hasActivity() const override { return false; }
+    // Records the call and passes it to `onCall`; true when `onCall` took it.
+    bool call(std::string_view method, std::span<const BridgeArg> args) override;
+
+    const std::vector<RecordedCall>& calls() const { return calls_; }
+
+    // Sees every call after it is recorded; it may post answers.
+    std::function<void(std::string_view method, std::span<const BridgeArg> args)> onCall;
+
+private:
+    std::vector<RecordedCall> calls_;
+};
+
+}  // namespace engine
