@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/DesktopBridge.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/ClickByName.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,8 @@ struct MenuRewardsFixture : ::testing::Test {
     testing_support::QuietLog quiet;
     testing_support::SavedStatics statics;
     testing_support::InstalledStore store;
+    // Made before the engine, so it outlives the engine's frames once connected.
+    engine::DesktopBridge bridge;
     engine::Engine engine;
     engine::InputSystem input{engine};
     engine::UiSystem ui{engine};

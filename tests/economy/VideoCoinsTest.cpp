@@ -13,6 +13,7 @@
 #include "economy/WatchVideoGetCoin.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/DeviceBridgeHook.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -274,6 +275,44 @@ TEST_F(VideoCoins, AFreshInstallHasNoVideosUntilTheDailyWindowCloses) {
     EXPECT_FALSE(shown("blockQua"));
     EXPECT_EQ(stored(StoredKeys::WATCHVIDEO), 1);
 }
+
+// The watch button asks for a video; the spin runs when the device reports it watched, even
+// if the panel was closed meanwhile, and not at all when no report comes.
+struct WatchCase {
+    const char* name;
+    bool closedMeanwhile;
+    bool watched;
+};
+void PrintTo(const WatchCase& c, std::ostream* out) { *out << c.name; }
+
+struct VideoWatch : VideoCoins, ::testing::WithParamInterface<WatchCase> {
+    VideoWatch() { engine::connectDeviceBridge(engine, bridge); }
+};
+
+TEST_P(VideoWatch, AWatchedVideoSpinsThePanelAndPays) {
+    const WatchCase& row = GetParam();
+    firstRunCollected(kFirstDay);
+    openVideoPanel();
+    int before = CoinManager::coin;
+    ASSERT_EQ(click("btnWatchVideo"), ClickResult::Clicked);
+    if (row.closedMeanwhile) {
+        ASSERT_EQ(click("btnBackVideo"), ClickResult::Clicked);
+    }
+    if (row.watched) bridge.post({"Sdk", "SdkCallVideoSuccess", ""});
+    engine.frame();
+    EXPECT_EQ(shown("GUIVideoCoins"), row.watched || !row.closedMeanwhile);
+    EXPECT_EQ(PanelWatchVideo::Instance->spinning(), row.watched);
+    engine.runFrames(120);
+    EXPECT_FALSE(PanelWatchVideo::Instance->spinning());
+    EXPECT_EQ(videos().countVideo, row.watched ? 1 : 0);
+    EXPECT_EQ(CoinManager::coin > before, row.watched);
+}
+
+INSTANTIATE_TEST_SUITE_P(WatchVideoGetCoin, VideoWatch,
+                         ::testing::Values(WatchCase{"Watched", false, true},
+                                           WatchCase{"WatchedAfterThePanelClosed", true, true},
+                                           WatchCase{"NotFinished", false, false}),
+                         testing_support::CaseName{});
 
 // The menu visited again after the first day's videos were used up: the videos re-arm when
 // the daily window closes on a later counted day, never twice for one day.
