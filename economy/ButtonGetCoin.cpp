@@ -54,6 +54,7 @@ void ButtonGetCoin::onClickBtn() {
     CoinManager::UpCoin();
     if (DailyManager* manager = DailyManager::Instance.get()) manager->showTextCoinEffect();
     _blockButton(true);
+    onCollected.invoke();
     startCoroutine(delay());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/ui/UiEvent.h"
 
 namespace engine {
 class Button;
@@ -27,6 +28,9 @@ public:
     engine::Ref<engine::GameObject> block;
     // Shown while the step's reward has been collected (optional).
     engine::Ref<engine::GameObject> tick;
+    // Called once per collection, after the coins are paid: what else a collected day
+    // gives is the scene's to bind.
+    engine::UiEvent<> onCollected;
 
     void _Start(std::string nameDay, int _coin);
     void _blockButton(bool state);

@@ -4,6 +4,7 @@
 
 #include "economy/ButtonGetCoin.h"
 #include "economy/DailyDate.h"
+#include "economy/WatchVideoGetCoin.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -93,8 +94,20 @@ void DailyManager::showTextCoinEffect() {
 }
 
 void DailyManager::clickBackDaily() {
-    // The day's rewarded videos are re-armed here once rewarded videos exist.
+    rearmVideos();
     setShown(winDaily, false);
+}
+
+void DailyManager::rearmVideos() {
+    WatchVideoGetCoin* videos = WatchVideoGetCoin::Instance.get();
+    if (!videos) return;
+    // The counted day only moves forward, so a clock set back or the window reopened from
+    // the title re-arms nothing.
+    int counted = yearLate * 10000 + monthLate * 100 + DayLate;
+    if (PlayerPrefs::GetInt(StoredKeys::WATCHVIDEODAY) == counted) return;
+    videos->choxemvideo();
+    PlayerPrefs::SetInt(StoredKeys::WATCHVIDEODAY, counted);
+    PlayerPrefs::Save();
 }
 
 // The rating page and the ranking open through the publisher SDK's bridge once it carries

@@ -6,6 +6,9 @@
 // "DAYLATE" and "MONTHLATE" hold the day of the month and the month of the last counted
 // day, "DAYCOUNT" the current step; "YEARLATE" adds that day's year, so a change of year is
 // recognised on its first day.
+//
+// Closing the window re-arms the day's rewarded videos, once per counted day
+// ("WATCHVIDEODAY"): reopening the window from the title the same day re-arms nothing.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +51,8 @@ public:
 private:
     // Advances the cycle when today is a new day and stores the result.
     void countDay();
+    // Re-arms the rewarded videos once per counted day.
+    void rearmVideos();
 
     int dayCount = 0;
     int DayLate = 0;

@@ -34,6 +34,9 @@ inline constexpr std::string_view LEVEL_CONTINUE = "LEVEL_CONTINUE";  // int: le
 inline constexpr std::string_view BESTKILL = "BESTKILL";  // int: best kills in one endless run
 inline constexpr std::string_view WATCHVIDEO = "WATCHVIDEO";  // int: 1 = videos pay coins
 inline constexpr std::string_view COUNTVIDEO = "COUNTVIDEO";  // int: videos in this allowance
+// int: the counted daily-reward day (year * 10000 + month * 100 + day) whose videos were
+// last re-armed.
+inline constexpr std::string_view WATCHVIDEODAY = "WATCHVIDEODAY";
 inline constexpr std::string_view FB_INVITE = "FB_INVITE";    // int: 1 = invite reward left
 inline constexpr std::string_view FB_SHARE = "FB_SHARE";      // int: 1 = share reward left
 

@@ -18,7 +18,16 @@ constexpr Vec2 kBadge{340.0f, 96.0f};
 constexpr engine::Color kCoinInk = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
 }  // namespace
 
-void CoinBadge::start() { setLabel(label, std::to_string(CoinManager::coin)); }
+void CoinBadge::start() { show(); }
+
+void CoinBadge::update() {
+    if (CoinManager::coin != shown_) show();
+}
+
+void CoinBadge::show() {
+    shown_ = CoinManager::coin;
+    setLabel(label, std::to_string(shown_));
+}
 
 engine::Text* buildCoinBadge(engine::GameObject* canvas) {
     engine::GameObject* badge =

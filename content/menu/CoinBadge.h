@@ -1,6 +1,6 @@
 #pragma once
-// The menu's coin badge: shows the coin balance once the menu has started and loaded it; the
-// mode list and the daily reward refresh the same label afterwards.
+// The menu's coin badge: shows the coin balance once the menu has started and loaded it, and
+// follows it from then on, whoever changed it.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -12,4 +12,10 @@ class CoinBadge : public engine::Component {
 public:
     engine::Ref<engine::Text> label;
     void start() override;
+    void update() override;
+
+private:
+    void show();
+
+    int shown_ = 0;
 };

@@ -8,10 +8,15 @@
 #include "content/menu/LevelListPanel.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/ModeListPanel.h"
+#include "content/menu/PurchasePopup.h"
+#include "content/menu/SocialWindow.h"
+#include "content/menu/VideoCoinsPanel.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
 #include "economy/Booster_Item.h"
 #include "economy/DailyManager.h"
+#include "economy/EventAnimBuyCompleted.h"
+#include "economy/WatchVideoGetCoin.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +28,7 @@
 #include "presentation/FadeScript.h"
 #include "services/AdsController.h"
 #include "services/GameSdkRellum.h"
+#include "services/FacebookManager.h"
 
 using engine::GameObject;
 
@@ -58,11 +64,17 @@ void buildMenuScene(engine::Engine& engine) {
     manager->GUIComingSoon = buildComingSoonPanel(canvas);
     manager->GUIOptions = buildMenuOptionsPanel(canvas);
     manager->GUIBoosters = buildBoostersPanel(canvas);
+    WatchVideoGetCoin* videos = buildVideoCoinsPanel(canvas, manager->GUIStart.get());
     GameObject* daily = buildDailyWindow(canvas);
+    FacebookManager* social = buildSocialWindow(canvas, manager->GUIStart.get(), daily);
     manager->GUIExit = buildExitPanel(canvas);
     manager->GUIExit->setActive(false);
 
     engine::Text* coins = buildCoinBadge(canvas);
+    EventAnimBuyCompleted* rewardPopup = buildPurchasePopup(canvas);
+    videos->txtCoin = coins;
+    videos->buy = rewardPopup;
+    social->buyComplete = rewardPopup;
     if (SelectModeScript* modes = manager->GUISelectMode->getComponent<SelectModeScript>()) modes->txtCoin = coins;
     if (DailyManager* days = daily->getComponent<DailyManager>()) days->booterItem = coins;
     if (Booster_Item* shop = manager->GUIBoosters->getComponent<Booster_Item>()) shop->txtCoin = coins;

@@ -15,6 +15,7 @@ using engine::Vec2;
 using namespace screens;
 
 constexpr Vec2 kPlate{720.0f, 140.0f};
+constexpr float kRim = 5.0f;
 
 }  // namespace
 
@@ -23,7 +24,9 @@ EventAnimBuyCompleted* buildPurchasePopup(GameObject* canvas) {
     engine.beginConstruction();
     GameObject* root = filled(canvas, "PurchasePopup");
     GameObject* panel = placed(root, "Panel", {0.5f, 0.0f}, {0.0f, 220.0f}, kPlate);
-    plate(panel, colors::kPanel, kPanelRadius, kPanelShadow);
+    // A lit edge sets it apart from the panel it pops up over.
+    plate(panel, colors::kSuccess, kPanelRadius, kPanelShadow);
+    plate(filled(panel, "Face", kRim), colors::kPanel, kPanelRadius - kRim);
     auto* motion = panel->addComponent<engine::UiEffect>();
     motion->overshoot = 0.1f;
     engine::Text* title = valueLabel(filled(panel, "txtTitle", kGap), type::kHeading, colors::kSuccess);

@@ -6,6 +6,8 @@
 #include "content/menu/StartAction.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuStyle.h"
+#include "content/menu/SocialWindow.h"
+#include "content/menu/VideoCoinsPanel.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "engine/core/Engine.h"
@@ -76,5 +78,7 @@ GameObject* buildTitlePanel(GameObject* canvas) {
     }
     // On the title the Back key asks whether to leave the game.
     row->children().back()->getComponent<engine::Button>()->backAction = true;
+    buildVideoCoinsTile(panel);
+    buildSocialTile(panel);
     return panel;
 }

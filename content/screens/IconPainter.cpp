@@ -109,6 +109,44 @@ void lock(Painter& p) {
     p.shape(ShapeKind::RoundedBox, {0.0f, -0.19f}, {0.64f, 0.46f}, 0.0f, 0.08f);
 }
 
+// A screen's outline with a play mark inside.
+void video(Painter& p) {
+    constexpr float kHalfW = 0.38f;
+    constexpr float kHalfH = 0.28f;
+    constexpr float kEdge = 0.08f;
+    p.stroke({-kHalfW, kHalfH}, {kHalfW, kHalfH}, kEdge);
+    p.stroke({-kHalfW, -kHalfH}, {kHalfW, -kHalfH}, kEdge);
+    p.stroke({-kHalfW, -kHalfH}, {-kHalfW, kHalfH}, kEdge);
+    p.stroke({kHalfW, -kHalfH}, {kHalfW, kHalfH}, kEdge);
+    p.shape(ShapeKind::Triangle, {0.03f, 0.0f}, {0.26f, 0.3f});
+}
+
+// The ribbon is the gap left between the box's two halves.
+void gift(Painter& p) {
+    for (float side : {-1.0f, 1.0f}) {
+        p.shape(ShapeKind::RoundedBox, {side * 0.19f, -0.17f}, {0.27f, 0.42f}, 0.0f, 0.04f);
+        p.shape(ShapeKind::RoundedBox, {side * 0.21f, 0.12f}, {0.33f, 0.14f}, 0.0f, 0.03f);
+        p.stroke({0.0f, 0.22f}, {side * 0.18f, 0.38f}, 0.09f);
+        p.stroke({side * 0.18f, 0.38f}, {side * 0.2f, 0.22f}, 0.09f);
+    }
+}
+
+void share(Painter& p) {
+    const Vec2 from{-0.26f, 0.0f};
+    const Vec2 up{0.28f, 0.27f};
+    const Vec2 down{0.28f, -0.27f};
+    p.stroke(from, up, 0.07f);
+    p.stroke(from, down, 0.07f);
+    for (Vec2 at : {from, up, down}) p.circle(at, 0.26f);
+}
+
+void invite(Painter& p) {
+    p.circle({-0.1f, 0.19f}, 0.3f);
+    p.shape(ShapeKind::RoundedBox, {-0.1f, -0.24f}, {0.52f, 0.34f}, 0.0f, 0.14f);
+    p.stroke({0.34f, -0.06f}, {0.34f, 0.22f}, 0.08f);
+    p.stroke({0.2f, 0.08f}, {0.48f, 0.08f}, 0.08f);
+}
+
 void paint(IconKind kind, Painter& p) {
     switch (kind) {
         case IconKind::Pause:
@@ -223,6 +261,18 @@ void paint(IconKind kind, Painter& p) {
         case IconKind::Cross:
             p.stroke({-0.24f, -0.24f}, {0.24f, 0.24f}, 0.14f);
             p.stroke({-0.24f, 0.24f}, {0.24f, -0.24f}, 0.14f);
+            return;
+        case IconKind::Video:
+            video(p);
+            return;
+        case IconKind::Gift:
+            gift(p);
+            return;
+        case IconKind::Share:
+            share(p);
+            return;
+        case IconKind::Invite:
+            invite(p);
             return;
     }
 }

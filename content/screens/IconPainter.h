@@ -29,6 +29,10 @@ enum class IconKind {
     Back,
     Tick,       // done, collected
     Cross,      // not done
+    Video,      // a screen with a play mark: rewarded videos
+    Gift,       // a wrapped box with a bow
+    Share,      // three linked dots
+    Invite,     // a person with a plus
 };
 
 // Paints `kind` in `color` into the square of side `side` pixels centred on `center`
