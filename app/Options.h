@@ -24,6 +24,8 @@ struct Options {
     std::string dataDir;  // empty: SPLITFALL_DATA_DIR, else the player's data folder
     std::string language;  // a language table's name; empty: the device's language
     std::optional<engine::LocalDate> date;  // a fixed local date for the run; empty: the device's
+    // The connectivity check's address, to be stored as the setting; empty optional: keep the stored one.
+    std::optional<std::string> checkAddress;
     int width = 1280;  // headless output, pixels
     int height = 720;
 };

@@ -5,6 +5,7 @@
 #include "content/SceneAudio.h"
 #include "content/menu/DailyWindow.h"
 #include "content/menu/HubPanel.h"
+#include "content/menu/LeaderboardPanel.h"
 #include "content/menu/LevelListPanel.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/ModeListPanel.h"
@@ -55,6 +56,7 @@ void buildMenuScene(engine::Engine& engine) {
     manager->GUIComingSoon = buildComingSoonPanel(canvas);
     manager->GUIOptions = buildMenuOptionsPanel(canvas);
     manager->GUIBoosters = buildBoostersPanel(canvas);
+    buildLeaderboardPanel(canvas);
     GameObject* daily = buildDailyWindow(canvas);
     manager->GUIExit = buildExitPanel(canvas);
     manager->GUIExit->setActive(false);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/menu/FighterPose.h"
+#include "content/menu/LeaderboardPanel.h"
 #include "content/menu/StartAction.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuStyle.h"
@@ -76,5 +77,6 @@ GameObject* buildTitlePanel(GameObject* canvas) {
     }
     // On the title the Back key asks whether to leave the game.
     row->children().back()->getComponent<engine::Button>()->backAction = true;
+    buildTitleRankButtons(panel);
     return panel;
 }

@@ -28,6 +28,7 @@ enum class IconKind {
     Sliders,    // the options
     Back,
     Tick,       // done, collected
+    Podium,     // the leaderboard: three steps, the middle one highest
 };
 
 // Paints `kind` in `color` into the square of side `side` pixels centred on `center`
