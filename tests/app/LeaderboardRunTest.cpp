@@ -6,7 +6,9 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
@@ -15,6 +17,7 @@
 #include "frame/StoredKeys.h"
 #include "services/GPGSIds.h"
 #include "tests/engine/TestEngine.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/SavedStatics.h"
 #include "tests/support/TempFolder.h"
 
@@ -74,5 +77,61 @@ TEST_F(LeaderboardRun, BackClosesItAndTheSdkButtonsAreReached) {
     EXPECT_TRUE(engine::Log::contains("游戏评价"));
     EXPECT_EQ(r["log"], json::array()) << r["log"];
 }
+
+// Offline at start (an address the check cannot ask) posts nothing: the bests stay those of
+// the first run, from before the player's progress.
+TEST_F(LeaderboardRun, OfflineAtStartPostsNothing) {
+    {
+        engine::KeyValueStore store(folder.path());
+        store.setString(StoredKeys::CHECK_ADDRESS, "https://example.org/");
+        ASSERT_TRUE(store.save());
+    }
+    input("[]");
+    ASSERT_EQ(runHeadless(options), 0);
+    json r = report();
+    EXPECT_EQ(r["leaderboard"], (json{{std::string(GPGSIds::leaderboard_best_kiler), 0},
+                                      {std::string(GPGSIds::leaderboard_hight_star), 0}}));
+    ASSERT_EQ(r["log"].size(), 1u) << r["log"];
+    EXPECT_NE(r["log"][0]["text"].get<std::string>().find("'https://example.org/' cannot be used"),
+              std::string::npos);
+
+    // Clearing the address on the command line makes the check count as online again.
+    options.checkAddress = "";
+    ASSERT_EQ(runHeadless(options), 0);
+    r = report();
+    EXPECT_EQ(r["store"]["CHECK_ADDRESS"], "");
+    EXPECT_EQ(r["leaderboard"][std::string(GPGSIds::leaderboard_hight_star)], 14);
+}
+
+struct AddressOptionCase {
+    const char* name;
+    const char* value;
+    bool accepted;
+};
+
+struct AddressOption : ::testing::TestWithParam<AddressOptionCase> {};
+
+TEST_P(AddressOption, TakesPlainHttpOrNothing) {
+    testing_support::QuietLog quiet;
+    std::vector<std::string> args = {"splitfall", "--check-address", GetParam().value};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    Options options;
+    int code = parseOptions(static_cast<int>(argv.size()), argv.data(), options);
+    if (GetParam().accepted) {
+        EXPECT_EQ(code, -1);
+        EXPECT_EQ(options.checkAddress, std::optional<std::string>(GetParam().value));
+    } else {
+        EXPECT_GT(code, 0);
+        EXPECT_TRUE(engine::Log::contains("--check-address"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LeaderboardRun, AddressOption,
+                         ::testing::Values(AddressOptionCase{"Http", "http://example.org:8080/ping", true},
+                                           AddressOptionCase{"Empty", "", true},
+                                           AddressOptionCase{"Https", "https://example.org/", false},
+                                           AddressOptionCase{"NoHost", "http://", false}),
+                         testing_support::CaseName{});
 
 }  // namespace
