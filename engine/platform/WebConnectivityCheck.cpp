@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 
@@ -32,27 +33,40 @@ private:
     int fd_;
 };
 
-bool waitFor(int fd, short events, std::chrono::milliseconds timeout) {
+// How long one poll may sleep before it looks whether the check is being torn down.
+constexpr std::chrono::milliseconds kPollSlice{50};
+
+// A request's own state: its socket waits give up early once `stopping` is set.
+struct Asking {
+    std::chrono::milliseconds timeout;
+    const std::atomic<bool>& stopping;
+};
+
+bool waitFor(int fd, short events, const Asking& asking) {
     pollfd entry{fd, events, 0};
-    int ready = 0;
-    do {
-        ready = ::poll(&entry, 1, static_cast<int>(timeout.count()));
-    } while (ready < 0 && errno == EINTR);
-    return ready > 0 && (entry.revents & (events | POLLHUP | POLLERR)) != 0;
+    auto deadline = std::chrono::steady_clock::now() + asking.timeout;
+    while (!asking.stopping.load(std::memory_order_relaxed)) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        int ready = ::poll(&entry, 1, static_cast<int>(std::min(left, kPollSlice).count()));
+        if (ready < 0 && errno != EINTR) return false;
+        if (ready > 0) return (entry.revents & (events | POLLHUP | POLLERR)) != 0;
+    }
+    return false;
 }
 
-bool connectWithin(int fd, const addrinfo& to, std::chrono::milliseconds timeout) {
+bool connectWithin(int fd, const addrinfo& to, const Asking& asking) {
     if (::connect(fd, to.ai_addr, to.ai_addrlen) == 0) return true;
     if (errno != EINPROGRESS) return false;
-    if (!waitFor(fd, POLLOUT, timeout)) return false;
+    if (!waitFor(fd, POLLOUT, asking)) return false;
     int error = 0;
     socklen_t length = sizeof error;
     return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
 }
 
-bool sendAll(int fd, std::string_view data, std::chrono::milliseconds timeout) {
+bool sendAll(int fd, std::string_view data, const Asking& asking) {
     while (!data.empty()) {
-        if (!waitFor(fd, POLLOUT, timeout)) return false;
+        if (!waitFor(fd, POLLOUT, asking)) return false;
         ssize_t sent = ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
         if (sent < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (sent <= 0) return false;
@@ -62,11 +76,11 @@ bool sendAll(int fd, std::string_view data, std::chrono::milliseconds timeout) {
 }
 
 // The response's first line, without its line end; empty when none came in time.
-std::string readStatusLine(int fd, std::chrono::milliseconds timeout) {
+std::string readStatusLine(int fd, const Asking& asking) {
     std::string line;
     char buffer[256];
     while (line.size() < kMaxStatusLine) {
-        if (!waitFor(fd, POLLIN, timeout)) return {};
+        if (!waitFor(fd, POLLIN, asking)) return {};
         ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
         if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (got <= 0) break;
@@ -76,16 +90,17 @@ std::string readStatusLine(int fd, std::chrono::milliseconds timeout) {
     return {};
 }
 
-bool askStatus(int fd, const HttpAddress& target, std::chrono::milliseconds timeout) {
+bool askStatus(int fd, const HttpAddress& target, const Asking& asking) {
     std::string request = "GET " + target.path + " HTTP/1.0\r\nHost: " + target.host +
                           "\r\nUser-Agent: splitfall\r\nConnection: close\r\n\r\n";
-    if (!sendAll(fd, request, timeout)) return false;
-    std::optional<int> status = parseHttpStatus(readStatusLine(fd, timeout));
+    if (!sendAll(fd, request, asking)) return false;
+    std::optional<int> status = parseHttpStatus(readStatusLine(fd, asking));
     return status && *status < 400;
 }
 
-// Runs on the request's own thread: touches nothing but its arguments and the socket.
-bool serverAnswers(const HttpAddress& target, std::chrono::milliseconds timeout) {
+// Runs on the request's own thread: touches nothing but its arguments and the socket. The
+// host's name is looked up without a timeout of its own (the system resolver's applies).
+bool serverAnswers(const HttpAddress& target, const Asking& asking) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
@@ -94,8 +109,8 @@ bool serverAnswers(const HttpAddress& target, std::chrono::milliseconds timeout)
     bool answered = false;
     for (addrinfo* a = found; a && !answered; a = a->ai_next) {
         Socket socket(::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol));
-        if (socket.fd() < 0 || !connectWithin(socket.fd(), *a, timeout)) continue;
-        answered = askStatus(socket.fd(), target, timeout);
+        if (socket.fd() < 0 || !connectWithin(socket.fd(), *a, asking)) continue;
+        answered = askStatus(socket.fd(), target, asking);
         break;  // a server reached that gave no good answer is an answer too
     }
     ::freeaddrinfo(found);
@@ -173,6 +188,7 @@ WebConnectivityCheck::WebConnectivityCheck(std::string address, std::chrono::mil
 }
 
 WebConnectivityCheck::~WebConnectivityCheck() {
+    stopping_->store(true);
     for (Request& request : requests_) request.thread.join();
 }
 
@@ -190,7 +206,9 @@ std::shared_ptr<const ConnectivityResult> WebConnectivityCheck::begin() {
     });
     HttpAddress target = *target_;
     std::chrono::milliseconds timeout = timeout_;
-    std::thread thread([target, timeout, result] { result->finish(serverAnswers(target, timeout)); });
+    std::thread thread([target, timeout, result, stopping = stopping_] {
+        result->finish(serverAnswers(target, Asking{timeout, *stopping}));
+    });
     requests_.push_back({std::move(thread), result});
     return result;
 }

@@ -5,6 +5,7 @@
 // error status or an address this check cannot ask (anything but "http://host[:port][/path]")
 // counts as offline. An empty address asks nobody and counts as online: the leaderboard is
 // then the device's own, which is always there.
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -34,7 +35,8 @@ public:
     // `timeout` bounds each step of a request (connecting, sending, each read).
     explicit WebConnectivityCheck(std::string address,
                                   std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
-    // Waits for the requests still running; each ends within its timeouts.
+    // Stops the requests still running (a request still looking up its host's name finishes
+    // that first) and waits for them.
     ~WebConnectivityCheck() override;
     WebConnectivityCheck(const WebConnectivityCheck&) = delete;
     WebConnectivityCheck& operator=(const WebConnectivityCheck&) = delete;
@@ -47,6 +49,8 @@ private:
     std::string address_;
     std::optional<HttpAddress> target_;
     std::chrono::milliseconds timeout_;
+    // Set when the check goes; requests share it, so it outlives none of them.
+    std::shared_ptr<std::atomic<bool>> stopping_ = std::make_shared<std::atomic<bool>>(false);
     struct Request {
         std::thread thread;
         std::shared_ptr<ConnectivityResult> result;

@@ -78,6 +78,15 @@ TEST_F(LeaderboardRun, BackClosesItAndTheSdkButtonsAreReached) {
     EXPECT_EQ(r["log"], json::array()) << r["log"];
 }
 
+// The Back key closes the leaderboard, not the title under it.
+TEST_F(LeaderboardRun, TheBackKeyClosesIt) {
+    input(R"([{"frame": 70, "click": "btnCloseDaily"}, {"frame": 75, "click": "btnLeaderboard"},
+              {"frame": 80, "key": "Escape"}])");
+    ASSERT_EQ(runHeadless(options), 0);
+    json r = report();
+    EXPECT_EQ(r["panels"], json::array()) << r["panels"];
+}
+
 // Offline at start (an address the check cannot ask) posts nothing: the bests stay those of
 // the first run, from before the player's progress.
 TEST_F(LeaderboardRun, OfflineAtStartPostsNothing) {

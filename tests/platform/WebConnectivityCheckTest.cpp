@@ -134,6 +134,19 @@ TEST(WebConnectivityCheck, ASilentServerTimesOutAsOffline) {
     EXPECT_FALSE(result->online());
 }
 
+// The server holds its answer far longer than any test runs; going away does not wait for it.
+TEST(WebConnectivityCheck, GoingAwayStopsARequestStillWaiting) {
+    LoopbackServer server("HTTP/1.1 204 No Content\r\n\r\n");
+    std::shared_ptr<const ConnectivityResult> result;
+    {
+        WebConnectivityCheck check(server.address(), std::chrono::hours(1));
+        result = check.begin();
+        server.request();
+    }
+    EXPECT_TRUE(result->done());
+    EXPECT_FALSE(result->online());
+}
+
 TEST(WebConnectivityCheck, ARefusedConnectionIsOffline) {
     std::string address;
     {
