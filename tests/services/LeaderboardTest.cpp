@@ -1,6 +1,7 @@
 // The two leaderboard components on a scripted leaderboard service and connectivity check:
 // what each does at start for every answer of the check and the sign-in, what their posts do
-// when called from a button, and that a check still waiting never holds a frame up.
+// when called from a button, and that a check still waiting never holds a frame up; and the
+// device's own leaderboard screen.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,11 +13,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/ConnectivityCheck.h"
 #include "engine/platform/LeaderboardService.h"
+#include "engine/platform/OfflineLeaderboard.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Text.h"
 #include "frame/StoredKeys.h"
 #include "services/GPGSIds.h"
 #include "services/LeaderboardController.h"
 #include "services/LeaderboardGG.h"
+#include "services/PanelLeaderboard.h"
 #include "tests/engine/TestEngine.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/InstalledStore.h"
@@ -240,6 +244,31 @@ TEST_F(Leaderboards, AnAnswerAfterTheComponentIsGoneDoesNothing) {
     engine.runFrames(2);
     EXPECT_EQ(service.signIns, 0);
     EXPECT_TRUE(lines().empty());
+}
+
+// The device's own screen: a dash for a board without a score, and while it shows, a score
+// posted after it opened shows in the next frame.
+TEST_F(Leaderboards, TheScreenFollowsTheStoredBests) {
+    statics.keep(PanelLeaderboard::Instance);
+    engine::OfflineLeaderboard offline;
+    engine::GameObject* screen = engine.createObject("GUILeaderboard");
+    auto* panel = add<PanelLeaderboard>();
+    panel->panel = screen;
+    panel->txtStars = engine.createObject("txtStarsBest", screen)->addComponent<engine::Text>();
+    panel->txtBestKills = engine.createObject("txtKillsBest", screen)->addComponent<engine::Text>();
+    screen->setActive(false);
+
+    PanelLeaderboard::Instance->open();
+    EXPECT_TRUE(screen->activeSelf());
+    EXPECT_EQ(panel->txtStars->text(), "\xE2\x80\x93");
+    offline.reportScore(8, GPGSIds::leaderboard_hight_star, {});
+    offline.reportScore(31, GPGSIds::leaderboard_best_kiler, {});
+    engine.frame();
+    EXPECT_EQ(panel->txtStars->text(), "8");
+    EXPECT_EQ(panel->txtBestKills->text(), "31");
+
+    panel->close();
+    EXPECT_FALSE(screen->activeSelf());
 }
 
 }  // namespace
