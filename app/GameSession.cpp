@@ -16,6 +16,8 @@
 #include "engine/ui/ClickByName.h"
 #include "frame/FirstRun.h"
 #include "services/SimulatedSdk.h"
+#include "frame/StoredKeys.h"
+#include "services/PanelLeaderboard.h"
 #include "settings/Languages.h"
 
 namespace {
@@ -63,6 +65,7 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
         SimulatedSdk::attach(*engine_, bridge_,
                              options.sdkSimulate == "fail" ? SimulatedSdk::Videos::NotFinished : SimulatedSdk::Videos::Watched);
     }
+    connectLeaderboard();
     registerGame(*engine_);
     if (backend_) {
         engine::OutputSize size = backend_->outputSize();
@@ -100,9 +103,34 @@ GameSession::~GameSession() {
     engine_->setService<engine::DeviceVibration>(nullptr);
     vibration_.reset();
     engine_->setService<engine::DeviceBridge>(nullptr);
+    engine_->setService<engine::LeaderboardService>(nullptr);
+    engine_->setService<engine::ConnectivityCheck>(nullptr);
+    leaderboard_.reset();
+    connectivity_.reset();
     input_.reset();
     engine_.reset();
     engine::PlayerPrefs::Install(nullptr);
+}
+
+// The desktop's leaderboard is the offline one, whose screen is the menu's leaderboard panel;
+// its connectivity check asks the stored address (which --check-address replaces).
+void GameSession::connectLeaderboard() {
+    if (options_.checkAddress) {
+        engine::PlayerPrefs::SetString(StoredKeys::CHECK_ADDRESS, *options_.checkAddress);
+        engine::PlayerPrefs::Save();
+    }
+    leaderboard_ = std::make_unique<engine::OfflineLeaderboard>();
+    leaderboard_->openScreen = [] {
+        if (PanelLeaderboard* screen = PanelLeaderboard::Instance.get()) {
+            screen->open();
+        } else {
+            engine::Log::info("The leaderboard opens from the main menu.");
+        }
+    };
+    engine_->setService<engine::LeaderboardService>(leaderboard_.get());
+    connectivity_ = std::make_unique<engine::WebConnectivityCheck>(
+        engine::PlayerPrefs::GetString(StoredKeys::CHECK_ADDRESS));
+    engine_->setService<engine::ConnectivityCheck>(connectivity_.get());
 }
 
 // A scripted click that finds nothing to click is a warning in the log (and the report).

@@ -14,6 +14,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DesktopBridge.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/OfflineLeaderboard.h"
+#include "engine/platform/WebConnectivityCheck.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
@@ -52,6 +54,7 @@ private:
     bool reportFolderExists() const;
     bool chooseLanguage();
     bool startScene();
+    void connectLeaderboard();
     bool levelFaulted() const;
     bool closeTrace();
     bool writeReport(int frames);
@@ -66,6 +69,8 @@ private:
     std::unique_ptr<engine::InputSystem> input_;
     std::unique_ptr<engine::UiSystem> ui_;
     std::unique_ptr<GamepadVibration> vibration_;
+    std::unique_ptr<engine::OfflineLeaderboard> leaderboard_;
+    std::unique_ptr<engine::WebConnectivityCheck> connectivity_;
     std::unique_ptr<engine::RenderBackend> backend_;
     std::unique_ptr<engine::Renderer> renderer_;
     InputScript script_;

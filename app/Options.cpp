@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "engine/platform/WebConnectivityCheck.h"
 #include "engine/render/ScreenshotSchedule.h"
 #include "settings/Languages.h"
 
@@ -25,6 +26,12 @@ bool digits(std::string_view text, int& out) {
     if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::string checkAddressText(const std::string& text) {
+    std::string error;
+    if (text.empty() || engine::parseHttpAddress(text, error)) return {};
+    return "'" + text + "': " + error;
 }
 
 std::string checkDate(const std::string& text) {
@@ -125,6 +132,11 @@ int parseOptions(int argc, char** argv, Options& options) {
                    "Today's local date for the run, YYYY-MM-DD (default: the device's clock); the daily reward "
                    "counts days by it.")
         ->check(CLI::Validator(checkDate, "YYYY-MM-DD"));
+    std::string checkAddress;
+    CLI::Option* check = app.add_option("--check-address", checkAddress,
+                   "Address the leaderboard's connectivity check asks, http://HOST[:PORT][/PATH]; stored as a "
+                   "setting for later runs; \"\" clears it (then the device counts as online).")
+        ->check(CLI::Validator(checkAddressText, "URL"));
     std::string resolution;
     app.add_option("--resolution", resolution,
                    "Output size of a headless run in pixels, WIDTHxHEIGHT (default 1280x720); pointer events "
@@ -144,6 +156,7 @@ int parseOptions(int argc, char** argv, Options& options) {
     }
     if (!resolution.empty()) parseResolution(resolution, options.width, options.height);
     if (!date.empty()) options.date = parseDate(date);
+    if (check->count() > 0) options.checkAddress = checkAddress;
     return -1;
 }
 

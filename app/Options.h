@@ -25,6 +25,8 @@ struct Options {
     std::string language;  // a language table's name; empty: the device's language
     std::optional<engine::LocalDate> date;  // a fixed local date for the run; empty: the device's
     std::string sdkSimulate;  // empty: no simulated SDK; "watch": videos are watched; "fail": never finished
+    // The connectivity check's address, to be stored as the setting; empty optional: keep the stored one.
+    std::optional<std::string> checkAddress;
     int width = 1280;  // headless output, pixels
     int height = 720;
 };

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/platform/OfflineLeaderboard.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FloatingText.h"
@@ -262,6 +263,13 @@ json soundsJson(engine::Engine& engine) {
     return sounds;
 }
 
+// The device's own leaderboard: each board's stored best by board id.
+json leaderboardJson() {
+    json boards = json::object();
+    for (const auto& [board, best] : engine::OfflineLeaderboard::storedBests()) boards[board] = best;
+    return boards;
+}
+
 json buildReport(engine::Engine& engine, int frames) {
     const engine::Time& time = engine.time();
     return {{"scene", engine.activeScene() ? engine.activeScene()->name : ""},
@@ -277,6 +285,7 @@ json buildReport(engine::Engine& engine, int frames) {
             {"fighters", fightersJson(engine)},
             {"bulletsInFlight", bulletsInFlightJson()},
             {"store", storeJson()},
+            {"leaderboard", leaderboardJson()},
             {"roster", rosterJson()},
             {"endless", endlessJson()},
             {"waves", wavesJson()},

@@ -13,6 +13,7 @@
 #include "frame/SceneRefs.h"
 #include "frame/StoredKeys.h"
 #include "modes/StartManager.h"
+#include "services/GameSdkRellum.h"
 
 using engine::PlayerPrefs;
 
@@ -110,8 +111,6 @@ void DailyManager::rearmVideos() {
     PlayerPrefs::Save();
 }
 
-// The rating page and the ranking open through the publisher SDK's bridge once it carries
-// those calls; until then these do nothing.
-void DailyManager::rateApp() {}
+void DailyManager::rateApp() { GameSdkRellum::Instance(engine()).openReteGame(); }
 
-void DailyManager::Paihang() {}
+void DailyManager::Paihang() { GameSdkRellum::Instance(engine()).openRank(); }

@@ -43,6 +43,7 @@ public:
     void resetAlldayly(const std::string& key);
     void showTextCoinEffect();
     void clickBackDaily();
+    // The publisher SDK's rating page and its own ranking.
     void rateApp();
     void Paihang();
 

@@ -32,6 +32,8 @@ inline constexpr std::string_view NEVERSHOWAGAIN = "NEVERSHOWAGAIN";  // int: 1 
 inline constexpr std::string_view MODE_CONTINUE = "MODE_CONTINUE";    // text: mode last started
 inline constexpr std::string_view LEVEL_CONTINUE = "LEVEL_CONTINUE";  // int: level last started
 inline constexpr std::string_view BESTKILL = "BESTKILL";  // int: best kills in one endless run
+// text: the address the leaderboard's connectivity check asks; empty or absent: none.
+inline constexpr std::string_view CHECK_ADDRESS = "CHECK_ADDRESS";
 inline constexpr std::string_view WATCHVIDEO = "WATCHVIDEO";  // int: 1 = videos pay coins
 inline constexpr std::string_view COUNTVIDEO = "COUNTVIDEO";  // int: videos in this allowance
 // int: the counted daily-reward day (year * 10000 + month * 100 + day) whose videos were

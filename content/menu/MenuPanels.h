@@ -2,7 +2,8 @@
 // The main menu's own panels, each built on the menu canvas and returned shown (the menu
 // controller decides what is shown at start):
 // - "GUIStart", the title: the game's name, the fighters' picture, "btnOnePlayer" and the
-//   row "btnOptions", "btnBoosters", "btnDaily", "btnExit" (also the Back key's button here);
+//   row "btnOptions", "btnBoosters", "btnDaily", "btnExit" (also the Back key's button here),
+//   and the leaderboard's tiles (content/menu/LeaderboardPanel.h);
 // - "GUIComingSoon", the notice of content still to come, closed by "btnBackComingSoon";
 // - "GUIExit", the exit confirmation: "btnYesExit", "btnNoExit" (the Back key's button);
 // - "GUIOptions", the options with the game-speed slider, closed by "btnOptionsBack";

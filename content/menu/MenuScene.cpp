@@ -5,6 +5,7 @@
 #include "content/SceneAudio.h"
 #include "content/menu/DailyWindow.h"
 #include "content/menu/HubPanel.h"
+#include "content/menu/LeaderboardPanel.h"
 #include "content/menu/LevelListPanel.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/ModeListPanel.h"
@@ -65,6 +66,7 @@ void buildMenuScene(engine::Engine& engine) {
     manager->GUIOptions = buildMenuOptionsPanel(canvas);
     manager->GUIBoosters = buildBoostersPanel(canvas);
     WatchVideoGetCoin* videos = buildVideoCoinsPanel(canvas, manager->GUIStart.get());
+    buildLeaderboardPanel(canvas);
     GameObject* daily = buildDailyWindow(canvas);
     FacebookManager* social = buildSocialWindow(canvas, manager->GUIStart.get(), daily);
     manager->GUIExit = buildExitPanel(canvas);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/menu/FighterPose.h"
+#include "content/menu/LeaderboardPanel.h"
 #include "content/menu/StartAction.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuStyle.h"
@@ -80,5 +81,6 @@ GameObject* buildTitlePanel(GameObject* canvas) {
     row->children().back()->getComponent<engine::Button>()->backAction = true;
     buildVideoCoinsTile(panel);
     buildSocialTile(panel);
+    buildTitleRankButtons(panel);
     return panel;
 }

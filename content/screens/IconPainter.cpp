@@ -274,6 +274,12 @@ void paint(IconKind kind, Painter& p) {
         case IconKind::Invite:
             invite(p);
             return;
+        case IconKind::Podium:
+            p.shape(ShapeKind::Box, {-0.29f, -0.23f}, {0.26f, 0.3f}, 0.0f, 0.03f);
+            p.shape(ShapeKind::Box, {0.0f, -0.13f}, {0.26f, 0.5f}, 0.0f, 0.03f);
+            p.shape(ShapeKind::Box, {0.29f, -0.28f}, {0.26f, 0.2f}, 0.0f, 0.03f);
+            p.circle({0.0f, 0.27f}, 0.2f);
+            return;
     }
 }
 

@@ -33,6 +33,7 @@ enum class IconKind {
     Gift,       // a wrapped box with a bow
     Share,      // three linked dots
     Invite,     // a person with a plus
+    Podium,     // the leaderboard: three steps, the middle one highest
 };
 
 // Paints `kind` in `color` into the square of side `side` pixels centred on `center`
