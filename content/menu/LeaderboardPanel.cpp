@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/menu/TitleRail.h"
+#include "content/menu/TileMarks.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "economy/DailyManager.h"
@@ -22,8 +24,6 @@ constexpr Vec2 kCard{1400.0f, 780.0f};
 constexpr Vec2 kBoard{600.0f, 380.0f};
 constexpr Vec2 kEntry{536.0f, 120.0f};
 constexpr Vec2 kButton{420.0f, 112.0f};
-constexpr Vec2 kTitleTile{200.0f, 170.0f};
-constexpr float kTileRow = 360.0f;  // below the split line, level with the title's own tiles
 
 // One board: its icon and name, and the player's entry: the place, "You" and the best.
 engine::Text* board(GameObject* card, const char* name, IconKind kind, const char* key, float x,
@@ -88,16 +88,14 @@ GameObject* buildLeaderboardPanel(GameObject* canvas) {
 }
 
 void buildTitleRankButtons(GameObject* title) {
-    GameObject* column = placed(title, "RankTiles", {1.0f, 0.5f}, {-kSafeMargin, kTileRow},
-                                {kTitleTile.x * 2.0f + kGap, kTitleTile.y});
-    tileButton(placed(column, "btnLeaderboard", {0.0f, 0.5f}, {}, kTitleTile), IconKind::Podium, "Ranking",
+    tileButton(menu::buttonIn(menu::railSlot(title, 1, "Leaderboard"), "btnLeaderboard"), IconKind::Podium, "Ranking",
                secondaryLook())
         ->onClick.addListener([] {
             if (LeaderboardController* leaderboard = LeaderboardController::Instance.get()) {
                 leaderboard->showLeaderBoardsUI();
             }
         });
-    tileButton(placed(column, "btnRate", {1.0f, 0.5f}, {}, kTitleTile), IconKind::Star, "Rate us", secondaryLook())
+    tileButton(menu::buttonIn(menu::railSlot(title, 0, "Rate"), "btnRate"), IconKind::Star, "Rate us", secondaryLook())
         ->onClick.addListener([] {
             if (DailyManager* daily = DailyManager::Instance.get()) daily->rateApp();
         });

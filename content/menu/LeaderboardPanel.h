@@ -11,5 +11,5 @@ class GameObject;
 engine::GameObject* buildLeaderboardPanel(engine::GameObject* canvas);
 
 // The title's "btnLeaderboard" (opens the leaderboard through LeaderboardController) and
-// "btnRate" (the rating page), two tiles side by side in its lower right corner.
+// "btnRate" (the rating page), the bottom row of its tile block in the lower right corner.
 void buildTitleRankButtons(engine::GameObject* title);

@@ -24,7 +24,7 @@ using engine::GameObject;
 using engine::Vec2;
 using namespace screens;
 
-constexpr int kRailSlot = 0;
+constexpr int kRailSlot = 2;
 constexpr Vec2 kCard{1000.0f, 760.0f};
 constexpr Vec2 kChoice{340.0f, 330.0f};
 constexpr float kIconTop = 40.0f;

@@ -1,6 +1,7 @@
 #pragma once
-// The column of reward tiles in the title's bottom right corner, beside the fighters'
-// reflection: slot 0 at the bottom, each further slot above it.
+// The block of small tiles in the title's lower right corner, beside the fighters'
+// reflection: two columns, the bottom row level with the title's own tiles. Slot 0 is the
+// bottom right, slot 1 the bottom left, slots 2 and 3 the row above (right, then left).
 #include <string>
 
 namespace engine {
@@ -9,7 +10,7 @@ class GameObject;
 
 namespace menu {
 
-// The holder of the tile in `slot` of the title's rail ("Rail", made on first use), named
+// The holder of the tile in `slot` of the title's block ("Rail", made on first use), named
 // `name`; the tile's button fills it.
 engine::GameObject* railSlot(engine::GameObject* title, int slot, std::string name);
 

@@ -24,7 +24,7 @@ using engine::GameObject;
 using engine::Vec2;
 using namespace screens;
 
-constexpr int kRailSlot = 1;
+constexpr int kRailSlot = 3;
 constexpr int kVideosPerDay = 3;
 constexpr float kSpinFrameSeconds = 0.06f;
 // The reward key the publisher SDK is asked for.
