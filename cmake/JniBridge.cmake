@@ -48,4 +48,4 @@ if(SPLITFALL_SANITIZE)
   set(jni_test_environment ENVIRONMENT
     "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=1:abort_on_error=1")
 endif()
-gtest_discover_tests(splitfall_jni_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${jni_test_environment})
+gtest_discover_tests(splitfall_jni_tests NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${jni_test_environment})

@@ -52,7 +52,7 @@ GameObject* endlessResult(GameObject* card, EndGameScript* end, GameObject*& rev
     end->txtBestkill = statTile(group, "Best", "Best", 212.0f);
     GameObject* offer = placed(group, "ReviveOffer", {0.5f, 0.0f}, {0.0f, kRowsTop + 236.0f}, {640.0f, 128.0f});
     revive = placed(offer, "btnRellumAds", {0.5f, 0.5f}, {}, rectOf(offer).size);
-    wideButton(revive, IconKind::Play, "Revive with a video", primaryLook());
+    wideButton(revive, IconKind::Heart, "Revive", primaryLook());
     return group;
 }
 
