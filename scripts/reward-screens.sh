@@ -19,8 +19,8 @@ printf '%s' '[{"frame": 70, "click": "btnDay1"},
   {"frame": 170, "click": "btnSocial"}, {"frame": 190, "click": "btnShare"},
   {"frame": 230, "click": "btnBackSocial"}, {"frame": 240, "click": "btnVideoCoins"}]' > "$work/input.json"
 mkdir -p "$work/data"
-"$game" --headless --frames 270 --seed 1 --date 2027-03-10 --data-dir "$work/data" --input "$work/input.json" \
-    --report "$work/report.json" --screenshot "205:$out/social.png" --screenshot "265:$out/video-coins.png" \
+"$game" --headless --frames 345 --seed 1 --date 2027-03-10 --data-dir "$work/data" --input "$work/input.json" \
+    --report "$work/report.json" --screenshot "205:$out/social.png" --screenshot "340:$out/video-coins.png" \
     > "$work/log.txt" 2>&1 || { cat "$work/log.txt" >&2; exit 2; }
 if grep -q "did nothing" "$work/report.json"; then
     echo "[error] a click did nothing:" >&2
