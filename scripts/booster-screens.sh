@@ -5,13 +5,8 @@
 #   bash scripts/booster-screens.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
-game="$build/splitfall"
+source "$(dirname "$0")/screens-setup.sh" "$@"
 out="$root/docs/screens"
-[[ -x "$game" ]] || { echo "[error] $game not found: build first (see README)" >&2; exit 2; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 
 shot() {  # NAME FRAMES SHOT_FRAME INPUT [ARGS...]
     local name="$1" frames="$2" at="$3" input="$4"
@@ -21,10 +16,7 @@ shot() {  # NAME FRAMES SHOT_FRAME INPUT [ARGS...]
     "$game" --headless --seed 1 --date 2027-03-10 --data-dir "$work/$name/data" --input "$work/$name/input.json" \
         --frames "$frames" --screenshot "$at:$out/$name.png" --report "$work/$name/report.json" "$@" \
         > "$work/$name/log.txt" 2>&1 || { cat "$work/$name/log.txt" >&2; exit 2; }
-    if grep -q "did nothing" "$work/$name/report.json"; then
-        echo "[error] a click did nothing ($name)" >&2
-        exit 2
-    fi
+    require_clicks "$work/$name/report.json" "$name"
     echo "$out/$name.png"
 }
 

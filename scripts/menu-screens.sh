@@ -6,13 +6,8 @@
 #   bash scripts/menu-screens.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
-game="$build/splitfall"
+source "$(dirname "$0")/screens-setup.sh" "$@"
 out="$root/docs/screens/menu"
-[[ -x "$game" ]] || { echo "[error] $game not found: build first (see README)" >&2; exit 2; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 
 # Clicks wait for the fades (a second at the opening, a quarter second per switch) and each
 # shot waits for the camera sweep to come back.
@@ -36,11 +31,7 @@ for language in DefaultLanguage ChineseSimplified; do
         "$game" --headless --frames 320 --seed 1 --date 2027-03-10 --data-dir "$dir/data" --input "$dir/input.json" \
             --resolution "$size" --language "$language" --report "$dir/report.json" "${args[@]}" > "$dir/log.txt" 2>&1 ||
             { cat "$dir/log.txt" >&2; exit 2; }
-        if grep -q "did nothing" "$dir/report.json"; then
-            echo "[error] a click did nothing ($short $size):" >&2
-            grep -o '"Click on[^"]*"' "$dir/report.json" >&2
-            exit 2
-        fi
+        require_clicks "$dir/report.json" "$short $size"
         echo "$target"
     done
 done

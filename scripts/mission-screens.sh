@@ -8,13 +8,8 @@
 #   bash scripts/mission-screens.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
-game="$build/splitfall"
+source "$(dirname "$0")/screens-setup.sh" "$@"
 out="$root/docs/screens"
-[[ -x "$game" ]] || { echo "[error] $game not found: build first (see README)" >&2; exit 2; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 data="$work/data"
 mkdir -p "$data" "$out"
 run() { "$game" --headless --seed 1 --data-dir "$data" --language DefaultLanguage --resolution 1280x720 "$@" > "$work/log.txt" 2>&1 ||
@@ -44,7 +39,9 @@ PY
 
 end="$(end_frame Classic_5)"
 run --autoplay --scene Classic_5 --frames $((end + 40)) --screenshot "$((end + 40)):$out/missions-end.png"
-run --scene Classic_5 --frames 60 --screenshot "60:$out/missions-panel.png"
+# A fresh profile opens a level on the tutorial first: closed as a player would.
+printf '%s' '[{"frame": 50, "click": "btnDone"}]' > "$work/tutorial.json"
+run --scene Classic_5 --frames 100 --input "$work/tutorial.json" --screenshot "100:$out/missions-panel.png"
 run --autoplay --scene Classic_1 --frames 1200
 printf '%s' '[{"frame": 70, "click": "btnCloseDaily"}, {"frame": 72, "click": "btnOnePlayer"},
   {"frame": 90, "click": "btnModes"}, {"frame": 110, "click": "btnMode_Classic"}]' > "$work/levels.json"

@@ -6,13 +6,8 @@
 #   bash scripts/reward-screens.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
-game="$build/splitfall"
+source "$(dirname "$0")/screens-setup.sh" "$@"
 out="$root/docs/screens"
-[[ -x "$game" ]] || { echo "[error] $game not found: build first (see README)" >&2; exit 2; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 
 # The daily window closes 1.5 s after the collection; each panel's card takes 0.25 s to open.
 printf '%s' '[{"frame": 70, "click": "btnDay1"},
@@ -22,9 +17,5 @@ mkdir -p "$work/data"
 "$game" --headless --frames 345 --seed 1 --date 2027-03-10 --data-dir "$work/data" --input "$work/input.json" \
     --report "$work/report.json" --screenshot "205:$out/social.png" --screenshot "340:$out/video-coins.png" \
     > "$work/log.txt" 2>&1 || { cat "$work/log.txt" >&2; exit 2; }
-if grep -q "did nothing" "$work/report.json"; then
-    echo "[error] a click did nothing:" >&2
-    grep -o '"Click on[^"]*"' "$work/report.json" >&2
-    exit 2
-fi
+require_clicks "$work/report.json" "rewards"
 echo "wrote $out/social.png and $out/video-coins.png"

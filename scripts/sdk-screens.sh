@@ -5,12 +5,7 @@
 #   bash scripts/sdk-screens.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
-game="$build/splitfall"
-[[ -x "$game" ]] || { echo "[error] $game not found: build first (see README)" >&2; exit 2; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/screens-setup.sh" "$@"
 
 run=(--headless --scene Classic_1 --autoplay --seed 1 --sdk-simulate)
 mkdir -p "$work/find" "$work/shot"

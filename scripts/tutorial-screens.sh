@@ -5,13 +5,8 @@
 #   bash scripts/tutorial-screens.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
-game="$build/splitfall"
+source "$(dirname "$0")/screens-setup.sh" "$@"
 out="$root/docs/screens"
-[[ -x "$game" ]] || { echo "[error] $game not found: build first (see README)" >&2; exit 2; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 printf '%s' '[{"frame": 50, "click": "btnNext"}]' > "$work/next.json"
 printf '%s' '[]' > "$work/none.json"
 
