@@ -8,10 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "app/BalanceFiles.h"
@@ -65,12 +64,13 @@ std::vector<std::string> childArgs(const Options& options, const BalanceJob& job
     return args;
 }
 
-// The last "[error]" line the child wrote, or empty.
+// The text of the last error line the child wrote, or empty.
 std::string lastError(const fs::path& stderrFile) {
+    constexpr std::string_view kMark = "[error] ";
     std::ifstream in(stderrFile);
     std::string last;
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("[error]", 0) == 0) last = line;
+        if (line.rfind(kMark, 0) == 0) last = line.substr(kMark.size());
     }
     return last;
 }
@@ -155,7 +155,7 @@ void reportFailures(const std::vector<Played>& played) {
         if (each.run.completed()) continue;
         std::string line = "Balance run " + std::to_string(each.run.index) + " of '" + each.run.level + "' (seed " +
                            std::to_string(each.run.seed) + ") failed: " + each.run.failure;
-        engine::Log::warning(each.childError.empty() ? line : line + "; " + each.childError);
+        engine::Log::warning(each.childError.empty() ? line : line + ": " + each.childError);
     }
 }
 }  // namespace
