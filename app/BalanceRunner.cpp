@@ -114,14 +114,16 @@ int jobCount(const Options& options, std::size_t work) {
     return std::clamp(jobs, 1, static_cast<int>(std::max<std::size_t>(work, 1)));
 }
 
-// Plays every job, `jobs` at a time; the results in job order.
-std::vector<Played> playAll(const Options& options, const std::vector<BalanceJob>& work, const fs::path& scratch) {
+// Plays every job in `order`, `jobs` at a time; the results in job order.
+std::vector<Played> playAll(const Options& options, const std::vector<BalanceJob>& work,
+                            const std::vector<std::size_t>& order, const fs::path& scratch) {
     std::vector<Played> results(work.size());
     std::atomic<std::size_t> next{0};
     std::mutex progressLock;
     ProgressBar progress(stderr, static_cast<int>(work.size()), isatty(STDERR_FILENO) == 1);
     auto worker = [&] {
-        for (std::size_t i = next++; i < work.size(); i = next++) {
+        for (std::size_t n = next++; n < order.size(); n = next++) {
+            std::size_t i = order[n];
             {
                 std::lock_guard<std::mutex> hold(progressLock);
                 progress.started(work[i].level);
@@ -175,7 +177,8 @@ int runBalance(const Options& options) {
         return 2;
     }
     std::vector<BalanceJob> work = planJobs(*levels, options.balanceRuns, options.seed);
-    std::vector<Played> played = playAll(options, work, scratch.path());
+    std::vector<Played> played =
+        playAll(options, work, playOrder(levels->size(), options.balanceRuns), scratch.path());
     reportFailures(played);
     BalanceSummary summary{options.seed, options.balanceRuns, kBalanceRunFrames, tabulateAll(*levels, played)};
     if (!writeBalanceFiles(options.balanceOut, summary, error)) {

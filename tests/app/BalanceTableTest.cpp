@@ -121,6 +121,12 @@ TEST(RunSeeds, DependOnTheSeedTheLevelAndTheRunButNotOnTheOtherLevels) {
     EXPECT_EQ(std::adjacent_find(seeds.begin(), seeds.end()), seeds.end()) << "every level, run and seed its own";
 }
 
+TEST(PlayOrder, TakesEachLevelsNthRunInTurnAndEveryJobOnce) {
+    EXPECT_EQ(playOrder(3, 2), (std::vector<std::size_t>{0, 2, 4, 1, 3, 5}));
+    EXPECT_EQ(playOrder(1, 3), (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_TRUE(playOrder(0, 5).empty());
+}
+
 TEST(ChooseLevels, KeepsModeOrderAndRefusesAnUnknownName) {
     std::vector<MODEINFO> modes(2);
     modes[0].keyMode = "Classic";
