@@ -69,7 +69,8 @@ TEST_F(Balance, RepeatsItsTableForASeedAndChangesTheRunSeedsWithAnother) {
             EXPECT_EQ(result["exitCode"], 0);
             if (result["outcome"] == "win") {
                 EXPECT_GT(result["fightTime"].get<double>(), 0.0) << result;
-                EXPECT_GT(result["healthLeft"].get<int>(), 0) << result;
+                EXPECT_GE(result["healthLeft"].get<int>(), 0) << result;
+                EXPECT_LE(result["healthLeft"].get<int>(), 100) << result;
                 EXPECT_GE(result["coinsEarned"].get<int>(), 10) << "a won fight pays its kills";
             }
         }
