@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/OffscreenBackend.h"
+#include "modes/GUIManager.h"
 
 namespace {
 std::unique_ptr<engine::RenderBackend> headlessBackend(const Options& options) {
@@ -13,6 +14,12 @@ std::unique_ptr<engine::RenderBackend> headlessBackend(const Options& options) {
     bool offscreen = options.renderer == "offscreen" || (options.renderer == "auto" && !options.screenshots.empty());
     if (offscreen) return std::make_unique<engine::OffscreenBackend>(output);
     return std::make_unique<engine::NullBackend>(output);
+}
+
+// With --until-outcome: the match controller has ended the fight.
+bool fightOver(const Options& options) {
+    const GUIManager* match = GUIManager::Instance.get();
+    return options.untilOutcome && match && match->fightEnded;
 }
 }  // namespace
 
@@ -26,7 +33,7 @@ int runHeadless(const Options& options) {
     engine::Engine& engine = session.engine();
     // The game's own quit (the menu's exit confirmation) ends the run early.
     int frames = 0;
-    while (frames < options.frames && !engine.quitRequested()) {
+    while (frames < options.frames && !engine.quitRequested() && !fightOver(options)) {
         if (!session.frame()) return 2;
         ++frames;
     }

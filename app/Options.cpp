@@ -147,6 +147,23 @@ int parseOptions(int argc, char** argv, Options& options) {
                  "simulated interstitial and banner views, and rewarded videos reported watched 1.5 real seconds "
                  "after they are asked for (with =fail never finished, so they pay nothing).")
         ->check(CLI::IsMember({"watch", "fail"}).description(""));
+    app.add_flag("--until-outcome", options.untilOutcome,
+                 "End a headless run after the frame in which the fight's end screen comes up (the outcome "
+                 "decided, the missions judged), or after --frames frames if that comes first.");
+    app.add_flag("--balance", options.balance,
+                 "Play every level of every mode headless with --autoplay, --runs times each, in parallel, "
+                 "and write a table of the outcomes (--out); exits 1 when a run failed.");
+    app.add_option("--runs", options.balanceRuns, "With --balance: runs per level, 1 to 1000 (default 5).")
+        ->check(CLI::Range(1, 1000));
+    app.add_option("--jobs", options.balanceJobs,
+                   "With --balance: runs played at once, 1 to 256 (default: the number of cores).")
+        ->check(CLI::Range(1, 256));
+    app.add_option("--out", options.balanceOut,
+                   "With --balance: the JSON table's file (default balance.json); the Markdown table goes "
+                   "beside it with the extension .md.");
+    app.add_option("--levels", options.balanceLevels,
+                   "With --balance: only these level scenes, comma-separated (e.g. Classic_1,Dojo_2).")
+        ->delimiter(',');
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -29,6 +29,13 @@ struct Options {
     std::optional<std::string> checkAddress;
     int width = 1280;  // headless output, pixels
     int height = 720;
+    bool untilOutcome = false;  // a headless run ends once the match controller has ended the fight
+    // --balance: every level of every mode played headless by the bot, tabulated.
+    bool balance = false;
+    int balanceRuns = 5;            // runs per level
+    int balanceJobs = 0;            // runs at once; 0: one per core
+    std::string balanceOut = "balance.json";
+    std::vector<std::string> balanceLevels;  // only these scenes; empty: every level
 };
 
 

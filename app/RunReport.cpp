@@ -19,6 +19,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/ui/UiQuery.h"
 #include "fighters/MovementScript.h"
+#include "fighters/PlayerMovement.h"
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
 #include "frame/RAMMode.h"
@@ -28,6 +29,7 @@
 #include "modes/BoosterManager.h"
 #include "modes/EnemiesManager.h"
 #include "modes/GUIManager.h"
+#include "modes/GUIScreenSpace.h"
 #include "modes/VikingSpawnEnemy.h"
 #include "settings/MusicAndSoundMan.h"
 
@@ -152,6 +154,22 @@ json outcomeJson() {
     if (BadLogic::win) return "win";
     if (BadLogic::lose) return "lose";
     return nullptr;
+}
+
+// Game seconds fought (the fight timer, which stops at the outcome); null in a scene without
+// the fight's on-screen layer and in the endless scene, whose layer counts kills instead.
+json fightTimeJson() {
+    const GUIScreenSpace* screen = GUIScreenSpace::Instance.get();
+    if (!screen || screen->endLessMode) return nullptr;
+    return screen->timer;
+}
+
+// The player's share of health left, in percent as the health mission reads it; null without
+// a player's fighter.
+json playerHealthLeftJson() {
+    const PlayerMovement* player = PlayerMovement::Instance.get();
+    if (!player) return nullptr;
+    return player->perHealthLeft();
 }
 
 // The run's warnings and errors, in order, each as its level and text.
@@ -292,6 +310,8 @@ json buildReport(engine::Engine& engine, int frames) {
             {"coins", CoinManager::coin},
             {"boosters", boostersJson(engine)},
             {"outcome", outcomeJson()},
+            {"fightTime", fightTimeJson()},
+            {"playerHealthLeft", playerHealthLeftJson()},
             {"missions", missionsJson()},
             {"stars", starsJson()},
             {"activeScene", engine.activeScene() ? engine.activeScene()->name : ""},

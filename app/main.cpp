@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/BalanceRunner.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "app/WindowRunner.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     Options options;
     if (int code = parseOptions(argc, argv, options); code >= 0) return code;
     if (options.listScenes) return listScenes();
+    if (options.balance) return runBalance(options);
     if (options.headless) return runHeadless(options);
     return runWindow(options);
 }

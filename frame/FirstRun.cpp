@@ -11,7 +11,7 @@ bool WriteFirstRunValues(int dayOfMonth, int month) {
     if (PlayerPrefs::GetInt(StoredKeys::FirstTimePlayGame) == 1) return false;
     PlayerPrefs::SetInt(StoredKeys::FirstTimePlayGame, 1);
     PlayerPrefs::SetInt(StoredKeys::Classic1, 4);
-    PlayerPrefs::SetInt(StoredKeys::COIN, 300);
+    PlayerPrefs::SetInt(StoredKeys::COIN, kFirstRunCoins);
     PlayerPrefs::SetInt(StoredKeys::MUSIC, 1);
     PlayerPrefs::SetInt(StoredKeys::SOUND, 1);
     PlayerPrefs::SetInt(StoredKeys::VIBRATION, 0);

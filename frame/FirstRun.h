@@ -3,6 +3,9 @@
 // stored game speed into the shared speed setting that every start of play makes.
 #include "engine/core/Random.h"
 
+// The coin balance a new installation starts with.
+inline constexpr int kFirstRunCoins = 300;
+
 // When "FirstTimePlayGame" does not read 1, writes the first-run values in their fixed
 // order and saves them as one group. `dayOfMonth` (1-31) and `month` (1-12) are today's
 // local date. Returns whether it wrote them; the caller then copies "GAMESPEED" into the

@@ -188,6 +188,7 @@ void GUIManager::OnCompleted() {
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->SetCamNormal();
     engine().time().setTimeScale(0.0f);
     startCoroutine(showAdmob());
+    fightEnded = true;
 }
 
 // Winning a mode's last level opens the next mode at its first level (a rating it already
@@ -220,6 +221,7 @@ void GUIManager::OnLose() {
     startCoroutine(showAdmob());
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->SetCamNormal();
     engine().time().setTimeScale(0.0f);
+    fightEnded = true;
 }
 
 // Every end of a fight, won or lost, asks for an interstitial half a real second later.
@@ -230,6 +232,7 @@ engine::Routine GUIManager::showAdmob() {
 
 void GUIManager::revivePlayer() {
     setShown(endGameScript, false);
+    fightEnded = false;
     BadLogic::lose = false;
     BadLogic::pause = false;
     if (MusicManager* music = MusicManager::Instance.get()) music->playClipBG();

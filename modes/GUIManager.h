@@ -55,6 +55,8 @@ public:
     engine::Ref<engine::GameObject> btnJoyLeft;   // when unset, the layout is not read at start
     engine::Ref<engine::GameObject> btnJoyRight;
     bool NeverShowAgain = false;  // the tutorial is shown in this scene
+    // The fight is over and its end screen (or two-player result) is up; a revive clears it.
+    bool fightEnded = false;
 
     void awake() override;
     void onEnable() override;
