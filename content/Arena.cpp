@@ -88,10 +88,10 @@ engine::GameObject* buildArena(engine::Engine& e, const ArenaSize& size) {
     addWall(e, arena, "WallLeft", {-w - t / 2, 0.0f}, {t, 2 * h}, p.wall);
     addWall(e, arena, "WallRight", {w + t / 2, 0.0f}, {t, 2 * h}, p.wall);
     if (p.seam.a > 0) {
-        // The seams glow: two faint bands of their colour fade out from each.
+        // The seams glow: faint bands of their colour, stacked, fade out from each.
         Color glow = p.seam;
-        for (float band : {1.6f, 0.7f}) {
-            glow.a = 0.07f;
+        glow.a = 0.03f;
+        for (float band : {2.0f, 1.5f, 1.1f, 0.75f, 0.45f, 0.2f}) {
             addBackdrop(e, arena, "FloorGlow", {0.0f, -h + band / 2}, {2 * w, band}, glow, -9);
             addBackdrop(e, arena, "CeilingGlow", {0.0f, h - band / 2}, {2 * w, band}, glow, -9);
         }
