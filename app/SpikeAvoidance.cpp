@@ -1,28 +1,15 @@
 #include "app/SpikeAvoidance.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "combat/TypeAttack.h"
+#include "content/LevelHazards.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 
 namespace {
-engine::Vec2 turned(engine::Vec2 v, float degrees) {
-    float r = degrees * engine::kDegToRad;
-    float c = std::cos(r);
-    float s = std::sin(r);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
-// The point of the strip's box nearest to `point`.
-engine::Vec2 nearestOn(const engine::BoxCollider2D& box, engine::Vec2 point) {
+// The strip as the level laid it: its box, where it stands and how it is turned.
+LevelSpikes stripOf(const engine::BoxCollider2D& box) {
     const engine::Transform& t = box.transform();
-    engine::Vec2 center = t.position().xy();
-    engine::Vec2 local = turned(point - center, -t.rotation());
-    engine::Vec2 half = box.size() * 0.5f;
-    local = {std::clamp(local.x, -half.x, half.x), std::clamp(local.y, -half.y, half.y)};
-    return center + turned(local, t.rotation());
+    return {t.position().xy(), box.size(), t.rotation()};
 }
 }  // namespace
 
@@ -32,7 +19,7 @@ engine::Vec2 steerClearOfSpikes(engine::Engine& engine, engine::Vec2 chest, engi
         if (kind->typeAttack != TYPE_ATTACK::SPIKES) continue;
         auto* box = kind->getComponent<engine::BoxCollider2D>();
         if (!box) continue;
-        engine::Vec2 away = chest - nearestOn(*box, chest);
+        engine::Vec2 away = chest - nearestOnSpikes(stripOf(*box), chest);
         float distance = away.length();
         if (distance >= kSpikeWariness || distance <= 0.0f) continue;
         engine::Vec2 normal = away * (1.0f / distance);

@@ -102,10 +102,13 @@ std::vector<engine::Vec2> spikesCorners(const LevelSpikes& spikes) {
     return corners;
 }
 
-float distanceToSpikes(const LevelSpikes& spikes, engine::Vec2 point) {
+engine::Vec2 nearestOnSpikes(const LevelSpikes& spikes, engine::Vec2 point) {
     engine::Vec2 local = turned(point - spikes.position, -spikes.angle);
     engine::Vec2 half = spikes.size * 0.5f;
-    float dx = std::max(std::fabs(local.x) - half.x, 0.0f);
-    float dy = std::max(std::fabs(local.y) - half.y, 0.0f);
-    return std::sqrt(dx * dx + dy * dy);
+    local = {std::clamp(local.x, -half.x, half.x), std::clamp(local.y, -half.y, half.y)};
+    return spikes.position + turned(local, spikes.angle);
+}
+
+float distanceToSpikes(const LevelSpikes& spikes, engine::Vec2 point) {
+    return (point - nearestOnSpikes(spikes, point)).length();
 }

@@ -29,5 +29,7 @@ bool readHazards(JsonFields& f, const nlohmann::json& root, const ArenaSize& are
 
 // The strip's four corners in world space.
 std::vector<engine::Vec2> spikesCorners(const LevelSpikes& spikes);
+// The point of the strip's box nearest to `point` (`point` itself inside the box).
+engine::Vec2 nearestOnSpikes(const LevelSpikes& spikes, engine::Vec2 point);
 // The distance from `point` to the strip's box; 0 inside it.
 float distanceToSpikes(const LevelSpikes& spikes, engine::Vec2 point);
