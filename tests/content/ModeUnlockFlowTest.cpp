@@ -92,8 +92,8 @@ TEST_P(ModeUnlockFlow, WinningAModesLastLevelOpensTheNextAtTheNextMenuStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeUnlockFlow,
-                         ::testing::Values(LastLevelCase{"ClassicOpensDojo", "Classic_5", "Dojo"},
-                                           LastLevelCase{"DojoIsTheLast", "Dojo_3", ""}),
+                         ::testing::Values(LastLevelCase{"ClassicOpensDojo", "Classic_15", "Dojo"},
+                                           LastLevelCase{"DojoIsTheLast", "Dojo_10", ""}),
                          testing_support::CaseName{});
 
 }  // namespace
