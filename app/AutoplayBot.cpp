@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/SpikeAvoidance.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Joint2D.h"
@@ -41,7 +42,7 @@ void AutoplayBot::steer(engine::Engine& engine, engine::InputSystem& input) {
     if (playerSetup && !inPieces(*playerSetup)) {
         std::optional<engine::Vec2> me = chestOf(player->gameObject());
         std::optional<engine::Vec2> target = me ? nearestEnemy(engine, *me) : std::nullopt;
-        if (target) stick = decide(engine, *me, *target);
+        if (target) stick = steerClearOfSpikes(engine, *me, decide(engine, *me, *target));
     }
     input.setAxisOverride("Horizontal", stick.x);
     input.setAxisOverride("Vertical", stick.y);

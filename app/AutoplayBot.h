@@ -4,7 +4,8 @@
 // every fighter's chest is, which side it is on by its colour, and which fighters have
 // fallen apart) and pushes the "Horizontal" and "Vertical" axes, the stick's own path into
 // PlayerMovement. It closes on the nearest standing enemy, lunges through it so the limbs
-// strike, backs off, and comes again from a slightly different angle. Its only randomness
+// strike, backs off, and comes again from a slightly different angle; near a spike strip it
+// steers clear of the teeth (app/SpikeAvoidance.h). Its only randomness
 // is the engine's seeded source, so the same seed plays the same fight. While a level's
 // mission panel shows its start button, the bot clicks it, as a player would; a tutorial
 // shown first it closes with its done button.

@@ -18,17 +18,29 @@ struct Palette {
     Color lower;
     Color line;
     Color wall;
+    Color seam;  // a glowing edge along the floor's top and the ceiling's underside; clear for none
 };
 
 // Split: the night arena. Dojo: lacquered red above, wooden floor below, a gold line.
+// Foundry: dark steel above, soot-black iron below, a molten orange line and glowing seams.
 constexpr Palette kSplit{Color::rgba8(30, 27, 48), Color::rgba8(22, 35, 40), Color::rgba8(110, 97, 50),
                          Color::rgba8(44, 38, 70), Color::rgba8(30, 52, 58), Color::rgba8(240, 210, 90),
-                         Color::rgba8(88, 92, 110)};
+                         Color::rgba8(88, 92, 110), Color::rgba8(0, 0, 0, 0)};
 constexpr Palette kDojo{Color::rgba8(42, 22, 20), Color::rgba8(34, 26, 18), Color::rgba8(112, 80, 40),
                         Color::rgba8(74, 32, 28), Color::rgba8(62, 46, 30), Color::rgba8(242, 179, 61),
-                        Color::rgba8(104, 78, 54)};
+                        Color::rgba8(104, 78, 54), Color::rgba8(0, 0, 0, 0)};
+constexpr Palette kFoundry{Color::rgba8(26, 26, 31), Color::rgba8(21, 19, 20), Color::rgba8(122, 58, 22),
+                           Color::rgba8(46, 49, 58), Color::rgba8(35, 32, 33), Color::rgba8(255, 122, 26),
+                           Color::rgba8(74, 77, 88), Color::rgba8(232, 96, 28)};
 
-const Palette& paletteOf(ArenaLook look) { return look == ArenaLook::Dojo ? kDojo : kSplit; }
+const Palette& paletteOf(ArenaLook look) {
+    switch (look) {
+        case ArenaLook::Dojo: return kDojo;
+        case ArenaLook::Foundry: return kFoundry;
+        case ArenaLook::Split: break;
+    }
+    return kSplit;
+}
 
 void addWall(engine::Engine& e, engine::GameObject* arena, const char* name, engine::Vec2 center, engine::Vec2 size,
              Color color) {
@@ -75,5 +87,16 @@ engine::GameObject* buildArena(engine::Engine& e, const ArenaSize& size) {
     addWall(e, arena, "Ceiling", {0.0f, h + t / 2}, {2 * w + 2 * t, t}, p.wall);
     addWall(e, arena, "WallLeft", {-w - t / 2, 0.0f}, {t, 2 * h}, p.wall);
     addWall(e, arena, "WallRight", {w + t / 2, 0.0f}, {t, 2 * h}, p.wall);
+    if (p.seam.a > 0) {
+        // The seams glow: faint bands of their colour, stacked, fade out from each.
+        Color glow = p.seam;
+        glow.a = 0.03f;
+        for (float band : {2.0f, 1.5f, 1.1f, 0.75f, 0.45f, 0.2f}) {
+            addBackdrop(e, arena, "FloorGlow", {0.0f, -h + band / 2}, {2 * w, band}, glow, -9);
+            addBackdrop(e, arena, "CeilingGlow", {0.0f, h - band / 2}, {2 * w, band}, glow, -9);
+        }
+        addBackdrop(e, arena, "FloorSeam", {0.0f, -h + 0.04f}, {2 * w, 0.08f}, p.seam, -6);
+        addBackdrop(e, arena, "CeilingSeam", {0.0f, h - 0.04f}, {2 * w, 0.08f}, p.seam, -6);
+    }
     return arena;
 }

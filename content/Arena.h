@@ -8,7 +8,7 @@ class GameObject;
 }  // namespace engine
 
 // The colours of the two halves, the line between them and the walls.
-enum class ArenaLook { Split, Dojo };
+enum class ArenaLook { Split, Dojo, Foundry };
 
 struct ArenaSize {
     float halfWidth = 18.0f;

@@ -4,14 +4,13 @@
 
 #include "content/EnemyVariants.h"
 #include "content/JsonFields.h"
+#include "content/LevelHazards.h"
 #include "content/WeaponTemplates.h"
 #include "engine/platform/Resources.h"
 
 using nlohmann::json;
 
 namespace {
-constexpr std::string_view kReserved[] = {"hazards"};
-
 // The names a fault line offers in place of an unknown one: "a", "b", "c".
 template <class Names>
 std::string quotedList(const Names& names) {
@@ -36,8 +35,11 @@ bool readArena(JsonFields& f, const json& root, ArenaSize& arena) {
         arena.look = ArenaLook::Split;
     } else if (*look == "dojo") {
         arena.look = ArenaLook::Dojo;
+    } else if (*look == "foundry") {
+        arena.look = ArenaLook::Foundry;
     } else {
-        return f.fail(JsonFields::path("arena", "look"), "is not an arena look: \"" + *look + "\" (known: \"split\", \"dojo\")");
+        return f.fail(JsonFields::path("arena", "look"),
+                      "is not an arena look: \"" + *look + "\" (known: \"split\", \"dojo\", \"foundry\")");
     }
     return true;
 }
@@ -117,8 +119,8 @@ bool readEnemies(JsonFields& f, const json& root, LevelFile& level) {
 }
 
 // Every fighter's spawn with the field that names it.
-std::vector<std::pair<std::string, engine::Vec2>> fighterSpawns(const LevelFile& level) {
-    std::vector<std::pair<std::string, engine::Vec2>> spawns{{"player", level.playerPosition}};
+std::vector<NamedSpawn> fighterSpawns(const LevelFile& level) {
+    std::vector<NamedSpawn> spawns{{"player", level.playerPosition}};
     for (std::size_t i = 0; i < level.enemies.size(); ++i) {
         spawns.emplace_back(JsonFields::path("enemies", i), level.enemies[i].position);
     }
@@ -260,15 +262,13 @@ bool readMissions(JsonFields& f, const json& root, LevelMissions& missions) {
     return true;
 }
 
-// The reserved keys: absent, or an empty array until their features exist.
-bool readReserved(JsonFields& f, const json& root) {
-    for (std::string_view key : kReserved) {
-        auto it = root.find(key);
-        if (it == root.end()) continue;
-        if (!it->is_array()) return f.fail(key, "must be an array");
-        if (!it->empty()) return f.fail(key, "is not supported yet: leave it out or empty");
+// Every spawn a fighter may enter at: the placed fighters' and the waves' own.
+std::vector<NamedSpawn> everySpawn(const LevelFile& level) {
+    std::vector<NamedSpawn> spawns = fighterSpawns(level);
+    for (std::size_t i = 0; i < level.waves.spawns.size(); ++i) {
+        spawns.emplace_back(JsonFields::path("waves.spawns", i), level.waves.spawns[i]);
     }
-    return true;
+    return spawns;
 }
 }  // namespace
 
@@ -282,7 +282,8 @@ std::optional<LevelFile> parseLevelFile(std::string_view file, std::string_view 
                  {"arena", "player", "enemies", "camera", "endMode", "missions", "weapons", "hazards", "waves"}) &&
         readArena(f, *root, level.arena) && readPlayer(f, *root, level) && readEnemies(f, *root, level) &&
         checkSpacing(f, level) && readWeapons(f, *root, level) && readCamera(f, *root, level.camera) &&
-        readWaves(f, *root, level) && readMissions(f, *root, level.missions) && readReserved(f, *root);
+        readWaves(f, *root, level) && readMissions(f, *root, level.missions) &&
+        readHazards(f, *root, level.arena, everySpawn(level), level.spikes);
     if (ok) {
         auto endMode = f.boolean(*root, "", "endMode");
         if (endMode) level.endMode = *endMode;

@@ -3,10 +3,10 @@
 // the arena, the player's spawn and health, the enemies with their variants and spawns, the
 // camera's values, whether the level is the last of its mode, the weapons lying in the arena,
 // the weapon each enemy holds from the start, the third mission, and the waves that follow
-// the placed enemies. Every key is required but "weapons", an enemy's "weapon", "missions"
-// (without it the third mission is the health mission at its default share) and "waves";
-// "hazards" is reserved for what later levels bring and may only be an empty array for now;
-// any other key is refused. content/levels/README.md shows the format.
+// the placed enemies, and the hazards (spike strips). Every key is required but "weapons", an
+// enemy's "weapon", "missions" (without it the third mission is the health mission at its
+// default share), "waves" and "hazards"; any other key is refused. content/levels/README.md
+// shows the format.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +27,15 @@ struct LevelWeapon {
     std::string templateName;  // a weapon template name
     engine::Vec2 position;
     float angle = 0.0f;  // degrees
+};
+
+// A spike strip: a box of `size` (width along the teeth's row, height from base to tips)
+// centred at `position` and turned by `angle` degrees anticlockwise; at angle 0 the teeth
+// point up, at 180 down. Whatever touches it is hurt through the spikes contact rule.
+struct LevelSpikes {
+    engine::Vec2 position;
+    engine::Vec2 size{1.0f, 0.6f};
+    float angle = 0.0f;
 };
 
 // SlowMotionScript's scene values.
@@ -60,6 +69,7 @@ struct LevelFile {
     std::vector<LevelWeapon> weapons;
     LevelMissions missions;
     LevelWaves waves;
+    std::vector<LevelSpikes> spikes;
 };
 
 // Limits a level keeps so that every fighter fits in the arena and none starts inside another.

@@ -13,6 +13,7 @@
 #include "content/MatchScreens.h"
 #include "content/ModeList.h"
 #include "content/PooledEnemies.h"
+#include "content/SpikeStrip.h"
 #include "content/WeaponTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -125,6 +126,7 @@ void buildLevelScene(engine::Engine& engine, std::string_view sceneName) {
     }
     engine::GameObject* manager = addGameManager(engine);
     buildFightArena(engine, level->arena);
+    for (const LevelSpikes& spikes : level->spikes) buildSpikeStrip(engine, spikes);
     FighterSettings player = playerFighter();
     player.health = level->playerHealth;
     buildFighter(engine, player, level->playerPosition);

@@ -45,14 +45,15 @@ inline constexpr std::string_view LIMIT = "LIMIT";
 inline constexpr std::string_view Axe = "Axe";
 inline constexpr std::string_view SAWofPLAYER = "SAWofPLAYER";
 inline constexpr std::string_view AXEofE = "AXEofE";
+inline constexpr std::string_view SPIKES = "SPIKES";  // the arena's spike strips
 struct Entry {
     int index;
     std::string_view name;
 };
-inline constexpr std::array<Entry, 12> all = {{{8, Player1}, {9, Player2}, {10, Enemy1}, {11, Enemy2},
+inline constexpr std::array<Entry, 13> all = {{{8, Player1}, {9, Player2}, {10, Enemy1}, {11, Enemy2},
                                                 {12, Enemy3}, {13, Enemy4}, {14, WeaponPlayer},
                                                 {15, WeaponEnemy}, {16, LIMIT}, {17, Axe},
-                                                {18, SAWofPLAYER}, {19, AXEofE}}};
+                                                {18, SAWofPLAYER}, {19, AXEofE}, {20, SPIKES}}};
 }  // namespace layers
 
 namespace names {

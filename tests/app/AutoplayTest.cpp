@@ -4,6 +4,7 @@
 // roster, coins, outcome, time scale and camera.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -11,7 +12,9 @@
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
 #include "app/RunReport.h"
+#include "app/SpikeAvoidance.h"
 #include "combat/HealthScript.h"
+#include "content/SpikeStrip.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/MovementScript.h"
 #include "fighters/PlayerMovement.h"
@@ -105,6 +108,39 @@ TEST_F(Autoplay, SteersAtTheNearestStandingEnemyThroughThePlayersAxes) {
     for (int i = 0; i <= kFramesToFallApart; ++i) session.frame();
     EXPECT_EQ(stick().x, 0.0f) << "no enemy left standing";
     EXPECT_EQ(stick().y, 0.0f);
+}
+
+// A spike strip across the way to the enemy the bot chases, just ahead of the player's chest:
+// the stick takes nothing that points into the teeth and leans away from them instead. Out
+// of reach of the strip, the bot chases as before.
+TEST_F(Autoplay, SteersClearOfASpikeStripInItsWay) {
+    options.scene = "Sandbox3";
+    GameSession session(options, true, nullptr);
+    ASSERT_TRUE(session.ok());
+    engine::Engine& e = session.engine();
+    session.frame();
+    engine::GameObject& player = PlayerMovement::Instance->gameObject();
+    engine::GameObject* enemy = fighterNamed(e, "Enemy3");
+    ASSERT_NE(enemy, nullptr);
+    shift(*enemy, {-8.0f, -9.0f});  // the nearest, as in the chase above
+    engine::Vec2 me = chest(player);
+    engine::Vec2 towards = (chest(*enemy) - me).normalized();
+    auto along = [&](engine::Vec2 v) { return v.x * towards.x + v.y * towards.y; };
+    session.frame();
+    EXPECT_GT(along(stick()), 0.9f) << "no strip yet: straight at the enemy";
+
+    me = chest(player);
+    towards = (chest(*enemy) - me).normalized();
+    float across = std::atan2(towards.y, towards.x) * engine::kRadToDeg + 90.0f;
+    LevelSpikes strip{me + towards * 1.5f, {4.0f, 0.6f}, across};
+    buildSpikeStrip(e, strip);
+    session.frame();
+    EXPECT_LT(along(stick()), 0.0f) << "leans back from the teeth";
+    EXPECT_LE(stick().length(), 1.0f + 1e-4f);
+
+    // Far from every strip the stick is left as the chase wants it.
+    engine::Vec2 wish = towards;
+    EXPECT_EQ(steerClearOfSpikes(e, me + towards * -(kSpikeWariness + 3.0f), wish), wish);
 }
 
 // Against the one enemy of Sandbox, which stands still, the bot closes in and its fists and

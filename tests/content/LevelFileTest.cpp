@@ -45,17 +45,19 @@ TEST(LevelFile, AValidFileGivesEveryValue) {
     EXPECT_TRUE(level->endMode);
 }
 
-// An arena without a look is the split one; "dojo" is Dojo's.
+// An arena without a look is the split one; "dojo" is Dojo's, "foundry" Foundry's.
 TEST(LevelFile, ArenaLookIsOptional) {
     json level = validLevel();
     std::string error;
     auto plain = parseLevelFile("L.json", level.dump(), error);
     ASSERT_TRUE(plain) << error;
     EXPECT_EQ(plain->arena.look, ArenaLook::Split);
-    level["arena"]["look"] = "dojo";
-    auto dojo = parseLevelFile("L.json", level.dump(), error);
-    ASSERT_TRUE(dojo) << error;
-    EXPECT_EQ(dojo->arena.look, ArenaLook::Dojo);
+    for (auto [name, look] : {std::pair{"dojo", ArenaLook::Dojo}, std::pair{"foundry", ArenaLook::Foundry}}) {
+        level["arena"]["look"] = name;
+        auto read = parseLevelFile("L.json", level.dump(), error);
+        ASSERT_TRUE(read) << error;
+        EXPECT_EQ(read->arena.look, look) << name;
+    }
 }
 
 TEST(LevelFile, WeaponsLieAndEnemiesHoldThem) {
@@ -75,11 +77,33 @@ TEST(LevelFile, WeaponsLieAndEnemiesHoldThem) {
     EXPECT_EQ(read->enemies[1].weapon, "Axe");
 }
 
-TEST(LevelFile, ReservedKeysMayBeEmptyArrays) {
+TEST(LevelFile, WeaponsAndHazardsMayBeEmptyArrays) {
     json level = validLevel();
     for (const char* key : {"weapons", "hazards"}) level[key] = json::array();
     std::string error;
-    EXPECT_TRUE(parseLevelFile("L.json", level.dump(), error)) << error;
+    auto read = parseLevelFile("L.json", level.dump(), error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_TRUE(read->spikes.empty());
+}
+
+// Spike strips on the floor, on the ceiling and up a wall. Without an angle the teeth point
+// towards the line y = 0; a strip turned upright fits where a flat one would not.
+TEST(LevelFile, HazardsAreSpikeStrips) {
+    json level = validLevel();
+    level["hazards"] = json::parse(R"([
+      {"kind": "spikes", "position": [8, -9.7], "size": [4, 0.6]},
+      {"kind": "spikes", "position": [-8, 9.7], "size": [4, 0.6]},
+      {"kind": "spikes", "position": [17.7, 0], "size": [4, 0.6], "angle": 90}])");
+    std::string error;
+    auto read = parseLevelFile("L.json", level.dump(), error);
+    ASSERT_TRUE(read) << error;
+    ASSERT_EQ(read->spikes.size(), 3u);
+    EXPECT_EQ(read->spikes[0].position.x, 8.0f);
+    EXPECT_EQ(read->spikes[0].size.x, 4.0f);
+    EXPECT_EQ(read->spikes[0].size.y, 0.6f);
+    EXPECT_EQ(read->spikes[0].angle, 0.0f) << "on the floor the teeth point up";
+    EXPECT_EQ(read->spikes[1].angle, 180.0f) << "on the ceiling they point down";
+    EXPECT_EQ(read->spikes[2].angle, 90.0f);
 }
 
 // The wave block: its variants, how many must be beaten and the optional spawns.
@@ -184,6 +208,14 @@ std::function<void(json&)> waves(json extra) {
     block.update(extra);
     return set("/waves", block);
 }
+// One spike strip on the floor, clear of every spawn, with `changes` over it and `without`
+// left out.
+std::function<void(json&)> spikes(json changes, const char* without = nullptr) {
+    json strip{{"kind", "spikes"}, {"position", {8, -9.7}}, {"size", {4, 0.6}}};
+    if (changes.is_object()) strip.update(changes);
+    if (without) strip.erase(without);
+    return set("/hazards", json::array({strip}));
+}
 std::function<void(json&)> drop(const char* parent, const char* key) {
     return [parent, key](json& level) { level[json::json_pointer(parent)].erase(key); };
 }
@@ -197,7 +229,7 @@ const FaultCase kFaults[] = {
     {"ArenaTooNarrow", set("/arena/halfWidth", 2), nullptr, "\"arena.halfWidth\": must be a number from 8 to 40"},
     {"UnknownArenaKey", set("/arena/depth", 2), nullptr, "\"arena.depth\": is not a known key"},
     {"UnknownArenaLook", set("/arena/look", "beach"), nullptr,
-     "\"arena.look\": is not an arena look: \"beach\" (known: \"split\", \"dojo\")"},
+     "\"arena.look\": is not an arena look: \"beach\" (known: \"split\", \"dojo\", \"foundry\")"},
     {"ArenaLookAsNumber", set("/arena/look", 2), nullptr, "\"arena.look\": must be a text"},
     {"MissingPlayer", drop("", "player"), nullptr, "\"player\": is missing"},
     {"MissingHealth", drop("/player", "health"), nullptr, "\"player.health\": is missing"},
@@ -232,7 +264,6 @@ const FaultCase kFaults[] = {
     {"TimeScaleZero", set("/camera/timeScale", 0), nullptr, "\"camera.timeScale\": must be a number from 0.1 to 2"},
     {"MissingEndMode", drop("", "endMode"), nullptr, "\"endMode\": is missing"},
     {"EndModeAsText", set("/endMode", "yes"), nullptr, "\"endMode\": must be true or false"},
-    {"ReservedNotAnArray", set("/hazards", 3), nullptr, "\"hazards\": must be an array"},
     {"WavesNotAnObject", set("/waves", json::array()), nullptr, "\"waves\": must be an object"},
     {"UnknownWavesKey", waves({{"boss", true}}), nullptr,
      "\"waves.boss\": is not a known key"},
@@ -275,8 +306,39 @@ const FaultCase kFaults[] = {
      nullptr, "\"weapons[0].angle\": must be a number from -360 to 360"},
     {"TooManyWeapons", set("/weapons", json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})), nullptr,
      "\"weapons\": must hold from 0 to 16 entries, not 17"},
-    {"ReservedInUse", set("/hazards", json::array({"saw"})), nullptr,
-     "\"hazards\": is not supported yet: leave it out or empty"},
+    {"HazardsNotAnArray", set("/hazards", 3), nullptr, "\"hazards\": must be an array"},
+    {"HazardNotAnObject", set("/hazards", json::array({"saw"})), nullptr, "\"hazards[0]\": must be an object"},
+    {"HazardKindMissing", spikes({}, "kind"), nullptr, "\"hazards[0].kind\": is missing"},
+    {"UnknownHazardKind", spikes({{"kind", "saw"}}), nullptr,
+     "\"hazards[0].kind\": is not a hazard kind: \"saw\" (known: \"spikes\")"},
+    {"UnknownHazardKey", spikes({{"damage", 3}}), nullptr, "\"hazards[0].damage\": is not a known key"},
+    {"SpikesPositionMissing", spikes({}, "position"), nullptr, "\"hazards[0].position\": is missing"},
+    {"SpikesPositionNotAPoint", spikes({{"position", "left"}}), nullptr,
+     "\"hazards[0].position\": must be a point [x, y] of two numbers"},
+    {"SpikesSizeMissing", spikes({}, "size"), nullptr, "\"hazards[0].size\": is missing"},
+    {"SpikesTooLow", spikes({{"size", {4, 0.1}}}), nullptr,
+     "\"hazards[0].size\": must be [width, height] with a width from 0.5 to 80 and a height from 0.3 to 2"},
+    {"SpikesTooTall", spikes({{"size", {4, 3}}}), nullptr, "\"hazards[0].size\": must be [width, height]"},
+    {"SpikesTooNarrow", spikes({{"size", {0.2, 0.6}}}), nullptr, "\"hazards[0].size\": must be [width, height]"},
+    {"SpikesAngleAsText", spikes({{"angle", "up"}}), nullptr, "\"hazards[0].angle\": must be a number"},
+    {"SpikesAngleOutOfRange", spikes({{"angle", 400}}), nullptr,
+     "\"hazards[0].angle\": must be a number from -360 to 360"},
+    {"SpikesInTheFloor", spikes({{"position", {8, -10}}}), nullptr,
+     "\"hazards[0].position\": puts the strip outside the arena: its corners must keep |x| up to 18 and |y| up to 10"},
+    {"SpikesFlatThroughTheWall", spikes({{"position", {17.7, 0}}}), nullptr,
+     "\"hazards[0].position\": puts the strip outside the arena"},
+    {"SpikesUnderThePlayer", spikes({{"position", {1, -9.7}}}), nullptr,
+     "\"hazards[0].position\": puts the strip closer than 3 to player.position"},
+    {"SpikesOnAnEnemy", spikes({{"position", {6, 9.7}}}), nullptr,
+     "\"hazards[0].position\": puts the strip closer than 3 to enemies[1].position"},
+    {"SpikesOnAWaveSpawn",
+     [](json& level) {
+         waves({{"spawns", json::array({json::object({{"position", json::array({8, -7.5})}})})}})(level);
+         spikes({})(level);
+     },
+     nullptr, "\"hazards[0].position\": puts the strip closer than 3 to waves.spawns[0].position"},
+    {"TooManyHazards", set("/hazards", json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})),
+     nullptr, "\"hazards\": must hold from 0 to 16 entries, not 17"},
     {"MissionsNotAnObject", set("/missions", json::array()), nullptr, "\"missions\": must be an object"},
     {"MissionKindMissing", set("/missions", {{"healthLeft", 40}}), nullptr, "\"missions.kind\": is missing"},
     {"MissionKindAsNumber", set("/missions", {{"kind", 2}}), nullptr, "\"missions.kind\": must be a text"},

@@ -13,11 +13,13 @@
 #include "app/HeadlessRunner.h"
 #include "combat/HealthScript.h"
 #include "combat/StickWeaponScript.h"
+#include "combat/TypeAttack.h"
 #include "content/EnemyVariants.h"
 #include "content/LevelFault.h"
 #include "content/LevelFile.h"
 #include "content/LevelStart.h"
 #include "content/Scenes.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
@@ -119,8 +121,37 @@ TEST_F(LevelScenes, TheArenaTakesTheLevelsLook) {
     };
     engine::Color classic = upperHalf("Classic_1");
     engine::Color dojo = upperHalf("Dojo_1");
+    engine::Color foundry = upperHalf("Foundry_1");
     EXPECT_FALSE(classic == dojo);
     EXPECT_GT(dojo.r, dojo.b) << "the dojo's upper half is red";
+    EXPECT_FALSE(foundry == classic);
+    EXPECT_FALSE(foundry == dojo);
+    EXPECT_NE(engine.find("Arena")->findChild("FloorSeam"), nullptr) << "the foundry's glowing seam";
+}
+
+// The spike strips of a level: one static strip tagged "SPIKES" with the SPIKES attack kind
+// where the file lays each, turned as the file says.
+TEST_F(LevelScenes, ALevelSceneLaysOutItsSpikeStrips) {
+    registerScenes(engine);
+    std::string error;
+    auto file = loadLevelFile("Foundry_3", error);
+    ASSERT_TRUE(file) << error;
+    ASSERT_FALSE(file->spikes.empty());
+    ASSERT_TRUE(engine.loadSceneNow("Foundry_3"));
+    engine.frame();
+    std::vector<engine::GameObject*> strips;
+    for (TypeAttack* kind : engine.findObjectsOfType<TypeAttack>()) {
+        if (kind->typeAttack == TYPE_ATTACK::SPIKES) strips.push_back(&kind->gameObject());
+    }
+    ASSERT_EQ(strips.size(), file->spikes.size());
+    for (std::size_t i = 0; i < strips.size(); ++i) {
+        const LevelSpikes& want = file->spikes[i];
+        engine::GameObject* strip = strips[i];
+        EXPECT_TRUE(strip->compareTag(tags::SPIKES));
+        EXPECT_EQ(strip->transform().position().xy(), want.position) << i;
+        EXPECT_FLOAT_EQ(strip->transform().rotation(), want.angle) << i;
+        EXPECT_EQ(strip->getComponent<engine::BoxCollider2D>()->size(), want.size) << i;
+    }
 }
 
 // The weapons of a level: one free weapon of its template where the file lays it, and one

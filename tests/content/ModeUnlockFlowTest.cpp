@@ -1,6 +1,6 @@
 // Winning the last level of a mode: Classic's opens Dojo for free, so the next menu start's
-// mode list shows Dojo open with its first level reachable; Dojo's, the last mode's, opens
-// nothing and writes no key for a mode that is not there.
+// mode list shows Dojo open with its first level reachable; Dojo's opens Foundry the same
+// way; Foundry's, the last mode's, opens nothing and writes no key for a mode that is not there.
 #include <gtest/gtest.h>
 
 #include "app/GameSession.h"
@@ -93,7 +93,8 @@ TEST_P(ModeUnlockFlow, WinningAModesLastLevelOpensTheNextAtTheNextMenuStart) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeUnlockFlow,
                          ::testing::Values(LastLevelCase{"ClassicOpensDojo", "Classic_15", "Dojo"},
-                                           LastLevelCase{"DojoIsTheLast", "Dojo_10", ""}),
+                                           LastLevelCase{"DojoOpensFoundry", "Dojo_10", "Foundry"},
+                                           LastLevelCase{"FoundryIsTheLast", "Foundry_10", ""}),
                          testing_support::CaseName{});
 
 }  // namespace
