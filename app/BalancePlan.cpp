@@ -57,3 +57,11 @@ std::vector<BalanceJob> planJobs(const std::vector<std::string>& levels, int run
     }
     return jobs;
 }
+
+std::vector<std::size_t> playOrder(std::size_t levels, int runs) {
+    std::vector<std::size_t> order;
+    for (std::size_t index = 0; index < static_cast<std::size_t>(runs); ++index) {
+        for (std::size_t level = 0; level < levels; ++level) order.push_back(level * static_cast<std::size_t>(runs) + index);
+    }
+    return order;
+}

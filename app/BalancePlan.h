@@ -25,3 +25,7 @@ std::optional<std::vector<std::string>> chooseLevels(const std::vector<std::stri
 std::uint32_t runSeed(std::uint32_t seed, const std::string& level, int index);
 // `runs` jobs per level, level by level.
 std::vector<BalanceJob> planJobs(const std::vector<std::string>& levels, int runs, std::uint32_t seed);
+// The order to start planJobs' jobs in: each level's first run, then each level's second,
+// and so on, so the long fights of one level are spread over the whole run and do not all
+// come at its end.
+std::vector<std::size_t> playOrder(std::size_t levels, int runs);

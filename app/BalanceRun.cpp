@@ -25,7 +25,7 @@ bool readBalanceReport(const json& report, int startCoins, BalanceRun& run) {
     const json outcome = report.value("outcome", json());
     const json coins = report.value("coins", json());
     if (!coins.is_number_integer() || !readMissions(report.value("missions", json()), run)) {
-        run.failure = "no level report";
+        run.failure = "no report";
         return false;
     }
     run.outcome = outcome.is_string() ? outcome.get<std::string>() : std::string();

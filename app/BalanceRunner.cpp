@@ -8,10 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <string_view>
 #include <thread>
 
 #include "app/BalanceFiles.h"
@@ -65,12 +64,13 @@ std::vector<std::string> childArgs(const Options& options, const BalanceJob& job
     return args;
 }
 
-// The last "[error]" line the child wrote, or empty.
+// The text of the last error line the child wrote, or empty.
 std::string lastError(const fs::path& stderrFile) {
+    constexpr std::string_view kMark = "[error] ";
     std::ifstream in(stderrFile);
     std::string last;
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind("[error]", 0) == 0) last = line;
+        if (line.rfind(kMark, 0) == 0) last = line.substr(kMark.size());
     }
     return last;
 }
@@ -114,14 +114,16 @@ int jobCount(const Options& options, std::size_t work) {
     return std::clamp(jobs, 1, static_cast<int>(std::max<std::size_t>(work, 1)));
 }
 
-// Plays every job, `jobs` at a time; the results in job order.
-std::vector<Played> playAll(const Options& options, const std::vector<BalanceJob>& work, const fs::path& scratch) {
+// Plays every job in `order`, `jobs` at a time; the results in job order.
+std::vector<Played> playAll(const Options& options, const std::vector<BalanceJob>& work,
+                            const std::vector<std::size_t>& order, const fs::path& scratch) {
     std::vector<Played> results(work.size());
     std::atomic<std::size_t> next{0};
     std::mutex progressLock;
     ProgressBar progress(stderr, static_cast<int>(work.size()), isatty(STDERR_FILENO) == 1);
     auto worker = [&] {
-        for (std::size_t i = next++; i < work.size(); i = next++) {
+        for (std::size_t n = next++; n < order.size(); n = next++) {
+            std::size_t i = order[n];
             {
                 std::lock_guard<std::mutex> hold(progressLock);
                 progress.started(work[i].level);
@@ -155,7 +157,7 @@ void reportFailures(const std::vector<Played>& played) {
         if (each.run.completed()) continue;
         std::string line = "Balance run " + std::to_string(each.run.index) + " of '" + each.run.level + "' (seed " +
                            std::to_string(each.run.seed) + ") failed: " + each.run.failure;
-        engine::Log::warning(each.childError.empty() ? line : line + "; " + each.childError);
+        engine::Log::warning(each.childError.empty() ? line : line + ": " + each.childError);
     }
 }
 }  // namespace
@@ -175,7 +177,8 @@ int runBalance(const Options& options) {
         return 2;
     }
     std::vector<BalanceJob> work = planJobs(*levels, options.balanceRuns, options.seed);
-    std::vector<Played> played = playAll(options, work, scratch.path());
+    std::vector<Played> played =
+        playAll(options, work, playOrder(levels->size(), options.balanceRuns), scratch.path());
     reportFailures(played);
     BalanceSummary summary{options.seed, options.balanceRuns, kBalanceRunFrames, tabulateAll(*levels, played)};
     if (!writeBalanceFiles(options.balanceOut, summary, error)) {

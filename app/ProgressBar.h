@@ -1,6 +1,6 @@
 #pragma once
 // Progress of a long run on a stream: on a terminal a bar redrawn in place ("\r"), elsewhere
-// a plain line now and then (at every tenth of the work, and at the end). Not thread-safe:
+// a plain line now and then (at the first piece done, then at every tenth). Not thread-safe:
 // the caller serialises the calls.
 #include <cstdio>
 #include <string>

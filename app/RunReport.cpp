@@ -157,10 +157,10 @@ json outcomeJson() {
 }
 
 // Game seconds fought (the fight timer, which stops at the outcome); null in a scene without
-// the fight's on-screen layer.
+// the fight's on-screen layer and in the endless scene, whose layer counts kills instead.
 json fightTimeJson() {
     const GUIScreenSpace* screen = GUIScreenSpace::Instance.get();
-    if (!screen) return nullptr;
+    if (!screen || screen->endLessMode) return nullptr;
     return screen->timer;
 }
 

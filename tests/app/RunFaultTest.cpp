@@ -106,6 +106,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(
+    BalanceOptions, RunFault,
+    ::testing::Values(FaultCase{"RunsZero", "--balance --runs 0", "", {"--runs"}},
+                      FaultCase{"RunsTooMany", "--balance --runs 1001", "", {"--runs", "1001"}},
+                      FaultCase{"JobsZero", "--balance --jobs 0", "", {"--jobs"}},
+                      FaultCase{"JobsTooMany", "--balance --jobs 257", "", {"--jobs", "257"}},
+                      FaultCase{"LevelsUnknown", "--balance --levels Classic_1,Classic_99 --out {dir}/b.json", "",
+                                {"--levels", "'Classic_99'", "Classic_1, Classic_2"}}),
+    testing_support::CaseName{});
+
+INSTANTIATE_TEST_SUITE_P(
     InputFile, RunFault,
     ::testing::Values(
         FaultCase{"Missing", "--input {dir}/none.json", "", {"none.json", "cannot read"}},
