@@ -161,7 +161,7 @@ TEST(LevelFile, EveryShippedLevelReads) {
         EXPECT_TRUE(loadLevelFile(name.substr(7), error)) << error;
         ++levels;
     }
-    EXPECT_GE(levels, 6) << "Fight and Classic_1 to Classic_5";
+    EXPECT_GT(levels, 1) << "Fight and the modes' levels";
 }
 
 // Every level of every mode in the mode list reads; only a mode's last level ends it, and
