@@ -1,5 +1,6 @@
 #include "content/LevelScenes.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "content/ArenaScenes.h"
@@ -38,6 +39,24 @@ void loadModes() {
         return;
     }
     RAMMode::CreateClould(*modes);
+}
+
+// A name's text before its last '_' and the level number after it (-1 when that is no number).
+std::pair<std::string_view, long> nameAndNumber(std::string_view name) {
+    std::size_t cut = name.rfind('_');
+    if (cut == std::string_view::npos || cut + 1 == name.size()) return {name, -1};
+    std::string_view digits = name.substr(cut + 1);
+    if (digits.size() > 6 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return {name, -1};
+    }
+    return {name.substr(0, cut), std::stol(std::string(digits))};
+}
+
+// Level files in play order: Classic_2 comes before Classic_10.
+std::vector<std::string> inPlayOrder(std::vector<std::string> names) {
+    std::stable_sort(names.begin(), names.end(),
+                     [](const std::string& a, const std::string& b) { return nameAndNumber(a) < nameAndNumber(b); });
+    return names;
 }
 
 void checkModeLevels(engine::Engine& engine) {
@@ -88,7 +107,7 @@ void addWeapons(engine::Engine& engine, const LevelFile& level) {
 void registerLevelScenes(engine::Engine& engine) {
     loadModes();
     std::string modeList(kModeListResource);
-    for (const std::string& resource : engine::Resources::list(kLevelFolder, ".json")) {
+    for (const std::string& resource : inPlayOrder(engine::Resources::list(kLevelFolder, ".json"))) {
         if (resource == modeList) continue;
         std::string scene = resource.substr(kLevelFolder.size() + 1);
         if (engine.scenes().find(scene)) continue;

@@ -12,4 +12,4 @@ class GameObject;
 void buildBoosterShelf(engine::GameObject* panel, engine::GameObject* card);
 
 // The price in coins of one booster, in the stored counts' order: health, strength, kill.
-inline constexpr std::array<int, 3> kBoosterPrices{100, 150, 250};
+inline constexpr std::array<int, 3> kBoosterPrices{150, 200, 300};

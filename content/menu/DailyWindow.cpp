@@ -25,7 +25,7 @@ constexpr Vec2 kCard{1680.0f, 780.0f};
 constexpr Vec2 kDay{232.0f, 420.0f};
 constexpr float kDayStep = kDay.x + kGap;
 constexpr float kRim = 6.0f;  // the lit edge of today's card
-constexpr int kCoins[] = {50, 75, 100, 150, 200, 300};
+constexpr int kCoins[] = {100, 150, 200, 250, 300, 500};
 constexpr engine::Color kCoinInk = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
 // Lighter than the usual cover: a covered day's coins stay readable (the card itself is
 // shown disabled beneath it).

@@ -11,6 +11,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "content/menu/BoosterShop.h"
 #include "tests/engine/TestEngine.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/SavedStatics.h"
@@ -77,7 +78,7 @@ TEST_P(BoosterRun, BuysInTheShopAndSpendsInTheFight) {
 
 INSTANTIATE_TEST_SUITE_P(
     FromTheMenu, BoosterRun,
-    ::testing::Values(RunCase{"AfterTheShop", 110, "MainMenu", 11, 200, nullptr, nullptr, nullptr},
+    ::testing::Values(RunCase{"AfterTheShop", 110, "MainMenu", 11, 300 - kBoosterPrices[0], nullptr, nullptr, nullptr},
                       RunCase{"AfterTheFight", 2400, "Classic_1", 10, -1, true, "win", 2}),
     testing_support::CaseName{});
 

@@ -1,15 +1,18 @@
-// Classic_1 played headless by the autoplay bot, twice on the same saved progress: the report
+// Classic_1 played headless by the autoplay bot, twice on the same saved progress, with its file's
+// third mission taken out so that the default one (more than 30 % health left) applies: the report
 // names the level's missions and its stored stars before the fight, after the first win, and
 // after the replay, which finds every mission met before and pays its stars in coins; the
 // menu's mode list then counts those stars in the star total.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
 #include "economy/MissionManager.h"
+#include "engine/platform/Resources.h"
 #include "modes/BoosterManager.h"
 #include "tests/engine/TestEngine.h"
 #include "tests/support/SavedStatics.h"
@@ -23,10 +26,32 @@ namespace {
 constexpr int kFramesToTheEndScreen = 1200;
 constexpr int kFramesBeforeTheFight = 60;
 
+// The shipped levels and texts copied into a folder of their own, set as the resource root for
+// one test, with Classic_1's "missions" removed.
+class DefaultMissionLevels {
+public:
+    DefaultMissionLevels() : saved_(engine::Resources::root()) {
+        namespace fs = std::filesystem;
+        fs::copy(saved_ / "levels", folder_.path() / "levels", fs::copy_options::recursive);
+        fs::copy(saved_ / "Localization", folder_.path() / "Localization", fs::copy_options::recursive);
+        fs::path level = folder_.path() / "levels" / "Classic_1.json";
+        json file = json::parse(std::ifstream(level));
+        file.erase("missions");
+        std::ofstream(level) << file.dump();
+        engine::Resources::setRoot(folder_.path());
+    }
+    ~DefaultMissionLevels() { engine::Resources::setRoot(saved_); }
+
+private:
+    std::filesystem::path saved_;
+    testing_support::TempFolder folder_;
+};
+
 struct MissionsRun : ::testing::Test {
     testing_support::QuietLog quiet;
     testing_support::SavedStatics statics;
     testing_support::TempFolder folder;
+    DefaultMissionLevels levels;
     Options options;
     MissionsRun() {
         statics.keep(MissionManager::Instance, BoosterManager::UsedSkill);

@@ -1,5 +1,6 @@
-// Headless fights with weapons in Classic_5 (weapons lying, two enemies armed), the autoplay bot
-// playing from a fixed seed: the armed enemies hold their weapons as the fight starts; weapon
+// Headless fights with weapons in a shipped level (weapons lying, enemies armed, one with a
+// firearm), the autoplay bot playing from a fixed seed: the armed enemies hold the weapons
+// their level file gives them as the fight starts; weapon
 // hits happen and hurt, each reported under rule "B" with the weapon's template name as the
 // other object; the report names what each fighter holds and the bullets in flight; and a
 // second run of the same seed reports the same fight to the byte.
@@ -13,6 +14,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "content/LevelFile.h"
 #include "content/WeaponTemplates.h"
 #include "tests/engine/TestEngine.h"
 #include "tests/support/SavedStatics.h"
@@ -22,6 +24,8 @@ using nlohmann::json;
 
 namespace {
 
+constexpr const char* kLevel = "Classic_13";
+
 struct WeaponFight : ::testing::Test {
     testing_support::QuietLog quiet;
     testing_support::SavedStatics statics;
@@ -30,7 +34,7 @@ struct WeaponFight : ::testing::Test {
     // One run of `frames` frames from a fresh install; the report's text.
     std::string run(const std::string& name, int frames) {
         Options options;
-        options.scene = "Classic_5";
+        options.scene = kLevel;
         options.autoplay = true;
         options.seed = 7;
         options.frames = frames;
@@ -53,10 +57,18 @@ TEST_F(WeaponFight, EnemiesHoldTheirLevelsWeaponsAsTheFightStarts) {
     ASSERT_GT(report["gameTime"].get<double>(), 0.0) << "the fight has begun";
     std::map<std::string, json> held;
     for (const json& fighter : report["fighters"]) held[fighter["name"]] = fighter["weapon"];
+    std::string error;
+    auto file = loadLevelFile(kLevel, error);
+    ASSERT_TRUE(file) << error;
     EXPECT_EQ(held["Player"], nullptr);
-    EXPECT_EQ(held["Enemy1"], nullptr);
-    EXPECT_EQ(held["Enemy2"], "Axe");
-    EXPECT_EQ(held["Enemy3"], "MachinePistol");
+    int armed = 0;
+    for (std::size_t slot = 0; slot < file->enemies.size(); ++slot) {
+        const std::string& weapon = file->enemies[slot].weapon;
+        json expected = weapon.empty() ? json(nullptr) : json(weapon);
+        EXPECT_EQ(held["Enemy" + std::to_string(slot + 1)], expected) << slot;
+        armed += weapon.empty() ? 0 : 1;
+    }
+    EXPECT_GE(armed, 2) << kLevel << " arms enemies";
     EXPECT_EQ(report["bulletsInFlight"], 0);
 }
 

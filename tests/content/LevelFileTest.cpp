@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "content/ModeList.h"
 #include "engine/platform/Resources.h"
 #include "tests/engine/TestEngine.h"
 #include "tests/support/CaseName.h"
@@ -159,7 +161,34 @@ TEST(LevelFile, EveryShippedLevelReads) {
         EXPECT_TRUE(loadLevelFile(name.substr(7), error)) << error;
         ++levels;
     }
-    EXPECT_GE(levels, 6) << "Fight and Classic_1 to Classic_5";
+    EXPECT_GT(levels, 1) << "Fight and the modes' levels";
+}
+
+// Every level of every mode in the mode list reads; only a mode's last level ends it, and
+// that one is a boss fight; a mode's levels share one arena look, which no other mode uses.
+TEST(LevelFile, EveryLevelOfEveryModeReadsAndTheLastIsABossFight) {
+    std::string error;
+    auto modes = loadModeList(error);
+    ASSERT_TRUE(modes) << error;
+    std::vector<ArenaLook> looks;
+    for (const MODEINFO& mode : *modes) {
+        std::optional<ArenaLook> look;
+        for (int level = 1; level <= mode.maxLevel; ++level) {
+            std::string name = mode.keyMode + "_" + std::to_string(level);
+            auto file = loadLevelFile(name, error);
+            ASSERT_TRUE(file) << error;
+            EXPECT_EQ(file->endMode, level == mode.maxLevel) << name;
+            if (!look) look = file->arena.look;
+            EXPECT_EQ(file->arena.look, *look) << name << " looks like " << mode.keyMode << "_1";
+            if (level < mode.maxLevel) continue;
+            bool boss = std::any_of(file->enemies.begin(), file->enemies.end(),
+                                    [](const LevelEnemy& enemy) { return enemy.variant == "boss"; });
+            EXPECT_TRUE(boss) << name << " ends " << mode.keyMode << " with a boss";
+        }
+        ASSERT_TRUE(look) << mode.keyMode;
+        EXPECT_EQ(std::count(looks.begin(), looks.end(), *look), 0) << mode.keyMode << " has a look of its own";
+        looks.push_back(*look);
+    }
 }
 
 struct FaultCase {

@@ -66,13 +66,18 @@ struct LevelScenes : FighterFixture {
 
 TEST_F(LevelScenes, LevelFilesAreRegisteredAfterTheFixedScenes) {
     registerScenes(engine);
-    const char* expected[] = {"MainMenu",  "Arena",     "Arena2P",   "Sandbox",   "Sandbox3",
-                              "Fight",     "2 Player",  "2PlayerBoxer", "Classic_1", "Classic_2",
-                              "Classic_3", "Classic_4", "Classic_5"};
+    const char* expected[] = {"MainMenu", "Arena", "Arena2P", "Sandbox", "Sandbox3", "Fight", "2 Player", "2PlayerBoxer"};
     for (int index = 0; index < static_cast<int>(std::size(expected)); ++index) {
         const engine::SceneInfo* scene = engine.scenes().find(index);
         ASSERT_NE(scene, nullptr) << index;
         EXPECT_EQ(scene->name, expected[index]);
+    }
+    // Then the levels in play order, a mode's levels by number (Classic_2 before Classic_10).
+    int first = static_cast<int>(std::size(expected));
+    for (int level = 1; level <= RAMMode::MODEINFOS.front().maxLevel; ++level) {
+        const engine::SceneInfo* scene = engine.scenes().find(first + level - 1);
+        ASSERT_NE(scene, nullptr) << level;
+        EXPECT_EQ(scene->name, "Classic_" + std::to_string(level));
     }
     EXPECT_EQ(engine.scenes().find("modes"), nullptr) << "the mode list is no scene";
     ASSERT_FALSE(RAMMode::MODEINFOS.empty());
@@ -213,12 +218,12 @@ TEST_F(LevelScenes, ALevelStartFillsRAMModeFromTheModeList) {
         prepareLevelStart(level->modeKey, level->level);
         EXPECT_EQ(RAMMode::nameMode, "Classic");
         EXPECT_EQ(RAMMode::nameLevel, "3");
-        EXPECT_EQ(RAMMode::maxlevel, 5);
+        EXPECT_EQ(RAMMode::maxlevel, 15);
         EXPECT_EQ(RAMMode::nameUI, "Classic");
         EXPECT_EQ(RAMMode::keyModeNext, "Dojo") << "the mode after Classic";
         EXPECT_EQ(RAMMode::replay, c.replay) << c.stored;
     }
-    for (const char* other : {"Fight", "Classic_0", "Classic_6", "Classic_03", "Classic_", "Hard_1", "2 Player"}) {
+    for (const char* other : {"Fight", "Classic_0", "Classic_16", "Classic_03", "Classic_", "Hard_1", "2 Player"}) {
         EXPECT_FALSE(levelOfScene(other)) << other;
     }
 }
@@ -253,7 +258,7 @@ TEST_F(LevelScenes, AModeLevelWithoutItsFileIsAFault) {
     auto fault = LevelFault::take();
     ASSERT_TRUE(fault);
     EXPECT_EQ(*fault,
-              levels.file("Classic_4").string() + ": the level file is missing (mode \"Classic\" has 5 levels)");
+              levels.file("Classic_4").string() + ": the level file is missing (mode \"Classic\" has 15 levels)");
 }
 
 struct LevelRuns : ::testing::Test {

@@ -8,14 +8,14 @@
 
 namespace {
 
-TEST(ModeList, TheShippedListStartsWithClassicOfFiveLevels) {
+TEST(ModeList, TheShippedListStartsWithClassicOfFifteenLevels) {
     std::string error;
     auto modes = loadModeList(error);
     ASSERT_TRUE(modes) << error;
     ASSERT_FALSE(modes->empty());
     const MODEINFO& classic = modes->front();
     EXPECT_EQ(classic.keyMode, "Classic");
-    EXPECT_EQ(classic.maxLevel, 5);
+    EXPECT_EQ(classic.maxLevel, 15);
     EXPECT_EQ(classic.indexMode, 0);
 }
 

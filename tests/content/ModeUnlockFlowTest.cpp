@@ -92,9 +92,9 @@ TEST_P(ModeUnlockFlow, WinningAModesLastLevelOpensTheNextAtTheNextMenuStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeUnlockFlow,
-                         ::testing::Values(LastLevelCase{"ClassicOpensDojo", "Classic_5", "Dojo"},
-                                           LastLevelCase{"DojoOpensFoundry", "Dojo_3", "Foundry"},
-                                           LastLevelCase{"FoundryIsTheLast", "Foundry_3", ""}),
+                         ::testing::Values(LastLevelCase{"ClassicOpensDojo", "Classic_15", "Dojo"},
+                                           LastLevelCase{"DojoOpensFoundry", "Dojo_10", "Foundry"},
+                                           LastLevelCase{"FoundryIsTheLast", "Foundry_10", ""}),
                          testing_support::CaseName{});
 
 }  // namespace

@@ -32,7 +32,7 @@ namespace {
 using engine::LocalDate;
 using engine::PlayerPrefs;
 
-constexpr int kStepCoins[] = {50, 75, 100, 150, 200, 300};
+constexpr int kStepCoins[] = {100, 150, 200, 250, 300, 500};
 
 // The stored state of an earlier visit, then one menu opening on `today`.
 struct Visit {
@@ -136,8 +136,8 @@ TEST_F(DailyMenu, TheVeryFirstStartOffersStepOne) {
     open({2027, 3, 10});
     EXPECT_EQ(manager().currentStep(), 1);
     EXPECT_TRUE(window->activeSelf());
-    EXPECT_EQ(dayButton(1).txtCoin->text(), "50");
-    EXPECT_EQ(dayButton(6).txtCoin->text(), "300");
+    EXPECT_EQ(dayButton(1).txtCoin->text(), "100");
+    EXPECT_EQ(dayButton(6).txtCoin->text(), "500");
     EXPECT_EQ(dayButton(3).day, "Day 3");
     int before = CoinManager::coin;
     EXPECT_TRUE(click("btnDay1"));
@@ -210,7 +210,7 @@ TEST_F(DailyMenu, AFullCycleOffersStepOneAgainAndPaysItAgain) {
         ASSERT_TRUE(window->activeSelf()) << "day " << day;
         ASSERT_TRUE(click(("btnDay" + std::to_string(step)).c_str()));
     }
-    EXPECT_EQ(CoinManager::coin, before + 50 + 75 + 100 + 150 + 200 + 300 + 50);
+    EXPECT_EQ(CoinManager::coin, before + 100 + 150 + 200 + 250 + 300 + 500 + 100);
 }
 
 TEST_F(DailyMenu, ADayWithoutAButtonPassesWithoutAWindow) {
