@@ -2,9 +2,8 @@
 # Regenerates the screenshots of a level's missions under docs/screens/: the end screen of a
 # won fight with its rows (missions-end.png), the panel before the next fight of that level
 # with the marks of that win (missions-panel.png), and the level list with the stars the wins
-# stored (missions-levels.png). The autoplay bot wins Classic_5 with little health left (the
-# kill and booster missions met, the health mission not) and Classic_1 with all three, on one
-# data folder.
+# stored (missions-levels.png). The autoplay bot wins Classic_5 and Classic_1 on one data
+# folder; which of their third missions it meets follows the levels' thresholds.
 #   bash scripts/mission-screens.sh [BUILD_DIR]     (default: build)
 set -euo pipefail
 
