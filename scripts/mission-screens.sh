@@ -21,19 +21,7 @@ end_frame() {
     mkdir -p "$work/find"
     "$game" --headless --autoplay --scene "$scene" --frames 6000 --seed 1 --data-dir "$work/find" --renderer null \
         --trace "$work/trace.jsonl" > /dev/null 2>&1
-    python3 - "$work/trace.jsonl" <<'PY'
-import json, sys
-last, previous = None, None
-for line in open(sys.argv[1]):
-    row = json.loads(line)
-    stopped = row["timeScale"] == 0
-    if previous is False and stopped:
-        last = row["frame"]
-    previous = stopped
-if last is None:
-    sys.exit("the fight did not end")
-print(last)
-PY
+    end_frame_in "$work/trace.jsonl"
 }
 
 end="$(end_frame Classic_5)"

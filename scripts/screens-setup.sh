@@ -17,3 +17,21 @@ require_clicks() {
         exit 2
     fi
 }
+
+# Prints the frame in which a traced run's end screen opened: the last frame whose time scale
+# dropped to 0 after the fight ran. Fails when the fight did not end.
+end_frame_in() {
+    python3 - "$1" <<'PY'
+import json, sys
+last, previous = None, None
+for line in open(sys.argv[1]):
+    row = json.loads(line)
+    stopped = row["timeScale"] == 0
+    if previous is False and stopped:
+        last = row["frame"]
+    previous = stopped
+if last is None:
+    sys.exit("the fight did not end")
+print(last)
+PY
+}

@@ -6,14 +6,9 @@
 #   bash scripts/screens.sh [BUILD_DIR]     (default: build; JOBS=6 runs in parallel)
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build}"
-game="$build/splitfall"
+source "$(dirname "$0")/screens-setup.sh" "$@"
 out="$root/docs/screens/match"
 jobs="${JOBS:-6}"
-[[ -x "$game" ]] || { echo "[error] $game not found: build first (see README)" >&2; exit 2; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 
 # Each fight: the input events and the shots as "FRAME:NAME"; the end screen is shot at E+40 and
 # the banner at E-150 (E: the frame the end screen opens). The level run switches to the
@@ -32,19 +27,7 @@ end_frame() {
     printf '%s' "$input" > "$dir/input.json"
     "$game" --headless --scene "$scene" --frames 6000 --seed 1 --data-dir "$dir/data" --renderer null \
         --input "$dir/input.json" --trace "$dir/trace.jsonl" "$@" > /dev/null 2>&1
-    python3 - "$dir/trace.jsonl" <<'PY'
-import json, sys
-last, previous = None, None
-for line in open(sys.argv[1]):
-    row = json.loads(line)
-    stopped = row["timeScale"] == 0
-    if previous is False and stopped:
-        last = row["frame"]
-    previous = stopped
-if last is None:
-    sys.exit("the fight did not end")
-print(last)
-PY
+    end_frame_in "$dir/trace.jsonl"
 }
 
 # shoot SCENE INPUT SHOTS LANGUAGE SIZE [runner options...]: one drawn run with its shots.

@@ -12,19 +12,7 @@ mkdir -p "$work/find" "$work/shot"
 "$game" "${run[@]}" --frames 6000 --data-dir "$work/find" --renderer null --trace "$work/trace.jsonl" > /dev/null 2>&1
 # The last frame whose time scale drops to 0: the end screen opens; the interstitial comes
 # half a real second (30 frames) later.
-end=$(python3 - "$work/trace.jsonl" <<'PY'
-import json, sys
-last, previous = None, None
-for line in open(sys.argv[1]):
-    row = json.loads(line)
-    stopped = row["timeScale"] == 0
-    if previous is False and stopped:
-        last = row["frame"]
-    previous = stopped
-print(last if last is not None else "")
-PY
-)
-[[ -n "$end" ]] || { echo "[error] the fight did not end within 6000 frames" >&2; exit 2; }
+end=$(end_frame_in "$work/trace.jsonl") || { echo "[error] the fight did not end within 6000 frames" >&2; exit 2; }
 shot=$((end + 45))
 "$game" "${run[@]}" --frames $((shot + 1)) --data-dir "$work/shot" \
     --screenshot "$shot:$root/docs/screens/sdk-interstitial.png" > /dev/null 2>&1
