@@ -48,9 +48,12 @@ engine::Vec3 EndlessModeManager::positionSpwan(engine::Vec3 posPlayer) {
 int EndlessModeManager::randomIndex(int max) { return enemy_pool::drawIndex(engine(), max); }
 
 // The whole pool is beaten. A player who has already lost keeps the loss and its end screen.
+// The kill that got here brought no enemy in, so it is counted here.
 void EndlessModeManager::endBeatenRun() {
     if (beaten_ || BadLogic::lose) return;
     beaten_ = true;
+    ++count;
+    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) screen->setTextTime(count);
     engine::Log::info("Endless run: all " + std::to_string(transEnemy.size()) +
                       " enemies of the pool are beaten; the run ends with " + std::to_string(count) + " kills.");
     BadLogic::win = true;

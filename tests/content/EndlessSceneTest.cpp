@@ -207,7 +207,7 @@ TEST_F(Endless, ThePausePanelCoversTheBoosters) {
 }
 
 // A run that has beaten the whole pool ends as beaten: the win banner, then the endless end
-// screen with its kills and no revive offer.
+// screen with every kill counted (the placed enemy and the two pooled ones) and no revive offer.
 TEST_F(Endless, BeatingThePoolEndsTheRun) {
     open();
     e().findObjectOfType<EndlessModeManager>()->maxEnemy = 2;
@@ -219,11 +219,11 @@ TEST_F(Endless, BeatingThePoolEndsTheRun) {
     killTheEnemy();
     runSeconds(1.1);
     EXPECT_TRUE(BadLogic::win);
-    EXPECT_EQ(run().count, 2);
+    EXPECT_EQ(run().count, 3);
     ASSERT_TRUE(runUntil([this] { return shown("endLessModeGo"); }, 60 * 6));
-    EXPECT_EQ(label("Kills"), "2");
+    EXPECT_EQ(label("Kills"), "3");
     EXPECT_FALSE(shown("btnRellumAds"));
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(StoredKeys::BESTKILL), 2);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(StoredKeys::BESTKILL), 3);
 }
 
 }  // namespace
