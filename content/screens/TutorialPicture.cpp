@@ -18,8 +18,6 @@ constexpr Color kStickBase = Color::rgba8(0x5E, 0x63, 0x7C);
 constexpr Color kStickRing = Color::rgba8(0x7A, 0x7F, 0x96);
 constexpr Color kStickKnob = Color::rgba8(0xDA, 0xDC, 0xE4);
 constexpr Color kStreak = Color::rgba8(0xA9, 0xAE, 0xC4, 120);
-constexpr Color kEnemy = Color::rgba8(0xE0, 0x44, 0x3A);
-constexpr Color kSpark = Color::rgba8(0xF5, 0xF5, 0xF7);
 
 // The arena's ground filling the box: the upper and lower halves and the bright line between.
 void paintGround(PicturePainter& p, float radius) {
@@ -122,8 +120,8 @@ void paintControlTip(PicturePainter& p) {
     // The bursts behind the figures, so the fist, the foot and the head stay whole. The head
     // blow's is the bigger one: a hit on the head counts double.
     paintSpark(p, {0.080f, 0.082f}, 0.060f, screens::colors::kHighlight);
-    paintSpark(p, {0.090f, -0.012f}, 0.042f, kSpark);
-    paintStick(p, kHit, {kEnemy, 0.016f, 0.026f, 0.056f});
+    paintSpark(p, {0.090f, -0.012f}, 0.042f, screens::colors::kText);
+    paintStick(p, kHit, {screens::colors::kDanger, 0.016f, 0.026f, 0.056f});
     paintStick(p, kStrike, {screens::colors::kPlayer, 0.016f, 0.026f, 0.056f});
 }
 
