@@ -48,6 +48,28 @@ std::string checkStep(const std::string& text) {
     return "must be a number of seconds above 0 and at most 1, not '" + text + "'";
 }
 
+// A count in decimal digits alone: CLI11 would read "0x10" as sixteen, "010" as eight and
+// take "+5" or " 5". Leading zeros are dropped, so "010" is ten.
+std::string decimalCount(std::string& text) {
+    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return "must be a whole number written in decimal digits, not '" + text + "'";
+    }
+    text.erase(0, std::min(text.find_first_not_of('0'), text.size() - 1));
+    return {};
+}
+
+CLI::Validator decimal() { return CLI::Validator(decimalCount, "N"); }
+
+// A name given on the command line; an empty one names nothing (the option left out
+// chooses the default).
+CLI::Validator notEmpty(const char* leftOut) {
+    return CLI::Validator(
+        [leftOut](const std::string& text) {
+            return text.empty() ? std::string("must not be empty; leave the option out for ") + leftOut : std::string();
+        },
+        "NAME");
+}
+
 // The name of a language table in the resources.
 std::string checkLanguage(const std::string& name) {
     std::vector<std::string> names = Languages::available();
@@ -102,11 +124,14 @@ int parseOptions(int argc, char** argv, Options& options) {
                  "file must then leave those two axes alone.");
     app.add_flag("--list-scenes", options.listScenes, "Print every registered scene with its build index and exit.");
     app.add_option("--frames", options.frames, "Frames to run in a headless run, 1 or more (default 600).")
+        ->transform(decimal())
         ->check(CLI::Range(1, std::numeric_limits<int>::max()));
-    app.add_option("--seed", options.seed, "Seed of the random numbers; the same seed and input repeat a run exactly.");
+    app.add_option("--seed", options.seed, "Seed of the random numbers; the same seed and input repeat a run exactly.")
+        ->transform(decimal());
     app.add_option("--dt", options.dt, "Real seconds of one headless frame, above 0 and at most 1 (default 1/60).")
         ->check(CLI::Validator(checkStep, "SECONDS"));
-    app.add_option("--scene", options.scene, "Scene to start in, by its registered name (default: build index 0).");
+    app.add_option("--scene", options.scene, "Scene to start in, by its registered name (default: build index 0).")
+        ->check(notEmpty("the first scene"));
     app.add_option("--input", options.inputFile,
                    "JSON array of input events applied at the start of their frame, e.g. "
                    "[{\"frame\": 30, \"axis\": \"Horizontal\", \"value\": -1}].");
@@ -122,7 +147,8 @@ int parseOptions(int argc, char** argv, Options& options) {
         ->check(CLI::IsMember({"auto", "null", "offscreen"}));
     app.add_option("--data-dir", options.dataDir,
                    "Folder of the saved progress and settings (default: $SPLITFALL_DATA_DIR, else the "
-                   "player's data folder).");
+                   "player's data folder).")
+        ->check(notEmpty("the player's data folder"));
     app.add_option("--language", options.language,
                    "Language of the texts, by its table's name (DefaultLanguage, ChineseSimplified); default: "
                    "the device's language (Chinese Simplified for any Chinese locale).")
@@ -154,9 +180,11 @@ int parseOptions(int argc, char** argv, Options& options) {
                  "Play every level of every mode headless with --autoplay, --runs times each, in parallel, "
                  "and write a table of the outcomes (--out); exits 1 when a run failed.");
     app.add_option("--runs", options.balanceRuns, "With --balance: runs per level, 1 to 1000 (default 5).")
+        ->transform(decimal())
         ->check(CLI::Range(1, 1000));
     app.add_option("--jobs", options.balanceJobs,
                    "With --balance: runs played at once, 1 to 256 (default: the number of cores).")
+        ->transform(decimal())
         ->check(CLI::Range(1, 256));
     app.add_option("--out", options.balanceOut,
                    "With --balance: the JSON table's file (default balance.json); the Markdown table goes "

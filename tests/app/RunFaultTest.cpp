@@ -90,6 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"DtNegative", "--dt -0.5", "", {"--dt"}},
                       FaultCase{"FramesZero", "--frames 0", "", {"--frames"}},
                       FaultCase{"FramesNegative", "--frames -5", "", {"--frames"}},
+                      FaultCase{"FramesHexadecimal", "--frames 0x10", "", {"--frames", "decimal", "'0x10'"}},
+                      FaultCase{"FramesSigned", "--frames +16", "", {"--frames", "decimal", "'+16'"}},
+                      FaultCase{"FramesExponent", "--frames 1e2", "", {"--frames", "decimal"}},
+                      FaultCase{"FramesLeadingBlank", "--frames ' 16'", "", {"--frames", "decimal"}},
+                      FaultCase{"SeedHexadecimal", "--seed 0x10", "", {"--seed", "decimal", "'0x10'"}},
+                      FaultCase{"SeedNegative", "--seed -1", "", {"--seed", "decimal"}},
+                      FaultCase{"SceneEmpty", "--scene ''", "", {"--scene", "empty"}},
+                      FaultCase{"SceneUnknown", "--scene Nowhere", "", {"'Nowhere'", "scene list"}},
+                      FaultCase{"DataDirEmpty", "--data-dir ''", "", {"--data-dir", "empty"}},
                       FaultCase{"ScreenshotFrameZero", "--screenshot 0:{dir}/a.png", "", {"--screenshot", "0:"}},
                       FaultCase{"LanguageUnknown", "--language Klingon", "", {"--language", "Klingon", "DefaultLanguage"}},
                       FaultCase{"LanguageEmpty", "--language ''", "", {"--language"}},
@@ -111,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"RunsTooMany", "--balance --runs 1001", "", {"--runs", "1001"}},
                       FaultCase{"JobsZero", "--balance --jobs 0", "", {"--jobs"}},
                       FaultCase{"JobsTooMany", "--balance --jobs 257", "", {"--jobs", "257"}},
+                      FaultCase{"RunsHexadecimal", "--balance --runs 0x5", "", {"--runs", "decimal"}},
+                      FaultCase{"JobsOctal", "--balance --jobs 0o7", "", {"--jobs", "decimal"}},
                       FaultCase{"LevelsUnknown", "--balance --levels Classic_1,Classic_99 --out {dir}/b.json", "",
                                 {"--levels", "'Classic_99'", "Classic_1, Classic_2"}}),
     testing_support::CaseName{});
@@ -191,6 +202,14 @@ TEST(RunFaultHarness, AGoodRunExitsZeroWithNoErrorLine) {
                                     "--trace {dir}/t.jsonl --language ChineseSimplified");
     EXPECT_EQ(run.code, 0) << run.stderrText;
     EXPECT_TRUE(run.errors.empty()) << run.stderrText;
+}
+
+// A count with leading zeros is read in decimal, not as C's octal.
+TEST(RunFaultHarness, LeadingZerosCountInDecimal) {
+    testing_support::TempFolder folder;
+    Outcome run = runBinary(folder, "--frames 010");
+    EXPECT_EQ(run.code, 0) << run.stderrText;
+    EXPECT_NE(run.stderrText.find("': 10 frames"), std::string::npos) << run.stderrText;
 }
 
 // The output takes the size asked for, and pointer events are checked against it.
