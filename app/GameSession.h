@@ -35,6 +35,7 @@ public:
     engine::InputSystem& input() { return *input_; }
     engine::UiSystem& ui() { return *ui_; }
     engine::Renderer* renderer() { return renderer_.get(); }
+    const engine::KeyValueStore& store() const { return *store_; }
     // The desktop bridge of this run: the engine's DeviceBridge service unless the session was
     // given a device's.
     engine::DesktopBridge& bridge() { return bridge_; }

@@ -4,6 +4,7 @@
 
 #include "app/GameSession.h"
 #include "engine/core/Log.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/OffscreenBackend.h"
 #include "modes/GUIManager.h"
@@ -21,6 +22,15 @@ bool fightOver(const Options& options) {
     const GUIManager* match = GUIManager::Instance.get();
     return options.untilOutcome && match && match->fightEnded;
 }
+
+// Every failed save has said why and that its writes wait for the next save; a run that
+// ends before one succeeds loses them, which fails the run.
+bool progressSaved(const engine::KeyValueStore& store) {
+    if (!store.lastSaveFailed()) return true;
+    engine::Log::error("Stored settings: the run ended before the changes could be saved to " + store.filePath().string() +
+                       "; they are lost");
+    return false;
+}
 }  // namespace
 
 int runHeadless(const Options& options) {
@@ -37,7 +47,8 @@ int runHeadless(const Options& options) {
         if (!session.frame()) return 2;
         ++frames;
     }
-    if (!session.finish(frames)) return 2;
+    bool written = session.finish(frames);
+    if (!progressSaved(session.store()) || !written) return 2;
     engine::Log::info("Headless run of '" + engine.activeScene()->name + "': " + std::to_string(frames) +
                       " frames, " + std::to_string(engine.time().realtimeSinceStartup()) + " s real, " +
                       std::to_string(engine.time().time()) + " s game.");

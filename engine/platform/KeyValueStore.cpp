@@ -63,8 +63,8 @@ bool KeyValueStore::save() {
         return true;
     }
     if (pending_.empty()) return true;
-    if (!file_->isOpen() && !reopenFile()) return false;
-    if (!file_->commit(pending_)) return false;
+    lastSaveFailed_ = (!file_->isOpen() && !reopenFile()) || !file_->commit(pending_);
+    if (lastSaveFailed_) return false;
     pending_.clear();
     return true;
 }

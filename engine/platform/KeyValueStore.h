@@ -43,6 +43,9 @@ public:
     // and the next save writes them again.
     bool save();
     bool hasUnsavedWrites() const { return !pending_.empty(); }
+    // The last save that had writes to make could not make them, and no save has since:
+    // those writes are in memory only.
+    bool lastSaveFailed() const { return lastSaveFailed_; }
 
     // Every key with its value, in key order.
     const StoredValues& entries() const { return values_; }
@@ -58,6 +61,7 @@ private:
     StoredValues values_;
     PendingChanges pending_;
     std::unique_ptr<StoreFile> file_;
+    bool lastSaveFailed_ = false;
 };
 
 }  // namespace engine

@@ -185,10 +185,12 @@ TEST_F(StoreUnwritableTest, FolderThatCannotBeCreatedKeepsWritesUntilASaveSuccee
         store.setString("MODE_CONTINUE", "Classic");
         engine::Log::clear();
         EXPECT_FALSE(store.save());
+        EXPECT_TRUE(store.lastSaveFailed());
         EXPECT_TRUE(loggedError(store.filePath()));
         EXPECT_EQ(store.getInt("COIN"), 300);
         fs::remove(blocker);
         EXPECT_TRUE(store.save());
+        EXPECT_FALSE(store.lastSaveFailed());
     }
     KeyValueStore reopened(folder);
     EXPECT_EQ(reopened.getInt("COIN"), 300);
@@ -208,11 +210,13 @@ TEST_F(StoreUnwritableTest, WriteFailureFromFullDiskIsRetriedAtTheNextSave) {
         store.setInt("COIN", 350);
         engine::Log::clear();
         EXPECT_FALSE(store.save());
+        EXPECT_TRUE(store.lastSaveFailed());
         EXPECT_TRUE(loggedError(store.filePath()));
         EXPECT_EQ(store.getInt("COIN"), 350);
         EXPECT_EQ(KeyValueStore(temp.path()).getInt("COIN"), 300);
         limit.lift();
         EXPECT_TRUE(store.save());
+        EXPECT_FALSE(store.lastSaveFailed()) << "the failed writes were written later";
     }
     KeyValueStore reopened(temp.path());
     EXPECT_EQ(reopened.getInt("COIN"), 350);
