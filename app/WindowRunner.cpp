@@ -3,13 +3,41 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "app/GameSession.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/render/Window.h"
 #include "engine/render/WindowBackend.h"
 
+namespace {
+// One game at a time plays on a data folder: two would each save over the other's coins.
+// A folder that cannot be locked is still played on, as the store still reads and saves it.
+bool lockDataFolder(const Options& options, engine::DataFolderLock& lock) {
+    const std::filesystem::path folder = engine::resolveDataFolder(options.dataDir);
+    if (folder.empty()) return true;  // progress is kept in memory only
+    std::string problem;
+    switch (lock.acquire(folder, problem)) {
+        case engine::DataFolderLock::Result::Held: return true;
+        case engine::DataFolderLock::Result::HeldElsewhere:
+            engine::Log::error("Another Splitfall is playing on the data folder " + folder.string() + " (" + problem +
+                               "); close it first, or give this one its own --data-dir. Not starting.");
+            return false;
+        case engine::DataFolderLock::Result::Unavailable: break;
+    }
+    engine::Log::warning("Stored settings: the data folder " + folder.string() + " cannot be locked (" + problem +
+                         "); a second game on it could save over this one's progress");
+    return true;
+}
+}  // namespace
+
 int runWindow(const Options& options, engine::DeviceBridge* device) {
+    engine::DataFolderLock lock;
+    if (!lockDataFolder(options, lock)) return 2;
     std::string error;
     std::unique_ptr<engine::Window> window = engine::Window::create({}, error);
     if (!window) {

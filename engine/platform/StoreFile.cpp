@@ -13,6 +13,7 @@
 #include <ctime>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -164,8 +165,19 @@ std::string whyReadOnly(const std::filesystem::path& path) {
 }
 
 std::string stampSql() {
-    return std::string("BEGIN IMMEDIATE; ") + kCreateTable + "; PRAGMA application_id = " +
-           std::to_string(StoreFile::kApplicationId) + "; COMMIT";
+    return std::string(kCreateTable) + "; PRAGMA application_id = " + std::to_string(StoreFile::kApplicationId);
+}
+
+std::string storeIdSql(std::int64_t storeId) { return "PRAGMA user_version = " + std::to_string(storeId); }
+
+// Tells this store's file from every other's; never 0, which marks a file without one.
+std::int64_t newStoreId() {
+    std::random_device source;
+    std::uniform_int_distribution<std::int32_t> pick(std::numeric_limits<std::int32_t>::min(),
+                                                     std::numeric_limits<std::int32_t>::max());
+    std::int32_t id = 0;
+    while (id == 0) id = pick(source);
+    return id;
 }
 
 }  // namespace
@@ -247,6 +259,7 @@ StoreFile::OwnHeader StoreFile::readOwnHeader() const {
     own.read = true;
     own.schemaCookie = bigEndian32(bytes + 40);
     own.applicationId = bigEndian32(bytes + 68);
+    own.storeId = bigEndian32(bytes + 60);
     return own;
 }
 
@@ -257,6 +270,7 @@ StoreFile::Outcome StoreFile::identify(const OwnHeader& own, Kind& kind) {
     std::int64_t schemaVersion = 0;
     int code = db_.queryInt("PRAGMA application_id", applicationId);
     if (code == SQLITE_OK) code = db_.queryInt("PRAGMA schema_version", schemaVersion);
+    if (code == SQLITE_OK) code = db_.queryInt("PRAGMA user_version", storeId_);
     if (code != SQLITE_OK) return failure(code, "check");
     // SQLite replays whatever log lies beside the file, even another database's. Commits never
     // change the application id once set, nor lower the schema cookie, so a log that does
@@ -267,6 +281,13 @@ StoreFile::Outcome StoreFile::identify(const OwnHeader& own, Kind& kind) {
     }
     if (own.read && schemaVersion < own.schemaCookie) {
         problem_ = "it shows an older schema than the file's";
+        return Outcome::ForeignLog;
+    }
+    // Every commit rewrites the header with the store's id, so the newest header in a log of
+    // this file names the file's own id; another store's log names its own. A file given
+    // its id only by this version names none, and its log is taken as it is.
+    if (own.read && own.storeId != 0 && storeId_ != own.storeId) {
+        problem_ = "it holds the saves of store " + hex(storeId_) + " where the file is store " + hex(own.storeId);
         return Outcome::ForeignLog;
     }
     std::string verdict;
@@ -329,14 +350,28 @@ StoreFile::Outcome StoreFile::configure(Kind kind) {
     // FULL: every commit is synced to the device before it returns.
     code = db_.exec("PRAGMA synchronous=FULL");
     if (code != SQLITE_OK) return failure(code, "set the sync mode");
-    if (kind != Kind::Ours) {
-        code = db_.exec(stampSql().c_str());
-        if (code != SQLITE_OK) {
-            Outcome outcome = failure(code, "create the table");
-            if (db_.inTransaction()) db_.exec("ROLLBACK");
-            return outcome;
-        }
+    return kind != Kind::Ours || storeId_ == 0 ? stamp() : Outcome::Ok;
+}
+
+// Creates the table and stamps the file as ours, with an id of its own unless it has one:
+// read under the write lock, so a process stamping at the same time keeps the first id given.
+StoreFile::Outcome StoreFile::stamp() {
+    int code = db_.exec("BEGIN IMMEDIATE");
+    if (code == SQLITE_OK) code = db_.queryInt("PRAGMA user_version", storeId_);
+    if (code == SQLITE_OK && storeId_ == 0) {
+        storeId_ = newStoreId();
+        code = db_.exec(storeIdSql(storeId_).c_str());
     }
+    if (code == SQLITE_OK) code = db_.exec(stampSql().c_str());
+    if (code == SQLITE_OK) code = db_.exec("COMMIT");
+    if (code != SQLITE_OK) {
+        Outcome outcome = failure(code, "create the table");
+        if (db_.inTransaction()) db_.exec("ROLLBACK");
+        return outcome;
+    }
+    // Copied into the file at once, so that the file's own header names its id from now on;
+    // a checkpoint that cannot finish now leaves the rest to a later one.
+    db_.exec("PRAGMA wal_checkpoint(PASSIVE)");
     return Outcome::Ok;
 }
 
@@ -361,6 +396,7 @@ int StoreFile::setJournalMode(std::string& mode) {
 StoreFile::Outcome StoreFile::prepareWrites() {
     int code = db_.prepare(kUpsert, upsert_);
     if (code == SQLITE_OK) code = db_.prepare(kErase, erase_);
+    if (code == SQLITE_OK) code = db_.prepare(storeIdSql(storeId_), restamp_);
     if (code != SQLITE_OK) return failure(code, "prepare writes");
     return Outcome::Ok;
 }
@@ -471,6 +507,7 @@ bool StoreFile::moveAside(const char* tag, std::filesystem::path& aside) {
 void StoreFile::close() {
     upsert_ = SqliteStatement();
     erase_ = SqliteStatement();
+    restamp_ = SqliteStatement();
     db_.close();
 }
 
@@ -488,6 +525,10 @@ bool StoreFile::writeChange(const std::string& key, const std::optional<StoredVa
 bool StoreFile::commit(const PendingChanges& changes) {
     if (!db_.isOpen()) return false;
     bool ok = db_.exec("BEGIN IMMEDIATE") == SQLITE_OK;
+    // Writes the header with the store's id into this commit's part of the log (see identify).
+    restamp_.reset();
+    ok = ok && restamp_.step() == SQLITE_DONE;
+    restamp_.reset();
     for (auto it = changes.begin(); ok && it != changes.end(); ++it) ok = writeChange(it->first, it->second);
     ok = ok && db_.exec("COMMIT") == SQLITE_OK;
     if (ok) return true;

@@ -58,6 +58,7 @@ private:
         bool read = false;
         std::int64_t schemaCookie = 0;
         std::int64_t applicationId = 0;
+        std::int64_t storeId = 0;  // 0: the file has no id yet
     };
 
     Outcome tryOpen(StoredValues& values);
@@ -65,6 +66,7 @@ private:
     Outcome identify(const OwnHeader& own, Kind& kind);
     Outcome classify(std::int64_t applicationId, Kind& kind);
     Outcome configure(Kind kind);
+    Outcome stamp();
     int setJournalMode(std::string& mode);
     Outcome prepareWrites();
     Outcome load(StoredValues& values);
@@ -80,6 +82,10 @@ private:
     SqliteDatabase db_;
     SqliteStatement upsert_;
     SqliteStatement erase_;
+    SqliteStatement restamp_;
+    // The random id in the header's user version: every commit writes it again, so that a
+    // log can be told to be this file's own.
+    std::int64_t storeId_ = 0;
     std::string problem_;  // what went wrong in the last attempt, for the log line
     bool startedFresh_ = false;
 };

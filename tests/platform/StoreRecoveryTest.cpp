@@ -264,7 +264,7 @@ TEST_P(StoreLeftoverLogTest, LogOfAnotherDatabaseNeverEmptiesTheStoreSilently) {
     if (!GetParam().stamped) {
         engine::SqliteDatabase raw;
         raw.open(file.string(), false);
-        raw.exec("PRAGMA application_id = 0");
+        raw.exec("PRAGMA application_id = 0; PRAGMA user_version = 0");
     }
     const std::string ours = readBytes(file);
     const std::string log = logOfAnotherDatabase(scratch.path(), GetParam().otherSql);
@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::CaseName{});
 
 // A store file written before files were stamped is ours: its values stay, it gets the
-// stamp, and nothing is logged.
+// stamp and an id of its own, and nothing is logged.
 TEST(StoreRecovery, UnstampedStoreIsKeptAndStamped) {
     testing_support::QuietLog quiet;
     TempFolder folder;
@@ -314,7 +314,7 @@ TEST(StoreRecovery, UnstampedStoreIsKeptAndStamped) {
     }
     engine::SqliteDatabase raw;
     ASSERT_EQ(raw.open(file.string(), false), 0);
-    ASSERT_EQ(raw.exec("PRAGMA application_id = 0"), 0);
+    ASSERT_EQ(raw.exec("PRAGMA application_id = 0; PRAGMA user_version = 0"), 0);
     raw.close();
 
     EXPECT_EQ(KeyValueStore(folder.path()).getInt("COIN"), 350);
@@ -324,4 +324,99 @@ TEST(StoreRecovery, UnstampedStoreIsKeptAndStamped) {
     std::int64_t stamp = 0;
     ASSERT_EQ(raw.queryInt("PRAGMA application_id", stamp), 0);
     EXPECT_EQ(stamp, engine::StoreFile::kApplicationId);
+    std::int64_t id = 0;
+    ASSERT_EQ(raw.queryInt("PRAGMA user_version", id), 0);
+    EXPECT_NE(id, 0);
+}
+
+namespace {
+
+// Opens the store in `folder` in a child process, writes `coins`, saves and ends without
+// closing the file, as a killed game does: the commit stays in the log beside the file.
+void saveAndDie(const fs::path& folder, int coins) {
+    pid_t child = fork();
+    if (child == 0) {
+        KeyValueStore store(folder);
+        store.setInt("COIN", coins);
+        _exit(store.save() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+}  // namespace
+
+// Every profile's store has the same stamp and schema; a log copied from another profile
+// goes aside unapplied with one line, and this store keeps its values. A profile's own log,
+// left by a killed game, is still replayed.
+TEST(StoreRecovery, LogOfAnotherProfilesStoreIsSetAside) {
+    testing_support::QuietLog quiet;
+    TempFolder ours, theirs;
+    {
+        KeyValueStore store(ours.path());
+        store.setInt("COIN", 111);
+        ASSERT_TRUE(store.save());
+    }
+    saveAndDie(theirs.path(), 999);
+    const fs::path theirLog = theirs / (std::string(KeyValueStore::kFileName) + "-wal");
+    const std::string log = readBytes(theirLog);
+    ASSERT_GT(log.size(), 32u) << "the killed game left no commits in its log";
+    const fs::path file = ours / KeyValueStore::kFileName;
+    writeBytes(fs::path(file.string() + "-wal"), log);
+
+    {
+        KeyValueStore store(ours.path());
+        EXPECT_EQ(store.getInt("COIN"), 111);
+        ASSERT_EQ(engine::Log::lines().size(), 1u);
+        const engine::LogLine& line = engine::Log::lines()[0];
+        EXPECT_EQ(line.level, engine::LogLevel::Warning);
+        EXPECT_NE(line.text.find(file.string() + "-wal"), std::string::npos) << line.text;
+        EXPECT_NE(line.text.find("moved it to"), std::string::npos) << line.text;
+        store.setInt("MUSIC", 1);
+        EXPECT_TRUE(store.save());
+    }
+    const std::vector<fs::path> aside = filesAside(ours.path(), "foreign");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readBytes(aside[0]), log) << "the log was not kept as found";
+    KeyValueStore reopened(ours.path());
+    EXPECT_EQ(reopened.getInt("COIN"), 111);
+    EXPECT_EQ(reopened.getInt("MUSIC"), 1);
+
+    engine::Log::clear();
+    EXPECT_EQ(KeyValueStore(theirs.path()).getInt("COIN"), 999) << "a store's own log is its saves";
+    EXPECT_TRUE(engine::Log::lines().empty());
+}
+
+// A store from before stores had ids loads with its values, and the log its last run left
+// is replayed; then it has an id, and its next log is checked against it.
+TEST(StoreRecovery, StoreWithoutAnIdKeepsItsValuesAndItsLog) {
+    testing_support::QuietLog quiet;
+    TempFolder folder;
+    const fs::path file = folder / KeyValueStore::kFileName;
+    {
+        KeyValueStore store(folder.path());
+        store.setInt("COIN", 111);
+        ASSERT_TRUE(store.save());
+    }
+    {
+        // The last run of an older game: no id in the header, and a commit left in the log.
+        engine::SqliteDatabase raw;
+        ASSERT_EQ(raw.open(file.string(), false), 0);
+        ASSERT_EQ(raw.exec("PRAGMA user_version = 0"), 0);
+        ASSERT_EQ(raw.exec("PRAGMA wal_checkpoint(TRUNCATE)"), 0);
+        ASSERT_EQ(raw.exec("UPDATE settings SET value = 222 WHERE key = 'COIN'"), 0);
+        raw.keepLogOnClose();
+    }
+    ASSERT_GT(fs::file_size(file.string() + "-wal"), 32u);
+    {
+        KeyValueStore store(folder.path());
+        EXPECT_EQ(store.getInt("COIN"), 222);
+        EXPECT_TRUE(engine::Log::lines().empty());
+    }
+    engine::SqliteDatabase raw;
+    ASSERT_EQ(raw.open(file.string(), false, true), 0);
+    std::int64_t id = 0;
+    ASSERT_EQ(raw.queryInt("PRAGMA user_version", id), 0);
+    EXPECT_NE(id, 0);
 }
