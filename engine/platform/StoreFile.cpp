@@ -284,8 +284,8 @@ StoreFile::Outcome StoreFile::identify(const OwnHeader& own, Kind& kind) {
         return Outcome::ForeignLog;
     }
     // Every commit rewrites the header with the store's id, so the newest header in a log of
-    // this file names the file's own id; another store's log names its own. A file given
-    // its id only by this version names none, and its log is taken as it is.
+    // this file names the file's own id, and another store's log names its own. A file from
+    // before stores had ids names none (0): its log is taken as it is.
     if (own.read && own.storeId != 0 && storeId_ != own.storeId) {
         problem_ = "it holds the saves of store " + hex(storeId_) + " where the file is store " + hex(own.storeId);
         return Outcome::ForeignLog;
