@@ -53,7 +53,7 @@ void Collider2D::onEnable() { rebuild(); }
 void Collider2D::onDisable() { destroyFixture(); }
 void Collider2D::onDestroy() {
     destroyFixture();
-    PhysicsWorld::of(engine()).forgetCollider(*this);
+    if (inIgnoredPair_) PhysicsWorld::of(engine()).forgetCollider(*this);
 }
 
 void Collider2D::rebuild() {

@@ -160,9 +160,7 @@ void PhysicsWorld::ignoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
     if (b.fixture()) b.fixture()->Refilter();
 }
 
-// Only colliders that were ever in a pair are looked for.
 void PhysicsWorld::forgetCollider(Collider2D& collider) {
-    if (!collider.inIgnoredPair_) return;
     collider.inIgnoredPair_ = false;
     std::uint64_t k = key(collider);
     std::erase_if(ignoredPairs_, [k](const auto& pair) { return pair.first == k || pair.second == k; });

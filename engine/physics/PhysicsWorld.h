@@ -59,6 +59,7 @@ public:
     void ignoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
     bool isIgnored(const Collider2D& a, const Collider2D& b) const;
     std::size_t ignoredPairCount() const { return ignoredPairs_.size(); }
+    // Drops every pair that names `collider` (called as it is destroyed).
     void forgetCollider(Collider2D& collider);
     bool shouldCollide(const Collider2D& a, const Collider2D& b) const;
 
