@@ -68,6 +68,31 @@ void HealthScript::update() {
     if (inRevive) holdInPlace();
 }
 
+// A revival cut short (the fighter switched off or destroyed, a scene load among them) gives
+// the layer back: its routine ends with the object, and the layer would otherwise pass
+// through itself in every later match. A mere disable of this component leaves the routine
+// running, and the hold with it.
+void HealthScript::onDisable() {
+    if (!gameObject().activeInHierarchy()) releaseReviveLayer();
+}
+
+void HealthScript::onDestroy() { releaseReviveLayer(); }
+
+// While a revival holds the player, the parts on the layer "Player1" pass through each other.
+void HealthScript::holdReviveLayer() {
+    if (reviveLayer >= 0) return;
+    int layer = engine().layers().nameToLayer(layers::Player1);
+    if (layer < 0) return;
+    engine::PhysicsWorld::of(engine()).holdLayerIgnore(layer, layer);
+    reviveLayer = layer;
+}
+
+void HealthScript::releaseReviveLayer() {
+    if (reviveLayer < 0) return;
+    engine::PhysicsWorld::of(engine()).releaseLayerIgnore(reviveLayer, reviveLayer);
+    reviveLayer = -1;
+}
+
 // Outside the assembled figure's pose the head would be pulled through the trunk, so it is
 // held where it sits in the figure (the root's origin in a figure built around the head).
 // Every body is stopped each frame: moving the root alone would leave the joints to pull the
@@ -249,9 +274,7 @@ engine::Routine HealthScript::delay_revivePlayer() {
     holdInPlace();
     reassemble();
     if (AutoCheckOut* centre = autoCheckOut.get()) centre->findParentPlayer();
-    engine::PhysicsWorld& physics = engine::PhysicsWorld::of(engine());
-    int layer = engine().layers().nameToLayer(layers::Player1);
-    physics.ignoreLayerCollision(layer, layer, true);
+    holdReviveLayer();
     resetDame();
     for (auto& joint : hingeJoint2D) {
         if (joint) joint->setEnabled(true);
@@ -272,7 +295,7 @@ engine::Routine HealthScript::delay_revivePlayer() {
     for (engine::Rigidbody2D* body : fighterBodies()) body->setGravityScale(0.0f);
     co_await engine::WaitForSecondsRealtime{0.25};
     co_await engine::WaitForSecondsRealtime{6.0};
-    physics.ignoreLayerCollision(layer, layer, false);
+    releaseReviveLayer();
     deathed = false;
     for (std::size_t i = 0; i < swapColorOnHits.size(); ++i) {
         SwapColorOnHit* part = swapColorOnHits[i].get();

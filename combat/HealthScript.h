@@ -56,6 +56,8 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    void onDisable() override;
+    void onDestroy() override;
 
     void changeHealth(int value);
     int perCurDame() const;
@@ -77,4 +79,8 @@ private:
     std::vector<engine::Rigidbody2D*> fighterBodies();
     void reassemble();
     void setOverlayAlpha(int percent);
+    void holdReviveLayer();
+    void releaseReviveLayer();
+
+    int reviveLayer = -1;  // the layer a running revival holds apart from itself, or -1
 };

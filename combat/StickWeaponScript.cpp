@@ -106,7 +106,7 @@ void StickWeaponScript::SetupStick(engine::Rigidbody2D& hand, engine::Vec3 pos, 
     used = true;
     layerOfBoss = std::string(layerName);
     gameObject().setLayer(ofPlayer ? wp_maskOfPlayer : wp_maskOfEnemy);
-    setLayerPairs(true);
+    holdLayerPairs();
     if (GameObject* blade = transAxe.get()) {
         blade->setTag(tags::SPIKES);  // a held axe blade hurts every body part it touches
         blade->setLayer(engine().layers().nameToLayer(stateOfP ? layers::SAWofPLAYER : layers::AXEofE));
@@ -136,14 +136,27 @@ void StickWeaponScript::grip(bool isLeft) {
     }
 }
 
-// While held, the weapon passes through its holder's body and the arena's limits.
-void StickWeaponScript::setLayerPairs(bool ignore) {
+// While held, the weapon passes through its holder's body and the arena's limits. The pairs
+// are held, not switched: they stay apart while any weapon of the side still holds them.
+void StickWeaponScript::holdLayerPairs() {
+    releaseLayerPairs();
     int weaponLayer = ofPlayer ? wp_maskOfPlayer : wp_maskOfEnemy;
     int holderLayer = engine().layers().nameToLayer(layerOfBoss);
+    if (holderLayer >= 0 && weaponLayer >= 0) heldPairs.push_back({holderLayer, weaponLayer});
+    if (weaponLayer >= 0 && MaskLimit >= 0) heldPairs.push_back({weaponLayer, MaskLimit});
     engine::PhysicsWorld& physics = engine::PhysicsWorld::of(engine());
-    if (holderLayer >= 0 && weaponLayer >= 0) physics.ignoreLayerCollision(holderLayer, weaponLayer, ignore);
-    if (weaponLayer >= 0 && MaskLimit >= 0) physics.ignoreLayerCollision(weaponLayer, MaskLimit, ignore);
+    for (const LayerPair& pair : heldPairs) physics.holdLayerIgnore(pair.a, pair.b);
 }
+
+void StickWeaponScript::releaseLayerPairs() {
+    if (heldPairs.empty()) return;
+    engine::PhysicsWorld& physics = engine::PhysicsWorld::of(engine());
+    for (const LayerPair& pair : heldPairs) physics.releaseLayerIgnore(pair.a, pair.b);
+    heldPairs.clear();
+}
+
+// A weapon that goes while held (with its scene, say) gives its pairs back.
+void StickWeaponScript::onDestroy() { releaseLayerPairs(); }
 
 void StickWeaponScript::resetStick() {
     PickUpWeapon* holderNow = pickUp.get();
@@ -158,14 +171,17 @@ void StickWeaponScript::resetStick() {
         }
         if (holderNow) holderNow->resetPickUp();
     }
-    if (!layerOfBoss.empty()) setLayerPairs(false);
+    releaseLayerPairs();
     if (!isNunchakeChil) {
         gameObject().setLayer(0);
         gameObject().setParent(nullptr, true);
         swapColorOnHit.reset();
     }
     if (isNunchake) {
-        if (StickWeaponScript* chain = stickChil.get()) chain->used = false;
+        if (StickWeaponScript* chain = stickChil.get()) {
+            chain->used = false;
+            chain->releaseLayerPairs();  // the loose piece is dropped with its main piece
+        }
     }
     pickUp.reset();
     if (GameObject* blade = transAxe.get()) {

@@ -51,6 +51,7 @@ public:
 
     void awake() override;
     void update() override;
+    void onDestroy() override;
     void onCollisionEnter(const engine::Collision2D& collision) override;
     void onCollisionStay(const engine::Collision2D& collision) override;
 
@@ -77,7 +78,8 @@ public:
 private:
     void paintSprites();
     void grip(bool isLeft);
-    void setLayerPairs(bool ignore);
+    void holdLayerPairs();
+    void releaseLayerPairs();
     void counterSwing(const engine::Collision2D& collision);
     void recoil(engine::Vec2 direction, float ratio);
 
@@ -97,4 +99,10 @@ private:
     std::int32_t countBlockDameLate = 0;
     bool contactPlatform = false;
     bool contactWeapon = false;
+    // The layer pairs this weapon holds apart while held (given back at the drop).
+    struct LayerPair {
+        int a;
+        int b;
+    };
+    std::vector<LayerPair> heldPairs;
 };

@@ -43,15 +43,24 @@ void ScrollSnapRect::start() {
     InitPageSelection();
     if (_showPageSelection) SetPageSelection(startingPage);
 
+    // The buttons and the view may outlive this component: their calls check that it is there.
+    engine::Ref<ScrollSnapRect> self(this);
+    auto bound = [self](void (ScrollSnapRect::*operation)()) {
+        return [self, operation] {
+            if (ScrollSnapRect* snap = self.get()) (snap->*operation)();
+        };
+    };
     if (engine::GameObject* next = nextButton.get()) {
-        if (auto* button = next->getComponent<engine::Button>()) button->onClick.addListener([this] { NextScreen(); });
+        if (auto* button = next->getComponent<engine::Button>()) button->onClick.addListener(bound(&ScrollSnapRect::NextScreen));
     }
     if (engine::GameObject* prev = prevButton.get()) {
-        if (auto* button = prev->getComponent<engine::Button>()) button->onClick.addListener([this] { PreviousScreen(); });
+        if (auto* button = prev->getComponent<engine::Button>()) {
+            button->onClick.addListener(bound(&ScrollSnapRect::PreviousScreen));
+        }
     }
-    view->onBeginDrag.addListener([this](Vec2) { OnBeginDrag(); });
-    view->onDrag.addListener([this](Vec2) { OnDrag(); });
-    view->onEndDrag.addListener([this](Vec2) { OnEndDrag(); });
+    view->onBeginDrag.addListener([begin = bound(&ScrollSnapRect::OnBeginDrag)](Vec2) { begin(); });
+    view->onDrag.addListener([drag = bound(&ScrollSnapRect::OnDrag)](Vec2) { drag(); });
+    view->onEndDrag.addListener([end = bound(&ScrollSnapRect::OnEndDrag)](Vec2) { end(); });
 }
 
 void ScrollSnapRect::SetPagePositions() {

@@ -51,7 +51,10 @@ void Collider2D::applyMaterial(b2FixtureDef& def) const {
 
 void Collider2D::onEnable() { rebuild(); }
 void Collider2D::onDisable() { destroyFixture(); }
-void Collider2D::onDestroy() { destroyFixture(); }
+void Collider2D::onDestroy() {
+    destroyFixture();
+    if (inIgnoredPair_) PhysicsWorld::of(engine()).forgetCollider(*this);
+}
 
 void Collider2D::rebuild() {
     destroyFixture();

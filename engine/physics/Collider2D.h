@@ -1,6 +1,8 @@
 #pragma once
 // Colliders. A collider joins the nearest body on its object or above it; with none, it gets
-// a static body of its own. Triggers (sensors) report overlaps instead of colliding.
+// a static body of its own. A collider whose object is moved to another parent joins the body
+// nearest above it then, before the next physics step. Triggers (sensors) report overlaps
+// instead of colliding.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
@@ -50,6 +52,8 @@ private:
     friend class PhysicsWorld;
     friend class Rigidbody2D;
     void destroyFixture();
+    // On the attached body's own object: no move of a parent can take it off that body.
+    bool joinsOwnObjectsBody() const { return fixture_ && !staticBody_ && attached_ && !bodyObject_; }
 
     b2Fixture* fixture_ = nullptr;
     b2Body* staticBody_ = nullptr;  // own body when no rigid body is above
@@ -60,6 +64,7 @@ private:
     int filteredLayer_ = -1;
     bool isTrigger_ = false;
     bool passThrough_ = false;
+    bool inIgnoredPair_ = false;  // named in a collider pair that ignores collisions
     Vec2 offset_;
     float friction_ = 0.4f;
     float bounciness_ = 0.0f;

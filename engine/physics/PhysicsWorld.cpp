@@ -59,6 +59,7 @@ PhysicsWorld& PhysicsWorld::of(Engine& engine) {
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine), world_(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))),
       callbacks_(std::make_unique<Callbacks>(*this)) {
+    matrixMask_.fill(0xFFFFFFFFu);
     layerMask_.fill(0xFFFFFFFFu);
     world_->SetContactFilter(callbacks_.get());
     world_->SetContactListener(callbacks_.get());
@@ -83,33 +84,86 @@ Vec2 PhysicsWorld::gravity() const {
 
 void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity({g.x, g.y}); }
 
+namespace {
+bool validLayer(int layer) { return layer >= 0 && layer < 32; }
+}  // namespace
+
+std::size_t PhysicsWorld::pairIndex(int layerA, int layerB) {
+    auto low = static_cast<std::size_t>(std::min(layerA, layerB));
+    auto high = static_cast<std::size_t>(std::max(layerA, layerB));
+    return low * 32 + high;
+}
+
+// Writes the filtered bit of one pair from the matrix and the holds; refilters on a change.
+void PhysicsWorld::applyLayerPair(int layerA, int layerB) {
+    auto a = static_cast<std::size_t>(layerA);
+    auto b = static_cast<std::size_t>(layerB);
+    bool collides = (matrixMask_[a] & (1u << b)) != 0 && layerHolds_[pairIndex(layerA, layerB)] == 0;
+    std::uint32_t before = layerMask_[a];
+    if (collides) {
+        layerMask_[a] |= (1u << b);
+        layerMask_[b] |= (1u << a);
+    } else {
+        layerMask_[a] &= ~(1u << b);
+        layerMask_[b] &= ~(1u << a);
+    }
+    if (layerMask_[a] != before) refilterAll();
+}
+
 void PhysicsWorld::ignoreLayerCollision(int layerA, int layerB, bool ignore) {
-    if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) return;
+    if (!validLayer(layerA) || !validLayer(layerB)) return;
     auto a = static_cast<std::size_t>(layerA);
     auto b = static_cast<std::size_t>(layerB);
     if (ignore) {
-        layerMask_[a] &= ~(1u << b);
-        layerMask_[b] &= ~(1u << a);
+        matrixMask_[a] &= ~(1u << b);
+        matrixMask_[b] &= ~(1u << a);
     } else {
-        layerMask_[a] |= (1u << b);
-        layerMask_[b] |= (1u << a);
+        matrixMask_[a] |= (1u << b);
+        matrixMask_[b] |= (1u << a);
     }
-    refilterAll();
+    applyLayerPair(layerA, layerB);
 }
 
 bool PhysicsWorld::getIgnoreLayerCollision(int layerA, int layerB) const {
-    if (layerA < 0 || layerA >= 32 || layerB < 0 || layerB >= 32) return false;
+    if (!validLayer(layerA) || !validLayer(layerB)) return false;
     return (layerMask_[static_cast<std::size_t>(layerA)] & (1u << layerB)) == 0;
+}
+
+void PhysicsWorld::holdLayerIgnore(int layerA, int layerB) {
+    if (!validLayer(layerA) || !validLayer(layerB)) return;
+    ++layerHolds_[pairIndex(layerA, layerB)];
+    applyLayerPair(layerA, layerB);
+}
+
+void PhysicsWorld::releaseLayerIgnore(int layerA, int layerB) {
+    if (!validLayer(layerA) || !validLayer(layerB)) return;
+    std::int32_t& holds = layerHolds_[pairIndex(layerA, layerB)];
+    if (holds == 0) return;
+    --holds;
+    applyLayerPair(layerA, layerB);
+}
+
+int PhysicsWorld::layerIgnoreHolds(int layerA, int layerB) const {
+    if (!validLayer(layerA) || !validLayer(layerB)) return 0;
+    return layerHolds_[pairIndex(layerA, layerB)];
 }
 
 void PhysicsWorld::ignoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
     if (ignore) {
         ignoredPairs_.insert(pairKey(a, b));
+        a.inIgnoredPair_ = true;
+        b.inIgnoredPair_ = true;
     } else {
         ignoredPairs_.erase(pairKey(a, b));
     }
     if (a.fixture()) a.fixture()->Refilter();
     if (b.fixture()) b.fixture()->Refilter();
+}
+
+void PhysicsWorld::forgetCollider(Collider2D& collider) {
+    collider.inIgnoredPair_ = false;
+    std::uint64_t k = key(collider);
+    std::erase_if(ignoredPairs_, [k](const auto& pair) { return pair.first == k || pair.second == k; });
 }
 
 bool PhysicsWorld::isIgnored(const Collider2D& a, const Collider2D& b) const {
@@ -165,7 +219,27 @@ void PhysicsWorld::record(b2Contact* contact, ContactEvent::Kind kind) {
     }
 }
 
+// A collider whose object was moved under another body (or out from under its own, or from
+// a static body under one) joins the body that is now nearest above it. Only colliders below
+// their body's object can be moved away from it, so the others are not looked at.
+void PhysicsWorld::reattachMovedColliders() {
+    if (engine_.hierarchyChanges() == seenColliderParents_) return;
+    seenColliderParents_ = engine_.hierarchyChanges();
+    std::vector<Ref<Collider2D>> moved;
+    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            Collider2D* c = colliderOf(f);
+            if (!c || c->joinsOwnObjectsBody()) continue;
+            if (c->gameObject().getComponentInParent<Rigidbody2D>(true) != c->attachedRigidbody()) moved.emplace_back(c);
+        }
+    }
+    for (const Ref<Collider2D>& ref : moved) {
+        if (Collider2D* c = ref.get()) c->rebuild();
+    }
+}
+
 void PhysicsWorld::syncBeforeStep() {
+    reattachMovedColliders();
     for (Rigidbody2D* body : bodies_) body->syncFromTransform();
     for (Joint2D* joint : joints_) joint->beforeStep();
     for (Collider2D* collider : staticColliders_) {

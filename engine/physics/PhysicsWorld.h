@@ -47,10 +47,20 @@ public:
 
     // Layer-pair collision matrix (symmetric; all pairs collide at first).
     void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    // True when the matrix or a hold keeps the pair apart.
     bool getIgnoreLayerCollision(int layerA, int layerB) const;
-    // Per-collider-pair ignoring.
+    // Counted layer-pair ignoring on top of the matrix: each holder takes a hold and gives it
+    // back; the pair stays apart while any hold is left, so one holder letting go leaves the
+    // others' pairs alone, and the matrix is never changed.
+    void holdLayerIgnore(int layerA, int layerB);
+    void releaseLayerIgnore(int layerA, int layerB);
+    int layerIgnoreHolds(int layerA, int layerB) const;
+    // Per-collider-pair ignoring; a destroyed collider's pairs are forgotten.
     void ignoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
     bool isIgnored(const Collider2D& a, const Collider2D& b) const;
+    std::size_t ignoredPairCount() const { return ignoredPairs_.size(); }
+    // Drops every pair that names `collider` (called as it is destroyed).
+    void forgetCollider(Collider2D& collider);
     bool shouldCollide(const Collider2D& a, const Collider2D& b) const;
 
     // One step of `dt` game seconds, with the calls it causes.
@@ -84,6 +94,9 @@ public:
 
 private:
     void syncBeforeStep();
+    void reattachMovedColliders();
+    static std::size_t pairIndex(int layerA, int layerB);
+    void applyLayerPair(int layerA, int layerB);
     void syncAfterStep();
     void collectStays();
     void breakJoints(float dt);
@@ -95,7 +108,10 @@ private:
     b2Body* ground_ = nullptr;
     struct Callbacks;
     std::unique_ptr<Callbacks> callbacks_;
+    // The matrix as set, and what filtering reads: the matrix less the held pairs.
+    std::array<std::uint32_t, 32> matrixMask_{};
     std::array<std::uint32_t, 32> layerMask_{};
+    std::array<std::int32_t, 32 * 32> layerHolds_{};  // by pairIndex
     struct PairHash {
         std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& p) const {
             return std::hash<std::uint64_t>()(p.first * 1000003u ^ p.second);
@@ -111,6 +127,7 @@ private:
     bool stepping_ = false;
     std::uint64_t seenLayerChanges_ = 0;
     std::uint64_t seenHierarchyChanges_ = 0;
+    std::uint64_t seenColliderParents_ = 0;
     bool bodiesSorted_ = true;
     void sortBodiesByDepth();
 };

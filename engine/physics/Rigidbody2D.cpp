@@ -1,8 +1,10 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <box2d/box2d.h>
+#include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -59,15 +61,30 @@ void Rigidbody2D::onDisable() {
     if (body_) body_->SetEnabled(false);
 }
 
+// Every collider on the body lets go of it before Box2D frees its fixtures, also one whose
+// object was moved out from under this one since; such a collider then joins whatever body
+// is above it now (or a static one of its own).
 void Rigidbody2D::onDestroy() {
     if (!body_) return;
-    for (Collider2D* collider : gameObject().getComponentsInChildren<Collider2D>(true)) {
-        if (collider->attachedRigidbody() == this) collider->destroyFixture();
+    std::vector<Ref<Collider2D>> onBody;
+    for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) {
+        if (auto* collider = reinterpret_cast<Collider2D*>(f->GetUserData().pointer)) onBody.emplace_back(collider);
+    }
+    std::vector<Ref<Collider2D>> movedAway;
+    for (const Ref<Collider2D>& ref : onBody) {
+        Collider2D* collider = ref.get();
+        if (!collider) continue;
+        collider->destroyFixture();
+        GameObject& object = collider->gameObject();
+        if (&object != &gameObject() && !object.isChildOf(gameObject())) movedAway.push_back(ref);
     }
     PhysicsWorld::of(engine()).destroyJointsOf(body_);
     PhysicsWorld::of(engine()).removeBody(this);
     PhysicsWorld::of(engine()).world().DestroyBody(body_);
     body_ = nullptr;
+    for (const Ref<Collider2D>& ref : movedAway) {
+        if (Collider2D* collider = ref.get()) collider->rebuild();
+    }
 }
 
 void Rigidbody2D::setBodyType(BodyType type) {

@@ -273,4 +273,49 @@ TEST_F(Deaths, ARevivedPlayerIsHandedBackAtRest) {
     }
 }
 
+// A revival cut short, by a scene load or by the fighter going away during the hold, leaves
+// the player's layer colliding with itself: the next match's fighters do not pass through
+// each other.
+enum class CutShort { SceneLoad, Destroyed, Deactivated };
+
+struct CutCase {
+    const char* name;
+    CutShort how;
+};
+
+void PrintTo(const CutCase& c, std::ostream* out) { *out << c.name; }
+
+class RevivalCutShort : public Deaths, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(RevivalCutShort, GivesThePlayersLayerBack) {
+    engine.scenes().add("Next", [](Engine&) {});
+    buildArena(engine);
+    GameObject* root = spawn(playerFighter(), {-5.0f, -7.5f});
+    engine.runFrames(2);
+    HealthScript* health = root->getComponent<HealthScript>();
+    health->changeHealth(health->health);
+    engine.runFrames(360);
+    BadLogic::lose = false;
+    int player1 = engine.layers().nameToLayer(layers::Player1);
+    PhysicsWorld& physics = PhysicsWorld::of(engine);
+
+    health->RevivePlayer();
+    engine.runFrames(120);  // 2 s into the 6.75 s hold
+    ASSERT_TRUE(health->inRevive);
+    ASSERT_TRUE(physics.getIgnoreLayerCollision(player1, player1));
+    switch (GetParam().how) {
+        case CutShort::SceneLoad: engine.loadScene("Next"); break;
+        case CutShort::Destroyed: engine.destroy(root); break;
+        case CutShort::Deactivated: root->setActive(false); break;
+    }
+    engine.runFrames(480);  // well past the end the hold would have had
+    EXPECT_FALSE(physics.getIgnoreLayerCollision(player1, player1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Revival, RevivalCutShort,
+                         ::testing::Values(CutCase{"BySceneLoad", CutShort::SceneLoad},
+                                           CutCase{"ByTheFightersDestruction", CutShort::Destroyed},
+                                           CutCase{"ByTheFighterSwitchedOff", CutShort::Deactivated}),
+                         testing_support::CaseName{});
+
 }  // namespace

@@ -109,4 +109,19 @@ TEST_F(FighterFixture, EveryPartIsSetUpForItsSideAndPlace) {
     }
 }
 
+// The pairs a fighter's parts ignore go with the fighter: fifty fighters made and destroyed
+// leave none behind.
+TEST_F(FighterFixture, AFightersIgnoredPairsGoWithIt) {
+    engine::PhysicsWorld& physics = engine::PhysicsWorld::of(engine);
+    std::size_t before = physics.ignoredPairCount();
+    for (int i = 0; i < 50; ++i) {
+        GameObject* root = spawn(opponentFighter(FighterControl::Idle), {6.0f, -4.0f});
+        engine.frame();
+        ASSERT_GT(physics.ignoredPairCount(), before);
+        engine.destroy(root);
+        engine.frame();
+    }
+    EXPECT_EQ(physics.ignoredPairCount(), before);
+}
+
 }  // namespace

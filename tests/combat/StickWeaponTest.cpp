@@ -98,6 +98,65 @@ TEST_F(WeaponFixture, DropRestoresTheLayerCollisionsAndFreesTheWeapon) {
     EXPECT_TRUE(stick->holderLayer().empty());
 }
 
+// The weapons of one side share their weapon layer, and holders on one body layer share the
+// holder's pair too: dropping one weapon leaves another, still held, passing through its own
+// holder and the arena's limits until it is dropped in turn.
+struct SharedPairsCase {
+    const char* name;
+    std::string_view firstLayer;
+    std::string_view secondLayer;
+};
+
+void PrintTo(const SharedPairsCase& c, std::ostream* out) { *out << c.name; }
+
+class SharedPairs : public ::testing::TestWithParam<SharedPairsCase>, public WeaponWorld {};
+
+TEST_P(SharedPairs, DroppingOneWeaponLeavesTheOtherHoldersPairsApart) {
+    const SharedPairsCase& c = GetParam();
+    engine.beginConstruction();
+    Holder first = holder("EnemyA", "Enemy", c.firstLayer, {-6.0f, 0.0f});
+    Holder second = holder("EnemyB", "Enemy", c.secondLayer, {6.0f, 0.0f});
+    StickWeaponScript* dropped = weapon(Kind::Stick, {-3.0f, 5.0f});
+    StickWeaponScript* kept = weapon(Kind::Stick, {3.0f, 5.0f});
+    engine.endConstruction();
+    engine.runFrames(1);
+    take(*dropped, first);
+    take(*kept, second);
+    dropped->resetStick();
+    EXPECT_TRUE(ignored(c.secondLayer, layers::WeaponEnemy)) << "the kept weapon passes through its holder";
+    EXPECT_TRUE(ignored(layers::WeaponEnemy, layers::LIMIT)) << "and through the arena's limits";
+    if (c.firstLayer != c.secondLayer) {
+        EXPECT_FALSE(ignored(c.firstLayer, layers::WeaponEnemy)) << "the dropped weapon's holder collides with it again";
+    }
+    kept->resetStick();
+    EXPECT_FALSE(ignored(c.secondLayer, layers::WeaponEnemy));
+    EXPECT_FALSE(ignored(layers::WeaponEnemy, layers::LIMIT));
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, SharedPairs,
+                         ::testing::Values(SharedPairsCase{"OnOneBodyLayer", layers::Enemy1, layers::Enemy1},
+                                           SharedPairsCase{"OnTwoBodyLayers", layers::Enemy1, layers::Enemy2}),
+                         testing_support::CaseName{});
+
+// A weapon that goes while held (its scene unloaded with it) gives its pairs back, and so
+// does a nunchaku's loose piece when the nunchaku is dropped.
+TEST_F(WeaponFixture, EveryHeldPairIsGivenBack) {
+    engine.beginConstruction();
+    Holder h = holder("Player", "Player", layers::Player1, {0.0f, 0.0f});
+    StickWeaponScript* stick = weapon(Kind::Stick, {3.0f, 0.0f});
+    StickWeaponScript* nunchaku = weapon(Kind::Nunchaku, {-3.0f, 0.0f});
+    engine.endConstruction();
+    engine.runFrames(1);
+    take(*nunchaku, h);
+    take(*stick, h);
+    nunchaku->resetStick();
+    EXPECT_TRUE(ignored(layers::Player1, layers::WeaponPlayer)) << "the stick is still held";
+    engine.destroy(&stick->gameObject());
+    engine.runFrames(1);
+    EXPECT_FALSE(ignored(layers::Player1, layers::WeaponPlayer));
+    EXPECT_FALSE(ignored(layers::WeaponPlayer, layers::LIMIT));
+}
+
 // The grip point sits right of the hand's centre, so the weapon is thrown to the right.
 TEST_F(WeaponFixture, DropThrowsTheWeaponAwayFromTheHand) {
     engine.beginConstruction();

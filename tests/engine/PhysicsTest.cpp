@@ -172,6 +172,75 @@ TEST_F(PhysicsFixture, LayerPairAndColliderPairIgnoring) {
     }
 }
 
+// Holds on a layer pair are counted: the pair collides again only when the last holder lets
+// go, a release with no hold left does nothing, and the matrix underneath stays as it was set.
+TEST(LayerHolds, ThePairCollidesAgainOnlyWhenTheLastHolderLetsGo) {
+    Engine e;
+    PhysicsWorld& physics = PhysicsWorld::of(e);
+    physics.holdLayerIgnore(8, 9);
+    physics.holdLayerIgnore(9, 8);
+    EXPECT_EQ(physics.layerIgnoreHolds(8, 9), 2);
+    physics.releaseLayerIgnore(8, 9);
+    EXPECT_TRUE(physics.getIgnoreLayerCollision(9, 8)) << "one holder is left";
+    physics.releaseLayerIgnore(8, 9);
+    EXPECT_FALSE(physics.getIgnoreLayerCollision(8, 9));
+    physics.releaseLayerIgnore(8, 9);
+    EXPECT_EQ(physics.layerIgnoreHolds(8, 9), 0);
+    physics.holdLayerIgnore(8, 9);
+    EXPECT_TRUE(physics.getIgnoreLayerCollision(8, 9)) << "an extra release is not saved up";
+
+    physics.ignoreLayerCollision(10, 11);
+    physics.holdLayerIgnore(10, 11);
+    physics.releaseLayerIgnore(10, 11);
+    EXPECT_TRUE(physics.getIgnoreLayerCollision(10, 11)) << "the matrix's own setting stays";
+    physics.ignoreLayerCollision(12, 12);
+    physics.ignoreLayerCollision(12, 12, false);
+    EXPECT_FALSE(physics.getIgnoreLayerCollision(12, 12));
+}
+
+// A held pair keeps bodies apart as the matrix does.
+TEST(LayerHolds, AHeldPairPassesThroughEachOther) {
+    for (bool held : {false, true}) {
+        Engine e;
+        GameObject* floor = e.createObject("floor");
+        floor->setLayer(8);
+        floor->addComponent<BoxCollider2D>()->setSize({4, 1});
+        GameObject* body = e.createObject("body");
+        body->setLayer(9);
+        body->transform().setPosition(Vec3(0, 1.5f, 0));
+        body->addComponent<Rigidbody2D>();
+        body->addComponent<BoxCollider2D>();
+        if (held) PhysicsWorld::of(e).holdLayerIgnore(8, 9);
+        e.runFrames(60);
+        EXPECT_EQ(body->transform().position().y > 0.5f, !held) << "held " << held;
+    }
+}
+
+// A collider's ignored pairs go with it, whichever side of the pair it was on: made and
+// destroyed again and again, they do not pile up, and the survivors collide with new colliders.
+TEST(IgnoredPairs, AreForgottenWithTheirColliders) {
+    Engine e;
+    PhysicsWorld& physics = PhysicsWorld::of(e);
+    auto collider = [&e](const char* name) {
+        return e.createObject(name)->addComponent<BoxCollider2D>();
+    };
+    BoxCollider2D* kept = collider("kept");
+    for (int round = 0; round < 50; ++round) {
+        BoxCollider2D* a = collider("a");
+        BoxCollider2D* b = collider("b");
+        physics.ignoreCollision(*a, *b);
+        physics.ignoreCollision(round % 2 ? *kept : *a, round % 2 ? *a : *kept);
+        e.destroy(&a->gameObject());
+        e.frame();
+        EXPECT_EQ(physics.ignoredPairCount(), 0u) << "round " << round;
+        e.destroy(&b->gameObject());
+        e.frame();
+    }
+    EXPECT_EQ(physics.ignoredPairCount(), 0u);
+    BoxCollider2D* fresh = collider("fresh");
+    EXPECT_FALSE(physics.isIgnored(*kept, *fresh));
+}
+
 TEST_F(PhysicsFixture, ForceActsOverOneStepImpulseAtOnce) {
     engine::PhysicsWorld::of(engine).setGravity({0, 0});
     GameObject* a = box("a", {0, 0});

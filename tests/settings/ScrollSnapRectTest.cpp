@@ -150,6 +150,26 @@ TEST_F(Pages, PageButtonsTurnPages) {
     EXPECT_EQ(snap->currentPage(), 1);
 }
 
+// The page buttons and the view outlive a paging component taken off the view: their calls
+// find it gone and do nothing (the address sanitizer build shows any reach into freed memory).
+TEST_F(Pages, ButtonsAndDragsAfterThePagingIsGoneDoNothing) {
+    int unused = 0;
+    snap->nextButton = &makeButton("btnNextPage", {1500, 900}, unused)->gameObject();
+    snap->prevButton = &makeButton("btnPrevPage", {400, 900}, unused)->gameObject();
+    engine.frame();
+    engine.destroy(snap);
+    engine.frame();
+    tap({1500, 900});
+    tap({400, 900});
+    Vec2 at{1060, 540};
+    down(at);
+    for (int i = 0; i < 10; ++i) move(at = at + Vec2{-16, 0});
+    up(at);
+    settle();
+    EXPECT_FALSE(view->getComponent<ScrollSnapRect>());
+    EXPECT_NE(content->position.x, pageAt(1)) << "nothing snapped the content to a page";
+}
+
 TEST_F(Pages, NearestPageTakesTheLowerIndexOnATie) {
     engine.frame();
     content->position.x = pageAt(0) - 200.0f;

@@ -219,19 +219,34 @@ void JniBridge::attachMessenger(JNIEnv& env) {
     if (!attach) return fail("the activity has no attachMessenger");
     jobject messenger = env.NewObject(carrier, make, static_cast<jlong>(reinterpret_cast<std::intptr_t>(this)));
     if (!messenger) return fail("the messenger could not be made");
+    // From here the messenger carries this bridge: an attach that fails after the activity
+    // took it (or a messenger that cannot be kept) lets go of it at once, so that no Java
+    // thread reaches this bridge through it later.
     env.CallVoidMethod(activity_, attach, messenger);
-    if (env.ExceptionCheck()) return fail("the activity's attachMessenger failed");
+    if (env.ExceptionCheck()) {
+        fail("the activity's attachMessenger failed");
+        return detachMessenger(env, messenger);
+    }
     messenger_ = env.NewGlobalRef(messenger);
+    if (!messenger_) {
+        fail("the messenger could not be kept");
+        detachMessenger(env, messenger);
+    }
+}
+
+// The messenger's handle goes to 0 (waiting for a message being handed over).
+void JniBridge::detachMessenger(JNIEnv& env, jobject messenger) {
+    LocalFrame frame(env, 4);
+    jmethodID detach = env.GetMethodID(env.GetObjectClass(messenger), "detach", "()V");
+    if (detach) env.CallVoidMethod(messenger, detach);
+    env.ExceptionClear();
 }
 
 JniBridge::~JniBridge() {
     ThreadEnv env(vm_);
     if (!env) return;
     if (messenger_) {
-        LocalFrame frame(*env, 4);
-        jmethodID detach = (*env).GetMethodID((*env).GetObjectClass(messenger_), "detach", "()V");
-        if (detach) (*env).CallVoidMethod(messenger_, detach);
-        (*env).ExceptionClear();
+        detachMessenger(*env, messenger_);
         (*env).DeleteGlobalRef(messenger_);
     }
     if (activity_) (*env).DeleteGlobalRef(activity_);

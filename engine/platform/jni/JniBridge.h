@@ -41,6 +41,7 @@ public:
 
 private:
     void attachMessenger(JNIEnv& env);
+    static void detachMessenger(JNIEnv& env, jobject messenger);
     // A warning line now on the main thread; from another thread at the next frame's start.
     void warn(const std::string& text);
 

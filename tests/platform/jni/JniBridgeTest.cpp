@@ -271,6 +271,28 @@ TEST_F(JniBridgeTest, ActivityWithoutAMessengerStillTakesCalls) {
     EXPECT_TRUE(plain.call("clear", {}));
 }
 
+// An activity that keeps the messenger and then fails its attach: the bridge lets go of the
+// messenger at once, so that a late message finds it quiet instead of a bridge that is gone.
+TEST_F(JniBridgeTest, AFailedAttachLeavesTheKeptMessengerQuiet) {
+    jclass throwingClass = env.FindClass("com/splitfall/bridge/ThrowingAttachHost");
+    ASSERT_NE(throwingClass, nullptr);
+    jobject throwing = env.NewObject(throwingClass, env.GetMethodID(throwingClass, "<init>", "()V"));
+    jmethodID hasMessenger = env.GetMethodID(throwingClass, "hasMessenger", "()Z");
+    Log::clear();
+    auto broken = std::make_unique<JniBridge>(TestJvm::vm(), throwing);
+    EXPECT_FALSE(broken->messengerAttached());
+    std::vector<std::string> lines = warnings();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("the activity's attachMessenger failed"), std::string::npos) << lines[0];
+    EXPECT_FALSE(env.CallBooleanMethod(throwing, hasMessenger)) << "the kept messenger no longer carries the bridge";
+    ASSERT_FALSE(env.ExceptionCheck());
+    broken.reset();
+    jmethodID sender =
+        env.GetMethodID(throwingClass, "send", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
+    env.CallVoidMethod(throwing, sender, javaString("Sdk"), javaString("ping"), javaString("late"));
+    EXPECT_FALSE(env.ExceptionCheck());
+}
+
 TEST_F(JniBridgeTest, NoActivityMeansNoCalls) {
     Log::clear();
     JniBridge none(TestJvm::vm(), nullptr);
