@@ -58,8 +58,8 @@ TEST_P(TwoPlayerRun, TheResultNamesTheFighterStillStanding) {
 
     nlohmann::json r = report();
     EXPECT_EQ(r["outcome"], c.firstFalls ? "lose" : "win");
-    EXPECT_EQ(r["texts"]["txtBanner"], c.banner);
-    EXPECT_EQ(r["texts"]["txtSoloResult"], c.result);
+    EXPECT_EQ(r["texts"]["txtBanner"], std::string(c.banner));
+    EXPECT_EQ(r["texts"]["txtSoloResult"], std::string(c.result));
 }
 
 INSTANTIATE_TEST_SUITE_P(
