@@ -223,12 +223,13 @@ engine::Routine HealthScript::delay_getEnemy() {
     run->_GetEnemy(player);
 }
 
-// The banner names the two-player winner (the other player) or the loss.
+// The banner names the loss, or in a two-player match the winner: the second player, still
+// standing.
 engine::Routine HealthScript::delayGameover() {
     GUIManager* match = GUIManager::Instance.get();
     if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) {
         if (match && match->TwoPlayerSolo) {
-            screen->setTextSoloMode("1");
+            screen->setTextSoloMode("2");
         } else {
             screen->setTextOnLose();
         }
@@ -305,6 +306,11 @@ engine::Routine HealthScript::delay_revivePlayer() {
         if (engine::Rigidbody2D* body = part->rg2d.get()) body->setInertia(valueInertia[i]);
     }
     inRevive = false;
+    // The in-fight controls and the pause button that the death took away come back.
+    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) {
+        setShown(screen->GUIPlay, true);
+        setShown(screen->btnPause, true);
+    }
     if (MovementScript* m = movement.get()) {
         m->revivePlayer();
         m->setEnabled(true);

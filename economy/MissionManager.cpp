@@ -90,10 +90,20 @@ void MissionManager::checkMissionCompleted(bool win) {
     if (!win) return;
     RecordLevelStars(_nameMode, RAMMode::levelNumber(_nameLevel), count);
     PlayerPrefs::Save();
+    recountStars();
     if (RAMMode::replay) {
         CoinManager::coin += kReplayCoinsPerStar * count;
         CoinManager::UpCoin();
     }
+}
+
+// The star total over every mode follows each win at once (the leaderboard posts the stored
+// total), not only the next opening of the mode list. Without a mode list there is nothing
+// to count, and the stored total stays.
+void MissionManager::recountStars() {
+    if (RAMMode::MODEINFOS.empty()) return;
+    CoinManager::totalStar = TotalStars(RAMMode::MODEINFOS);
+    CoinManager::UpTotalStar();
 }
 
 int MissionManager::starCount() const {

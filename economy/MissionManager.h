@@ -70,4 +70,6 @@ private:
 
     // The stars of the last evaluation: each mission met now or before.
     int starCount() const;
+    // Recounts the stored star total over all modes.
+    static void recountStars();
 };

@@ -19,6 +19,21 @@ bool MarkLevelReachable(std::string_view modeKey, int level) {
     return true;
 }
 
+int ModeStars(std::string_view modeKey, int levels) {
+    int total = 0;
+    for (int level = 1; level <= levels; ++level) {
+        int stored = PlayerPrefs::GetInt(StoredKeys::Level(modeKey, level));
+        if (stored != LEVEL_REACHABLE) total += stored;
+    }
+    return total;
+}
+
+int TotalStars(const std::vector<MODEINFO>& modes) {
+    int total = 0;
+    for (const MODEINFO& mode : modes) total += ModeStars(mode.keyMode, mode.maxLevel);
+    return total;
+}
+
 bool RecordLevelStars(std::string_view modeKey, int level, int stars) {
     std::string key = StoredKeys::Level(modeKey, level);
     int stored = PlayerPrefs::GetInt(key);

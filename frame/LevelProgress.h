@@ -3,6 +3,9 @@
 // won, 1 to 3 won with that many stars. A stored 4 takes any star count; a rating only rises.
 // The writers here do not save: their callers save after their whole group of writes.
 #include <string_view>
+#include <vector>
+
+#include "frame/MODEINFO.h"
 
 inline constexpr int LEVEL_LOCKED = 0;
 inline constexpr int LEVEL_REACHABLE = 4;
@@ -17,3 +20,10 @@ bool MarkLevelReachable(std::string_view modeKey, int level);
 // Stores a win's star count when the rule above lets it replace the stored state.
 // Returns whether it wrote.
 bool RecordLevelStars(std::string_view modeKey, int level, int stars);
+
+// The stars earned in levels 1 to `levels` of a mode: each level's stored value, with a
+// reachable level (4) and a locked one counting 0.
+int ModeStars(std::string_view modeKey, int levels);
+
+// The stars earned over all levels of the given modes.
+int TotalStars(const std::vector<MODEINFO>& modes);

@@ -29,8 +29,9 @@ inline constexpr std::string_view YEARLATE = "YEARLATE";
 // int: 0 (or absent) = left-hand controls, 1 = right-hand controls.
 inline constexpr std::string_view JOY_LEFT = "JOY_LEFT";
 inline constexpr std::string_view NEVERSHOWAGAIN = "NEVERSHOWAGAIN";  // int: 1 = no tutorial
-inline constexpr std::string_view MODE_CONTINUE = "MODE_CONTINUE";    // text: mode last started
-inline constexpr std::string_view LEVEL_CONTINUE = "LEVEL_CONTINUE";  // int: level last started
+// The level the menu's continue button starts: the one last started, or the one a win opened.
+inline constexpr std::string_view MODE_CONTINUE = "MODE_CONTINUE";    // text: its mode
+inline constexpr std::string_view LEVEL_CONTINUE = "LEVEL_CONTINUE";  // int: its level number
 inline constexpr std::string_view BESTKILL = "BESTKILL";  // int: best kills in one endless run
 // text: the address the leaderboard's connectivity check asks; empty or absent: none.
 inline constexpr std::string_view CHECK_ADDRESS = "CHECK_ADDRESS";

@@ -53,13 +53,8 @@ void ButtonMode::SetStatus(bool statusUnlock) {
 }
 
 int ButtonMode::getTotalNumStarMode(int level) {
-    int total = 0;
-    for (int i = 1; i <= level; ++i) {
-        int stored = PlayerPrefs::GetInt(StoredKeys::Level(key, i));
-        if (stored != LEVEL_REACHABLE) total += stored;
-    }
-    numStarActive = total;
-    return total;
+    numStarActive = ModeStars(key, level);
+    return numStarActive;
 }
 
 bool ButtonMode::checkUnlocked() const { return CoinManager::coin >= priceUnlock; }

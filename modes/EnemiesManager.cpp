@@ -97,14 +97,16 @@ bool EnemiesManager::checkEnemyLive() {
     return health && health->deathed;
 }
 
-// The banner names the two-player winner, the completed mode on its last level, or the win.
+// The banner names the two-player winner (the first player: the second has fallen), the
+// completed mode on its last level, or the win.
 engine::Routine EnemiesManager::delayOnWin() {
     GUIScreenSpace* screen = GUIScreenSpace::Instance.get();
     GUIManager* match = GUIManager::Instance.get();
+    if (match) match->OnWinDecided();
     if (screen) {
         setShown(screen->btnPause, false);
         if (modeSolo) {
-            screen->setTextSoloMode("2");
+            screen->setTextSoloMode("1");
         } else if (match && match->endMode) {
             screen->setTextOnWin_Lose(matchTexts::completedMode(RAMMode::nameUI));
         } else {

@@ -176,14 +176,15 @@ void GUIManager::OnCompleted() {
     BadLogic::pause = true;
     moveToCamera();
     if (TwoPlayerSolo) {
-        if (SoloModeManager* solo = SoloModeManager::Instance.get()) solo->_OnEndGame("2");
+        // The second fighter fell: the first player wins.
+        if (SoloModeManager* solo = SoloModeManager::Instance.get()) solo->_OnEndGame("1");
     } else {
         setShown(endGameScript, true);
         if (EndGameScript* end = endGameScript.get()) end->onWin();
         if (MissionManager* missions = MissionManager::Instance.get()) {
             missions->_setAllMisssion(true, RAMMode::nameMode, RAMMode::nameLevel);
         }
-        if (endMode) unlockNextMode();
+        if (endMode) payLastLevel();
     }
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->SetCamNormal();
     engine().time().setTimeScale(0.0f);
@@ -191,15 +192,42 @@ void GUIManager::OnCompleted() {
     fightEnded = true;
 }
 
-// Winning a mode's last level opens the next mode at its first level (a rating it already
-// has stays) and pays the completion coins, on every such win. After the last mode there is
-// nothing to open, and no key is written for a mode without a name.
-void GUIManager::unlockNextMode() {
-    if (!RAMMode::keyModeNext.empty()) {
-        MarkLevelReachable(RAMMode::keyModeNext, 1);
-        PlayerPrefs::SetInt(StoredKeys::ModeUnlocked(RAMMode::keyModeNext), 1);
-        PlayerPrefs::Save();
+// Stored at the win itself, before the banner and the end screen, so that no way out (the
+// menu button, closing the game) loses what the win opened. A level the scene list does not
+// hold is not opened.
+void GUIManager::OnWinDecided() {
+    if (TwoPlayerSolo || EndlessMode) return;
+    if (endMode) {
+        unlockNextMode();
+        return;
     }
+    int next = RAMMode::levelNumber() + 1;
+    if (!engine().scenes().find(sceneNames::level(RAMMode::nameMode, next))) return;
+    MarkLevelReachable(RAMMode::nameMode, next);
+    continueAt(RAMMode::nameMode, next);
+    PlayerPrefs::Save();
+}
+
+// Winning a mode's last level opens the next mode at its first level (a rating it already
+// has stays). After the last mode there is nothing to open, and no key is written for a mode
+// without a name.
+void GUIManager::unlockNextMode() {
+    if (RAMMode::keyModeNext.empty()) return;
+    MarkLevelReachable(RAMMode::keyModeNext, kFirstLevel);
+    PlayerPrefs::SetInt(StoredKeys::ModeUnlocked(RAMMode::keyModeNext), 1);
+    if (engine().scenes().find(sceneNames::level(RAMMode::keyModeNext, kFirstLevel))) {
+        continueAt(RAMMode::keyModeNext, kFirstLevel);
+    }
+    PlayerPrefs::Save();
+}
+
+void GUIManager::continueAt(const std::string& modeKey, int level) {
+    PlayerPrefs::SetString(StoredKeys::MODE_CONTINUE, modeKey);
+    PlayerPrefs::SetInt(StoredKeys::LEVEL_CONTINUE, level);
+}
+
+// Every win of a mode's last level pays the completion coins, replays included.
+void GUIManager::payLastLevel() {
     CoinManager::coin += kLastLevelCoins;
     CoinManager::UpCoin();
 }
@@ -209,7 +237,8 @@ void GUIManager::OnLose() {
     BadLogic::pause = true;
     moveToCamera();
     if (TwoPlayerSolo) {
-        if (SoloModeManager* solo = SoloModeManager::Instance.get()) solo->_OnEndGame("1");
+        // The first fighter fell: the second player wins.
+        if (SoloModeManager* solo = SoloModeManager::Instance.get()) solo->_OnEndGame("2");
     } else {
         setShown(endGameScript, true);
         if (EndGameScript* end = endGameScript.get()) end->_onLose(EndlessMode);
@@ -230,8 +259,11 @@ engine::Routine GUIManager::showAdmob() {
     GameSdkRellum::Instance(engine()).showInterstitial(kInterstitialNumber);
 }
 
+// The lost banner goes with the end screen; the fighter's revival brings the in-fight
+// controls back once it can be steered again.
 void GUIManager::revivePlayer() {
     setShown(endGameScript, false);
+    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) screen->hideTextWin_Lose();
     fightEnded = false;
     BadLogic::lose = false;
     BadLogic::pause = false;

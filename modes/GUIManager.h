@@ -7,6 +7,8 @@
 // At creation the object's first child moves to the scene root (it stays where it is but no
 // longer follows this object); the end screen, pause panel and mission panel are shown when
 // it is enabled, and the first two close themselves before their first frame.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -66,6 +68,11 @@ public:
     void SkipMission();
     // The end of the countdown: the fight runs.
     void offReady();
+    // The last enemy of a level has fallen, so the fight is won: the way on is stored at once
+    // (the next level made reachable, or after a mode's last level the next mode unlocked at
+    // its first level) and the menu's continue button leads there. Nothing in two-player
+    // and endless scenes.
+    void OnWinDecided();
     // The fight was won (5 real seconds after the last kill).
     void OnCompleted();
     // The player died (5 real seconds after the death).
@@ -90,6 +97,9 @@ private:
     // it stands in front of the camera wherever the fight camera has gone.
     void moveToCamera();
     void unlockNextMode();
+    void payLastLevel();
+    // Stores the level that the continue button starts.
+    void continueAt(const std::string& modeKey, int level);
     // Load the next level or the first level of the next mode and advance the registry;
     // false when the scene list refuses the level.
     bool loadNextLevel();

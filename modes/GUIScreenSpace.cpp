@@ -32,7 +32,7 @@ void GUIScreenSpace::start() {
         setShown(txtCoin, false);
         engine::GameObject* caption = gameObject().findChild("GUIPlay/txtTitle");
         txtTitleTime = caption ? caption->getComponent<engine::Text>() : nullptr;
-        setLabel(txtTitleTime, std::string(matchTexts::KillCaption));
+        setLabel(txtTitleTime, matchTexts::shown(matchTexts::KillCaption));
     }
     if (twoPlayer) setShown(CanvasPlayerSecond, false);
 }
@@ -50,6 +50,10 @@ void GUIScreenSpace::setCoin(int text) { setLabel(txtCoin, std::to_string(text))
 
 void GUIScreenSpace::setTextOnWin_Lose(const std::string& text) {
     if (CountdownReadyEffect* banner = panelWin_Lose.get()) banner->setText(text);
+}
+
+void GUIScreenSpace::hideTextWin_Lose() {
+    if (CountdownReadyEffect* banner = panelWin_Lose.get()) banner->gameObject().setActive(false);
 }
 
 void GUIScreenSpace::setTextOnWin() { setTextOnWin_Lose(matchTexts::shown(matchTexts::Win)); }

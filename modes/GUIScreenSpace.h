@@ -41,6 +41,8 @@ public:
     void setTextTime(int time);
     void setCoin(int text);
     void setTextOnWin_Lose(const std::string& text);
+    // Takes the banner down (a revived player fights on).
+    void hideTextWin_Lose();
     void setTextOnWin();
     void setTextOnLose();
     // The two-player banner naming the winner.

@@ -13,12 +13,12 @@ inline constexpr std::string_view Completed = "Completed!";
 inline constexpr std::string_view LineBreak = "\r\n";
 inline constexpr std::string_view Go = "GO!";
 inline constexpr std::string_view CountdownSteps[] = {"3", "2", "1"};
-// The two-player banner: "Player " + number + " win !".
+// The two-player banner: "Player " + the winner's number + " win !".
 inline constexpr std::string_view BannerPlayer = "Player ";
 inline constexpr std::string_view BannerWins = " win !";
-// The two-player result panel: "player " + number + " win !".
+// The two-player result panel: "player " + the winner's number + " win !".
 inline constexpr std::string_view ResultPlayer = "player ";
-// The caption of the endless kill counter, shown as written.
+// The caption of the endless kill counter.
 inline constexpr std::string_view KillCaption = "击杀 :";
 
 // The text shown for `key` in the current language.

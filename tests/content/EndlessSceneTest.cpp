@@ -127,7 +127,7 @@ TEST_F(Endless, ThePoolIsMadeBeforeTheFightAndNothingIsMadeDuringIt) {
 
 TEST_F(Endless, AKillShowsOnTheCounterASecondLaterAndPaysNothing) {
     openAndFight();
-    EXPECT_EQ(GUIScreenSpace::Instance->txtTitleTime->text(), "击杀 :") << "in every language";
+    EXPECT_EQ(GUIScreenSpace::Instance->txtTitleTime->text(), "Kills") << "the caption from the language table";
     EXPECT_FALSE(shown("txtCoin"));
     int coins = CoinManager::coin;
     killTheEnemy();

@@ -7,6 +7,7 @@
 #include "frame/CoinManager.h"
 #include "frame/RAMMode.h"
 #include "frame/StoredKeys.h"
+#include "modes/EnemiesManager.h"
 #include "tests/modes/MatchFixture.h"
 #include "tests/support/CaseName.h"
 
@@ -25,6 +26,17 @@ struct Level : MatchFixture {
         RAMMode::keyModeNext = "Arena";
         PlayerPrefs::SetInt(StoredKeys::NEVERSHOWAGAIN, 1);
         addLevels({"Classic_3", "Classic_4"});
+    }
+    // The last enemy of the level falls: the roster decides the win, and five real seconds
+    // later the end screen shows.
+    void winByTheRoster() {
+        auto* roster = engine.createObject("Roster")->addComponent<EnemiesManager>();
+        engine.frame();
+        roster->removeEnemy_({});
+        ASSERT_TRUE(BadLogic::win);
+    }
+    void waitForTheEndScreen() {
+        ASSERT_TRUE(runUntil([this] { return shown("EndGamePanel"); }, 6 * 60));
     }
 };
 
@@ -163,13 +175,19 @@ struct NextCase {
 
 class NextLevel : public Level, public ::testing::WithParamInterface<NextCase> {};
 
+// The win itself stores what it opens, before the end screen: the next level's state and the
+// continue keys. The next-level button then keeps the replay rule of what it finds.
 TEST_P(NextLevel, LoadsTheNextLevelAndMakesItReachable) {
     const NextCase& c = GetParam();
     if (c.storedBefore != 0) PlayerPrefs::SetInt("Classic4", c.storedBefore);
     open("Classic_3");
-    BadLogic::win = true;
-    gui().OnCompleted();
-    EXPECT_TRUE(shown("EndGamePanel"));
+    winByTheRoster();
+    EXPECT_FALSE(shown("EndGamePanel"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Classic4"), c.storedAfter);
+    EXPECT_EQ(PlayerPrefs::GetString(StoredKeys::MODE_CONTINUE), "Classic");
+    EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::LEVEL_CONTINUE), 4) << "continue leads on";
+    EXPECT_FALSE(PlayerPrefs::Store().hasUnsavedWrites());
+    waitForTheEndScreen();
     EXPECT_TRUE(shown("titleWin"));
     EXPECT_TRUE(shown("btnNextLevel"));
     gui().click_NextLevel();
@@ -230,10 +248,22 @@ TEST_F(Level, MainMenuButtonLoadsBuildIndexZero) {
     EXPECT_FALSE(PlayerPrefs::HasKey(StoredKeys::ToLevel));
 }
 
+// The registry still names the last level played; a two-player win is no win of it.
+TEST_F(Level, ATwoPlayerWinOpensNoLevel) {
+    options.twoPlayer = true;
+    open("Classic_3");
+    winByTheRoster();
+    EXPECT_FALSE(PlayerPrefs::HasKey("Classic4"));
+    EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::LEVEL_CONTINUE), 3);
+}
+
 TEST_F(Level, ANextLevelMissingFromTheSceneListKeepsTheEndScreen) {
     RAMMode::nameLevel = "4";
     open("Classic_4");
-    gui().OnCompleted();
+    winByTheRoster();
+    EXPECT_FALSE(PlayerPrefs::HasKey("Classic5")) << "the win opens no level the scene list lacks";
+    EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::LEVEL_CONTINUE), 4);
+    waitForTheEndScreen();
     gui().click_NextLevel();
     engine.runFrames(60);
     EXPECT_EQ(sceneName(), "Classic_4");
@@ -266,9 +296,14 @@ TEST_P(LastLevel, UnlocksTheNextModeAndPays) {
     CoinManager::coin = 100;
     open("Classic_15");
     BadLogic::win = true;
-    gui().OnCompleted();
+    gui().OnWinDecided();
     EXPECT_EQ(PlayerPrefs::GetInt("K1"), c.storedAfter);
     EXPECT_EQ(PlayerPrefs::GetInt("Kunlocked"), 1);
+    EXPECT_EQ(PlayerPrefs::GetString(StoredKeys::MODE_CONTINUE), "K");
+    EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::LEVEL_CONTINUE), 1);
+    EXPECT_FALSE(PlayerPrefs::Store().hasUnsavedWrites());
+    EXPECT_EQ(CoinManager::coin, 100) << "paid with the end screen";
+    gui().OnCompleted();
     EXPECT_EQ(CoinManager::coin, 150);
     EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::COIN), 150);
     EXPECT_FALSE(PlayerPrefs::Store().hasUnsavedWrites());

@@ -214,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndingCase{"Won", false, false, false, "WIN!", "titleWin"},
                       EndingCase{"ModeCompleted", false, true, false, "Classic\r\nCompleted!", "titleWin"},
                       EndingCase{"Lost", false, false, true, "LOSE!", "titleLose"},
-                      EndingCase{"SecondPlayerWins", true, false, false, "Player 2 win !", "SoloEndPanel"},
-                      EndingCase{"FirstPlayerWins", true, false, true, "Player 1 win !", "SoloEndPanel"}),
+                      EndingCase{"SecondFighterFallsFirstPlayerWins", true, false, false, "Player 1 win !", "SoloEndPanel"},
+                      EndingCase{"FirstFighterFallsSecondPlayerWins", true, false, true, "Player 2 win !", "SoloEndPanel"}),
     testing_support::CaseName{});
 
 struct RosterCopyCase {
@@ -298,7 +298,7 @@ TEST_F(TwoPlayer, ResultNamesTheWinnerAndRetryCountsDownAgain) {
     releaseFight();
     gui().OnLose();
     EXPECT_TRUE(shown("SoloEndPanel"));
-    EXPECT_EQ(text("txtSoloResult"), "player 1 win !");
+    EXPECT_EQ(text("txtSoloResult"), "player 2 win !") << "the first fighter fell";
     EXPECT_FALSE(shown("EndGamePanel"));
     EXPECT_FALSE(shown("GUIPlay"));
     EXPECT_FALSE(shown("CanvasPlayerSecond"));
@@ -318,7 +318,7 @@ TEST_F(TwoPlayer, ResultNamesTheWinnerAndRetryCountsDownAgain) {
 TEST_F(TwoPlayer, MenuButtonLeavesForTheMenu) {
     open(std::string(sceneNames::TwoPlayer));
     gui().OnCompleted();
-    EXPECT_EQ(text("txtSoloResult"), "player 2 win !");
+    EXPECT_EQ(text("txtSoloResult"), "player 1 win !") << "the second fighter fell";
     SoloModeManager::Instance->click_Menu();
     EXPECT_FALSE(shown("SoloEndPanel"));
     ASSERT_TRUE(runUntil([this] { return sceneName() == sceneNames::MainMenu; }, 30));
