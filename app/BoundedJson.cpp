@@ -76,6 +76,12 @@ private:
 }  // namespace
 
 bool parseBoundedJson(const std::string& text, int maxDepth, json& out, JsonFault& fault) {
+    // The reader takes a NUL byte for the end of the text and would ignore whatever follows.
+    if (std::size_t nul = text.find('\0'); nul != std::string::npos) {
+        fault.message = "not valid JSON: a NUL byte at byte " + std::to_string(nul);
+        fault.where.clear();
+        return false;
+    }
     DepthCheck check(maxDepth);
     if (!json::sax_parse(text, &check)) {
         fault = std::move(check.fault);
