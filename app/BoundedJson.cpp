@@ -1,7 +1,21 @@
 #include "app/BoundedJson.h"
 
+#include <string_view>
+
 namespace {
 using nlohmann::json;
+
+// The reader's message ends with the token read so far ("...; last read: '<token>'"), which can
+// be the whole of a long string: it is cut after kShownToken bytes so the line stays short.
+std::string cutLastRead(std::string text) {
+    constexpr std::string_view kLastRead = "last read: '";
+    constexpr std::size_t kShownToken = 32;
+    std::size_t at = text.rfind(kLastRead);
+    if (at == std::string::npos) return text;
+    std::size_t start = at + kLastRead.size();
+    if (text.size() - start > kShownToken + 1) text = text.substr(0, start + kShownToken) + "...'";
+    return text;
+}
 
 // Reads the text once without building anything, keeping the path to the current value.
 class DepthCheck : public json::json_sax_t {
@@ -27,7 +41,7 @@ public:
         // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." without the tag.
         std::string text = e.what();
         std::size_t tag = text.find("] ");
-        fault.message = "not valid JSON: " + (tag == std::string::npos ? text : text.substr(tag + 2));
+        fault.message = "not valid JSON: " + cutLastRead(tag == std::string::npos ? text : text.substr(tag + 2));
         report();
         return false;
     }

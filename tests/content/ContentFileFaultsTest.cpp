@@ -73,6 +73,15 @@ TEST_P(JsonFiles, ANulByteIsAFaultWhereverItStands) {
     EXPECT_NE(r.fault(inside).find("a NUL byte at byte 1"), std::string::npos) << r.fault(inside);
 }
 
+// The reader's own message names the token it stopped in, which may be a whole long string.
+TEST_P(JsonFiles, ALongTokenInAParseErrorIsCut) {
+    std::string fault = GetParam().fault("[\"" + std::string(100000, 'x') + "\n\"]");
+    EXPECT_EQ(fault.rfind("f.json: ", 0), 0u) << fault.substr(0, 200);
+    EXPECT_NE(fault.find("not valid JSON"), std::string::npos) << fault.substr(0, 200);
+    EXPECT_LT(fault.size(), 300u) << fault.substr(0, 300);
+    EXPECT_EQ(fault.find('\n'), std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(ContentFiles, JsonFiles, ::testing::ValuesIn(kReaders), testing_support::CaseName());
 
 // A value from the file in a fault line: quoted, escaped and cut after 32 bytes.
