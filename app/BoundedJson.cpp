@@ -6,15 +6,21 @@ namespace {
 using nlohmann::json;
 
 // The reader's message ends with the token read so far ("...; last read: '<token>'"), which can
-// be the whole of a long string: it is cut after kShownToken bytes so the line stays short.
-std::string cutLastRead(std::string text) {
+// be the whole of a long string, bytes that are not UTF-8 included: the token is cut after
+// kShownToken bytes and escaped, so the line stays short and readable. The text before it is
+// the reader's own, so the first "last read" is the one.
+std::string cutLastRead(const std::string& text) {
     constexpr std::string_view kLastRead = "last read: '";
     constexpr std::size_t kShownToken = 32;
-    std::size_t at = text.rfind(kLastRead);
+    std::size_t at = text.find(kLastRead);
     if (at == std::string::npos) return text;
     std::size_t start = at + kLastRead.size();
-    if (text.size() - start > kShownToken + 1) text = text.substr(0, start + kShownToken) + "...'";
-    return text;
+    std::string token = text.substr(start);
+    if (!token.empty() && token.back() == '\'') token.pop_back();
+    bool cut = token.size() > kShownToken;
+    if (cut) token.resize(kShownToken);
+    std::string shown = json(token).dump(-1, ' ', false, json::error_handler_t::replace);
+    return text.substr(0, start) + shown.substr(1, shown.size() - 2) + (cut ? "..." : "") + "'";
 }
 
 // Reads the text once without building anything, keeping the path to the current value.

@@ -73,13 +73,21 @@ TEST_P(JsonFiles, ANulByteIsAFaultWhereverItStands) {
     EXPECT_NE(r.fault(inside).find("a NUL byte at byte 1"), std::string::npos) << r.fault(inside);
 }
 
-// The reader's own message names the token it stopped in, which may be a whole long string.
+// The reader's own message names the token it stopped in, which may be a whole long string,
+// hold the words the message uses or bytes that are not UTF-8.
 TEST_P(JsonFiles, ALongTokenInAParseErrorIsCut) {
-    std::string fault = GetParam().fault("[\"" + std::string(100000, 'x') + "\n\"]");
-    EXPECT_EQ(fault.rfind("f.json: ", 0), 0u) << fault.substr(0, 200);
-    EXPECT_NE(fault.find("not valid JSON"), std::string::npos) << fault.substr(0, 200);
-    EXPECT_LT(fault.size(), 300u) << fault.substr(0, 300);
-    EXPECT_EQ(fault.find('\n'), std::string::npos);
+    const std::string tokens[] = {
+        "[\"" + std::string(100000, 'x') + "\n\"]",
+        "[\"last read: '" + std::string(600, 'x') + "last read: '" + std::string(600, 'y') + "\xff\"]",
+    };
+    for (const std::string& text : tokens) {
+        std::string fault = GetParam().fault(text);
+        EXPECT_EQ(fault.rfind("f.json: ", 0), 0u) << fault.substr(0, 200);
+        EXPECT_NE(fault.find("not valid JSON"), std::string::npos) << fault.substr(0, 200);
+        EXPECT_LT(fault.size(), 300u) << fault.substr(0, 300);
+        EXPECT_EQ(fault.find('\n'), std::string::npos);
+        EXPECT_NO_THROW(json(fault).dump()) << "the line is UTF-8";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ContentFiles, JsonFiles, ::testing::ValuesIn(kReaders), testing_support::CaseName());
