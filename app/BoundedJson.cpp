@@ -1,7 +1,27 @@
 #include "app/BoundedJson.h"
 
+#include <string_view>
+
 namespace {
 using nlohmann::json;
+
+// The reader's message ends with the token read so far ("...; last read: '<token>'"), which can
+// be the whole of a long string, bytes that are not UTF-8 included: the token is cut after
+// kShownToken bytes and escaped, so the line stays short and readable. The text before it is
+// the reader's own, so the first "last read" is the one.
+std::string cutLastRead(const std::string& text) {
+    constexpr std::string_view kLastRead = "last read: '";
+    constexpr std::size_t kShownToken = 32;
+    std::size_t at = text.find(kLastRead);
+    if (at == std::string::npos) return text;
+    std::size_t start = at + kLastRead.size();
+    std::string token = text.substr(start);
+    if (!token.empty() && token.back() == '\'') token.pop_back();
+    bool cut = token.size() > kShownToken;
+    if (cut) token.resize(kShownToken);
+    std::string shown = json(token).dump(-1, ' ', false, json::error_handler_t::replace);
+    return text.substr(0, start) + shown.substr(1, shown.size() - 2) + (cut ? "..." : "") + "'";
+}
 
 // Reads the text once without building anything, keeping the path to the current value.
 class DepthCheck : public json::json_sax_t {
@@ -27,7 +47,7 @@ public:
         // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." without the tag.
         std::string text = e.what();
         std::size_t tag = text.find("] ");
-        fault.message = "not valid JSON: " + (tag == std::string::npos ? text : text.substr(tag + 2));
+        fault.message = "not valid JSON: " + cutLastRead(tag == std::string::npos ? text : text.substr(tag + 2));
         report();
         return false;
     }
@@ -76,6 +96,12 @@ private:
 }  // namespace
 
 bool parseBoundedJson(const std::string& text, int maxDepth, json& out, JsonFault& fault) {
+    // The reader takes a NUL byte for the end of the text and would ignore whatever follows.
+    if (std::size_t nul = text.find('\0'); nul != std::string::npos) {
+        fault.message = "not valid JSON: a NUL byte at byte " + std::to_string(nul);
+        fault.where.clear();
+        return false;
+    }
     DepthCheck check(maxDepth);
     if (!json::sax_parse(text, &check)) {
         fault = std::move(check.fault);

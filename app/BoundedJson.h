@@ -21,5 +21,6 @@ struct JsonFault {
     std::vector<JsonStep> where;  // empty when outside every array and object
 };
 
-// Fills `out` and returns true, or returns false with `fault` set.
+// Fills `out` and returns true, or returns false with `fault` set. A NUL byte anywhere in the
+// text is a fault.
 bool parseBoundedJson(const std::string& text, int maxDepth, nlohmann::json& out, JsonFault& fault);

@@ -7,6 +7,12 @@ using nlohmann::json;
 namespace {
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+// A key from the file inside a field's path: escaped and cut as quote() does, without quotes.
+std::string shownKey(std::string_view key) {
+    std::string shown = JsonFields::quote(key);
+    return shown.substr(1, shown.size() - 2);
+}
+
 std::string showRange(double min, double max) {
     return "from " + JsonFields::show(min) + " to " + JsonFields::show(max);
 }
@@ -17,6 +23,14 @@ std::string JsonFields::show(double value) {
     s.erase(s.find_last_not_of('0') + 1);
     if (!s.empty() && s.back() == '.') s.pop_back();
     return s;
+}
+
+std::string JsonFields::quote(std::string_view text) {
+    bool cut = text.size() > kShownBytes;
+    json shown = std::string(cut ? text.substr(0, kShownBytes) : text);
+    std::string out = shown.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (cut) out.insert(out.size() - 1, "...");
+    return out;
 }
 
 bool JsonFields::fail(std::string_view field, std::string_view why) {
@@ -35,6 +49,10 @@ std::string JsonFields::path(std::string_view field, std::size_t index) {
 }
 
 std::optional<json> JsonFields::parse(std::string_view text) {
+    if (std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        fail("", "is not valid JSON: a NUL byte at byte " + std::to_string(nul));
+        return std::nullopt;
+    }
     json document = json::parse(text, nullptr, false);
     if (document.is_discarded()) {
         fail("", "is not valid JSON");
@@ -52,7 +70,7 @@ bool JsonFields::object(const json& value, std::string_view field, std::initiali
         if (listed) continue;
         std::string names;
         for (std::string_view name : known) names += (names.empty() ? "" : ", ") + quoted(name);
-        return fail(path(field, key), "is not a known key (known here: " + names + ")");
+        return fail(path(field, shownKey(key)), "is not a known key (known here: " + names + ")");
     }
     return true;
 }

@@ -21,7 +21,8 @@ public:
     // Keeps `why` as the fault of `field` unless one is kept already; returns false.
     bool fail(std::string_view field, std::string_view why);
 
-    // The document, or a fault naming the place where the text stops being JSON.
+    // The document, or a fault naming the place where the text stops being JSON. A NUL byte
+    // anywhere is a fault: the reader would otherwise stop there and ignore the rest.
     std::optional<nlohmann::json> parse(std::string_view text);
     // `value` (found at `field`) is an object whose keys are all in `known`.
     bool object(const nlohmann::json& value, std::string_view field, std::initializer_list<std::string_view> known);
@@ -43,6 +44,10 @@ public:
     static std::string path(std::string_view field, std::size_t index);
     // A number as the fault lines show it: 2.5, 8, 0.1.
     static std::string show(double value);
+    // A text from the file as a fault line shows it: quoted, escaped so the line stays one
+    // line, and cut after kShownBytes bytes ("...") so a long value cannot flood the log.
+    static std::string quote(std::string_view text);
+    static constexpr std::size_t kShownBytes = 32;
 
 private:
     // The member `key` of `parent`, or a fault when it is missing.

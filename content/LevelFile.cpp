@@ -38,8 +38,8 @@ bool readArena(JsonFields& f, const json& root, ArenaSize& arena) {
     } else if (*look == "foundry") {
         arena.look = ArenaLook::Foundry;
     } else {
-        return f.fail(JsonFields::path("arena", "look"),
-                      "is not an arena look: \"" + *look + "\" (known: \"split\", \"dojo\", \"foundry\")");
+        return f.fail(JsonFields::path("arena", "look"), "is not an arena look: " + JsonFields::quote(*look) +
+                                                             " (known: \"split\", \"dojo\", \"foundry\")");
     }
     return true;
 }
@@ -70,8 +70,8 @@ std::optional<std::string> readWeaponName(JsonFields& f, const json& parent, std
     auto name = f.text(parent, field, key);
     if (!name) return std::nullopt;
     if (!isWeaponTemplate(*name)) {
-        f.fail(JsonFields::path(field, key), "is not a weapon template: \"" + *name + "\" (known: " +
-                                                 quotedList(weaponTemplateNames()) + ")");
+        f.fail(JsonFields::path(field, key), "is not a weapon template: " + JsonFields::quote(*name) +
+                                                 " (known: " + quotedList(weaponTemplateNames()) + ")");
         return std::nullopt;
     }
     return name;
@@ -88,12 +88,16 @@ bool readPlayer(JsonFields& f, const json& root, LevelFile& level) {
     return true;
 }
 
-// The enemy variant at `field`; a fault naming the known ones for any other name.
+// The enemy variant at `field`; a fault naming the known ones for any other name. The list
+// is searched here rather than through enemyVariant(), which logs a line of its own.
 bool checkVariant(JsonFields& f, std::string_view field, const std::string& name) {
-    if (enemyVariant(name)) return true;
     std::vector<std::string> known;
-    for (const EnemyVariant& v : enemyVariants()) known.push_back(v.name);
-    return f.fail(field, "is not an enemy variant: \"" + name + "\" (known: " + quotedList(known) + ")");
+    for (const EnemyVariant& v : enemyVariants()) {
+        if (v.name == name) return true;
+        known.push_back(v.name);
+    }
+    return f.fail(field,
+                  "is not an enemy variant: " + JsonFields::quote(name) + " (known: " + quotedList(known) + ")");
 }
 
 bool readEnemies(JsonFields& f, const json& root, LevelFile& level) {
@@ -240,7 +244,8 @@ bool readMissions(JsonFields& f, const json& root, LevelMissions& missions) {
     if (!kind) return false;
     bool health = *kind == "health";
     if (!health && *kind != "time") {
-        return f.fail("missions.kind", "is not a mission kind: \"" + *kind + "\" (known: \"health\", \"time\")");
+        return f.fail("missions.kind",
+                      "is not a mission kind: " + JsonFields::quote(*kind) + " (known: \"health\", \"time\")");
     }
     missions.missC = health ? MISSION::HEALTH_LEFT : MISSION::COMPLETE_IN;
     std::string_view own = health ? "healthLeft" : "seconds";
@@ -304,9 +309,10 @@ std::optional<LevelFile> loadLevelFile(std::string_view sceneName, std::string& 
         error = file + ": not a level name (it must name a file inside the levels folder)";
         return std::nullopt;
     }
-    std::optional<std::string> text = engine::Resources::loadText(name, ".json");
+    std::string why;
+    std::optional<std::string> text = engine::Resources::loadText(name, ".json", why);
     if (!text) {
-        error = file + ": the level file is missing or cannot be read";
+        error = file + ": the level file " + (why.empty() ? "is missing or cannot be read" : why);
         return std::nullopt;
     }
     return parseLevelFile(file, *text, error);

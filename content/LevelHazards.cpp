@@ -19,7 +19,8 @@ bool readKind(JsonFields& f, const json& entry, const std::string& field) {
     auto kind = f.text(entry, field, "kind");
     if (!kind) return false;
     if (*kind == "spikes") return true;
-    return f.fail(JsonFields::path(field, "kind"), "is not a hazard kind: \"" + *kind + "\" (known: \"spikes\")");
+    return f.fail(JsonFields::path(field, "kind"),
+                  "is not a hazard kind: " + JsonFields::quote(*kind) + " (known: \"spikes\")");
 }
 
 bool readSize(JsonFields& f, const json& entry, const std::string& field, engine::Vec2& size) {

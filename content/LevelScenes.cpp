@@ -7,6 +7,7 @@
 #include "content/EnemyVariants.h"
 #include "content/FightStage.h"
 #include "content/HeldWeapon.h"
+#include "content/JsonFields.h"
 #include "content/LevelFault.h"
 #include "content/LevelFile.h"
 #include "content/LevelStart.h"
@@ -59,14 +60,19 @@ std::vector<std::string> inPlayOrder(std::vector<std::string> names) {
     return names;
 }
 
+// Every level of every mode has its file. The first mode found short is one fault line naming
+// the mode list, the mode's "maxLevel" and the first level file it lacks.
 void checkModeLevels(engine::Engine& engine) {
     for (const MODEINFO& info : RAMMode::MODEINFOS) {
         for (int level = 1; level <= info.maxLevel; ++level) {
             std::string scene = sceneNames::level(info.keyMode, level);
             if (engine.scenes().find(scene)) continue;
-            fault((engine::Resources::root() / (levelResourceName(scene) + ".json")).string() +
-                  ": the level file is missing (mode \"" + info.keyMode + "\" has " + std::to_string(info.maxLevel) +
-                  " levels)");
+            std::string field = JsonFields::path(JsonFields::path("modes", static_cast<std::size_t>(info.indexMode)),
+                                                 "maxLevel");
+            fault((engine::Resources::root() / (std::string(kModeListResource) + ".json")).string() + ": \"" + field +
+                  "\": is " + std::to_string(info.maxLevel) + ", but the level file " + levelResourceName(scene) +
+                  ".json is missing");
+            return;
         }
     }
 }

@@ -65,7 +65,7 @@ std::optional<std::vector<MODEINFO>> parseModeList(std::string_view file, std::s
         if (!info) break;
         for (const MODEINFO& earlier : modes) {
             if (earlier.keyMode != info->keyMode) continue;
-            f.fail(JsonFields::path(field, "keyMode"), "repeats \"" + info->keyMode + "\"");
+            f.fail(JsonFields::path(field, "keyMode"), "repeats " + JsonFields::quote(info->keyMode));
         }
         modes.push_back(*info);
     }
@@ -79,9 +79,10 @@ std::optional<std::vector<MODEINFO>> parseModeList(std::string_view file, std::s
 
 std::optional<std::vector<MODEINFO>> loadModeList(std::string& error) {
     std::string file = (engine::Resources::root() / (std::string(kModeListResource) + ".json")).string();
-    std::optional<std::string> text = engine::Resources::loadText(kModeListResource, ".json");
+    std::string why;
+    std::optional<std::string> text = engine::Resources::loadText(kModeListResource, ".json", why);
     if (!text) {
-        error = file + ": the mode list is missing or cannot be read";
+        error = file + ": the mode list " + (why.empty() ? "is missing or cannot be read" : why);
         return std::nullopt;
     }
     return parseModeList(file, *text, error);

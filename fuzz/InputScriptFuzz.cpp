@@ -1,5 +1,5 @@
 // libFuzzer entry for the headless runner's input file: any bytes must give either events that
-// hold only checked values or one error line naming the source, never a crash.
+// hold only checked values or one short error line naming the source, never a crash.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     if (!script.parse(std::string(reinterpret_cast<const char*>(data), size), "fuzz.json", screen, error)) {
         require(error.rfind("fuzz.json: ", 0) == 0 && error.find('\n') == std::string::npos);
+        require(error.size() <= 512);
         return 0;
     }
     for (const InputEvent& e : script.events()) {

@@ -5,7 +5,15 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "settings/Languages.h"
-#include "settings/LocalizationLine.h"
+#include "settings/LocalizationText.h"
+
+namespace {
+// A key from the file as a warning shows it: cut so a long one cannot flood the log.
+std::string shownKey(const std::string& key) {
+    constexpr std::size_t kShown = 32;
+    return key.size() > kShown ? key.substr(0, kShown) + "..." : key;
+}
+}  // namespace
 
 void Localization1::setLanguage(std::string name) {
     currentLanguage = std::move(name);
@@ -19,24 +27,15 @@ void Localization1::LoadLocalization() {
     engine::Log::info("LoadLocalization Load");
     if (localizationLoaded) return;
     dictionary.clear();
-    std::optional<std::string> text = engine::Resources::loadText(filePath + currentLanguage, kExtension);
+    std::string why;
+    std::optional<std::string> text = engine::Resources::loadText(filePath + currentLanguage, kExtension, why);
     if (!text) {
-        engine::Log::warning("[Localization] Localization not found: " + filePath + currentLanguage);
+        engine::Log::warning("[Localization] Localization not found: " + filePath + currentLanguage +
+                             (why.empty() ? "" : " (the file " + why + ")"));
         return;
     }
-    std::string_view rest(*text);
-    while (true) {
-        std::size_t end = rest.find('\n');
-        if (std::optional<LocalizationEntry> entry = parseLocalizationLine(rest.substr(0, end))) {
-            if (dictionary.contains(entry->key)) {
-                engine::Log::warning("[Localization] Identical keys (" + entry->key +
-                                     ") found while loading localization");
-            } else {
-                dictionary.set(std::move(entry->key), std::move(entry->value));
-            }
-        }
-        if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + 1);
+    for (const std::string& key : readLocalizationText(*text, dictionary)) {
+        engine::Log::warning("[Localization] Identical keys (" + shownKey(key) + ") found while loading localization");
     }
     localizationLoaded = true;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -44,12 +43,42 @@ std::optional<std::string> Resources::loadText(std::string_view name, std::strin
                    "\": it must be a relative path inside the resource folder");
         return std::nullopt;
     }
+    std::string why;
+    std::optional<std::string> text = loadText(name, extension, why);
+    if (!why.empty()) {
+        Log::error("Resources: " + (root() / (std::string(name) + std::string(extension))).string() + " " + why);
+    }
+    return text;
+}
+
+std::optional<std::string> Resources::loadText(std::string_view name, std::string_view extension, std::string& why) {
+    why.clear();
+    if (!validName(name)) return std::nullopt;
     std::filesystem::path path = root() / (std::string(name) + std::string(extension));
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return std::nullopt;
+    std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) {
+        why = "could not be read: it is not a plain file";
+        return std::nullopt;
+    }
+    if (size > kMaxTextBytes) {
+        why = "is " + std::to_string(size) + " bytes, more than the " + std::to_string(kMaxTextBytes) +
+              " a resource may hold";
+        return std::nullopt;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // One byte more than the size found, so a file that grew since is seen to be larger.
+    std::string text(static_cast<std::size_t>(size) + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (file.bad()) {
-        Log::error("Resources: could not read " + path.string());
+        why = "could not be read";
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (text.size() > size) {
+        why = "grew while it was read";
         return std::nullopt;
     }
     return text;

@@ -1,13 +1,18 @@
 #include "engine/platform/WebConnectivityCheck.h"
 
+#include <arpa/inet.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -98,23 +103,70 @@ bool askStatus(int fd, const HttpAddress& target, const Asking& asking) {
     return status && *status < 400;
 }
 
-// Runs on the request's own thread: touches nothing but its arguments and the socket. The
-// host's name is looked up without a timeout of its own (the system resolver's applies).
-bool serverAnswers(const HttpAddress& target, const Asking& asking) {
+}  // namespace
+
+// What the check and its worker's thread share; the thread keeps it alive after the check goes.
+struct WebConnectivityCheck::Worker {
+    HttpAddress target;
+    std::chrono::milliseconds timeout;
+    HostLookup lookup;
+    std::atomic<bool> stopping{false};
+    std::mutex mutex;
+    std::condition_variable wake;
+    // Guarded by `mutex`: the result the next request answers, the one the running request
+    // answers, and whether that request is inside the host lookup.
+    std::shared_ptr<ConnectivityResult> next;
+    std::shared_ptr<ConnectivityResult> asking;
+    bool resolving = false;
+};
+
+namespace {
+
+using Worker = WebConnectivityCheck::Worker;
+
+// Runs on the worker's thread: touches nothing but the worker and the socket. The host's name
+// is looked up without a timeout of its own (the system resolver's applies).
+bool serverAnswers(Worker& worker) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (::getaddrinfo(target.host.c_str(), target.port.c_str(), &hints, &found) != 0) return false;
+    {
+        std::lock_guard lock(worker.mutex);
+        if (worker.stopping) return false;
+        worker.resolving = true;
+    }
+    int failed = worker.lookup(worker.target.host.c_str(), worker.target.port.c_str(), &hints, &found);
+    {
+        std::lock_guard lock(worker.mutex);
+        worker.resolving = false;
+    }
+    if (failed != 0) return false;
+    Asking asking{worker.timeout, worker.stopping};
     bool answered = false;
     for (addrinfo* a = found; a && !answered; a = a->ai_next) {
         Socket socket(::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol));
         if (socket.fd() < 0 || !connectWithin(socket.fd(), *a, asking)) continue;
-        answered = askStatus(socket.fd(), target, asking);
+        answered = askStatus(socket.fd(), worker.target, asking);
         break;  // a server reached that gave no good answer is an answer too
     }
     ::freeaddrinfo(found);
     return answered;
+}
+
+// The worker's thread: one request at a time until the check goes.
+void serve(std::shared_ptr<Worker> worker) {
+    std::unique_lock lock(worker->mutex);
+    while (true) {
+        worker->wake.wait(lock, [&] { return worker->stopping || worker->next; });
+        if (worker->stopping) return;
+        worker->asking = std::exchange(worker->next, nullptr);
+        lock.unlock();
+        bool online = serverAnswers(*worker);
+        lock.lock();
+        worker->asking->finish(online);
+        worker->asking.reset();
+    }
 }
 
 bool isDigits(std::string_view text) {
@@ -125,42 +177,83 @@ bool isDigits(std::string_view text) {
     return true;
 }
 
+constexpr std::size_t kMaxHostName = 253;
+
+// A name or an IPv4 address: letters, digits, '-' and '.', as the resolver takes them.
+bool isHostName(std::string_view host) {
+    if (host.size() > kMaxHostName) return false;
+    return std::all_of(host.begin(), host.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    });
+}
+
+bool isIpv6(std::string_view host) {
+    in6_addr parsed{};
+    if (host.empty() || host.size() >= INET6_ADDRSTRLEN) return false;
+    return ::inet_pton(AF_INET6, std::string(host).c_str(), &parsed) == 1;
+}
+
+bool isPort(std::string_view port) {
+    int number = 0;
+    if (!isDigits(port) || port.size() > 5) return false;
+    std::from_chars(port.data(), port.data() + port.size(), number);
+    return number >= 1 && number <= 65535;
+}
+
 }  // namespace
 
 std::optional<HttpAddress> parseHttpAddress(std::string_view address, std::string& error) {
-    if (!address.starts_with(kScheme)) {
-        error = "only plain \"http://\" addresses can be checked";
+    auto refuse = [&error](std::string why) {
+        error = std::move(why);
         return std::nullopt;
-    }
+    };
+    if (!address.starts_with(kScheme)) return refuse("only plain \"http://\" addresses can be checked");
     std::string_view rest = address.substr(kScheme.size());
     std::size_t slash = rest.find('/');
     std::string_view authority = rest.substr(0, slash);
     HttpAddress out;
     if (slash != std::string_view::npos) out.path = std::string(rest.substr(slash));
-    std::size_t colon = authority.rfind(':');
-    if (colon != std::string_view::npos && authority.find(']', colon) == std::string_view::npos) {
-        std::string_view port = authority.substr(colon + 1);
-        if (!isDigits(port) || port.size() > 5) {
-            error = "the port must be a number";
-            return std::nullopt;
+    if (authority.find('@') != std::string_view::npos) {
+        return refuse("the address may not hold a user name or password (\"user@\"): the check sends none");
+    }
+    std::string_view host = authority;
+    std::string_view port;
+    bool hasPort = false;
+    if (authority.starts_with('[')) {
+        std::size_t close = authority.find(']');
+        if (close == std::string_view::npos) return refuse("the host's \"[\" has no \"]\"");
+        host = authority.substr(1, close - 1);
+        std::string_view after = authority.substr(close + 1);
+        if (!after.empty() && !after.starts_with(':')) return refuse("only a port may follow the host's \"]\"");
+        if (!after.empty()) {
+            hasPort = true;
+            port = after.substr(1);
         }
+        if (!isIpv6(host)) return refuse("the host in brackets must be an IPv6 address");
+    } else {
+        std::size_t colon = authority.rfind(':');
+        if (colon != std::string_view::npos) {
+            hasPort = true;
+            port = authority.substr(colon + 1);
+            host = authority.substr(0, colon);
+        }
+        if (host.empty()) return refuse("the address names no host");
+        if (!isHostName(host)) {
+            return refuse("the host may hold only letters, digits, \"-\" and \".\" (an IPv6 address goes in "
+                          "brackets), up to " +
+                          std::to_string(kMaxHostName) + " characters");
+        }
+    }
+    if (hasPort) {
+        if (!isPort(port)) return refuse("the port must be a number from 1 to 65535");
         out.port = std::string(port);
-        authority = authority.substr(0, colon);
-    }
-    if (authority.size() > 2 && authority.front() == '[' && authority.back() == ']') {
-        authority = authority.substr(1, authority.size() - 2);
-    }
-    if (authority.empty()) {
-        error = "the address names no host";
-        return std::nullopt;
     }
     for (char c : out.path) {
-        if (static_cast<unsigned char>(c) <= ' ') {
-            error = "the path may not hold blanks or control characters";
-            return std::nullopt;
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F) {
+            return refuse("the path may not hold blanks or control characters");
         }
     }
-    out.host = std::string(authority);
+    out.host = std::string(host);
     return out;
 }
 
@@ -176,40 +269,61 @@ std::optional<int> parseHttpStatus(std::string_view line) {
     return status;
 }
 
-WebConnectivityCheck::WebConnectivityCheck(std::string address, std::chrono::milliseconds timeout)
-    : address_(std::move(address)), timeout_(timeout) {
+WebConnectivityCheck::WebConnectivityCheck(std::string address, std::chrono::milliseconds timeout,
+                                           HostLookup lookup)
+    : address_(std::move(address)) {
     if (address_.empty()) return;
     std::string error;
     target_ = parseHttpAddress(address_, error);
     if (!target_) {
         Log::warning("The connectivity check address '" + address_ + "' cannot be used: " + error +
                      "; the device counts as offline.");
+        return;
     }
+    worker_ = std::make_shared<Worker>();
+    worker_->target = *target_;
+    worker_->timeout = timeout;
+    worker_->lookup = lookup ? std::move(lookup) : HostLookup(::getaddrinfo);
 }
 
 WebConnectivityCheck::~WebConnectivityCheck() {
-    stopping_->store(true);
-    for (Request& request : requests_) request.thread.join();
+    if (!thread_.joinable()) return;
+    bool resolving = false;
+    std::shared_ptr<ConnectivityResult> asking;
+    std::shared_ptr<ConnectivityResult> next;
+    {
+        std::lock_guard lock(worker_->mutex);
+        worker_->stopping = true;
+        resolving = worker_->resolving;
+        asking = worker_->asking;
+        next = std::exchange(worker_->next, nullptr);
+    }
+    worker_->wake.notify_all();
+    // Any other step gives up within a poll slice; a lookup does not, so quitting does not wait
+    // for one.
+    if (resolving) {
+        thread_.detach();
+    } else {
+        thread_.join();
+    }
+    if (asking) asking->finish(false);
+    if (next) next->finish(false);
 }
 
 std::shared_ptr<const ConnectivityResult> WebConnectivityCheck::begin() {
-    auto result = std::make_shared<ConnectivityResult>();
-    if (address_.empty() || !target_) {
+    if (!worker_) {
+        auto result = std::make_shared<ConnectivityResult>();
         result->finish(address_.empty());
         return result;
     }
-    // Requests that have answered are let go here, so the list stays short.
-    std::erase_if(requests_, [](Request& request) {
-        if (!request.result->done()) return false;
-        request.thread.join();
-        return true;
-    });
-    HttpAddress target = *target_;
-    std::chrono::milliseconds timeout = timeout_;
-    std::thread thread([target, timeout, result, stopping = stopping_] {
-        result->finish(serverAnswers(target, Asking{timeout, *stopping}));
-    });
-    requests_.push_back({std::move(thread), result});
+    if (!thread_.joinable()) thread_ = std::thread(serve, worker_);
+    std::shared_ptr<ConnectivityResult> result;
+    {
+        std::lock_guard lock(worker_->mutex);
+        if (!worker_->next) worker_->next = std::make_shared<ConnectivityResult>();
+        result = worker_->next;
+    }
+    worker_->wake.notify_one();
     return result;
 }
 

@@ -133,6 +133,7 @@ TEST_P(AddressOption, TakesPlainHttpOrNothing) {
     } else {
         EXPECT_GT(code, 0);
         EXPECT_TRUE(engine::Log::contains("--check-address"));
+        EXPECT_FALSE(options.checkAddress) << "a refused address is not stored";
     }
 }
 
@@ -140,7 +141,12 @@ INSTANTIATE_TEST_SUITE_P(LeaderboardRun, AddressOption,
                          ::testing::Values(AddressOptionCase{"Http", "http://example.org:8080/ping", true},
                                            AddressOptionCase{"Empty", "", true},
                                            AddressOptionCase{"Https", "https://example.org/", false},
-                                           AddressOptionCase{"NoHost", "http://", false}),
+                                           AddressOptionCase{"NoHost", "http://", false},
+                                           AddressOptionCase{"EmptyBrackets", "http://[]/", false},
+                                           AddressOptionCase{"BlankInHost", "http://exa mple.org/", false},
+                                           AddressOptionCase{"PortZero", "http://example.org:0/", false},
+                                           AddressOptionCase{"PortAboveTheRange", "http://example.org:99999/", false},
+                                           AddressOptionCase{"UserAndPassword", "http://u:p@127.0.0.1/", false}),
                          testing_support::CaseName{});
 
 }  // namespace

@@ -250,15 +250,43 @@ TEST_F(LevelScenes, ABrokenLevelGoesBackToTheMenuWithoutAStoredWrite) {
     EXPECT_FALSE(store.store().hasUnsavedWrites());
 }
 
-TEST_F(LevelScenes, AModeLevelWithoutItsFileIsAFault) {
+// However many level files a mode lacks, the fault is one line naming the mode list's field.
+TEST_F(LevelScenes, AModeLevelWithoutItsFileIsOneFaultOfTheModeList) {
     CopiedLevels levels;
-    std::filesystem::remove(levels.file("Classic_4"));
+    for (const char* name : {"Classic_4", "Classic_5", "Classic_15"}) std::filesystem::remove(levels.file(name));
+    engine::Log::clear();
     registerScenes(engine);
     EXPECT_EQ(engine.scenes().find("Classic_4"), nullptr);
     auto fault = LevelFault::take();
     ASSERT_TRUE(fault);
-    EXPECT_EQ(*fault,
-              levels.file("Classic_4").string() + ": the level file is missing (mode \"Classic\" has 15 levels)");
+    EXPECT_EQ(*fault, levels.file("modes").string() +
+                          ": \"modes[0].maxLevel\": is 15, but the level file levels/Classic_4.json is missing");
+    std::vector<std::string> errors;
+    for (const engine::LogLine& line : engine::Log::lines()) {
+        if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+    }
+    EXPECT_EQ(errors, std::vector<std::string>{*fault});
+}
+
+// A level naming an unknown enemy variant is one error line, naming the file and the field.
+TEST_F(LevelScenes, AnUnknownVariantIsOneLineNamingTheFile) {
+    CopiedLevels levels;
+    levels.write("Classic_2", R"({"arena": {"halfWidth": 18, "halfHeight": 10},
+      "player": {"position": [0, -7.5], "health": 25}, "enemies": [{"variant": "giant", "position": [-12, -7.5]}],
+      "camera": {"ortgSizeNormal": 11, "ortgSizeMin": 9.5, "ortgSizeMax": 11, "timeScale": 1, "smooth": 0,
+                 "speedZoomOut": 0, "lookedPlayer": true, "stopcam": false}, "endMode": false})");
+    registerScenes(engine);
+    engine::Log::clear();
+    ASSERT_TRUE(engine.loadSceneNow("Classic_2"));
+    std::vector<std::string> errors;
+    for (const engine::LogLine& line : engine::Log::lines()) {
+        if (line.level == engine::LogLevel::Error) errors.push_back(line.text);
+    }
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_EQ(errors[0].rfind(levels.file("Classic_2").string() +
+                                  ": \"enemies[0].variant\": is not an enemy variant: \"giant\"", 0),
+              0u)
+        << errors[0];
 }
 
 struct LevelRuns : ::testing::Test {

@@ -3,15 +3,20 @@
 // so frames go on while the server holds its answer, and how addresses and status lines read.
 #include <gtest/gtest.h>
 
+#include <netdb.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -206,6 +211,7 @@ struct AddressCase {
     const char* name;
     const char* text;
     std::optional<engine::HttpAddress> address;
+    const char* reason = "";  // a refused address: what the error says
 };
 
 struct Addresses : ::testing::TestWithParam<AddressCase> {};
@@ -216,7 +222,7 @@ TEST_P(Addresses, ReadAsPlainHttp) {
     std::optional<engine::HttpAddress> got = engine::parseHttpAddress(c.text, error);
     ASSERT_EQ(got.has_value(), c.address.has_value()) << error;
     if (!got) {
-        EXPECT_FALSE(error.empty());
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         return;
     }
     EXPECT_EQ(got->host, c.address->host);
@@ -224,19 +230,123 @@ TEST_P(Addresses, ReadAsPlainHttp) {
     EXPECT_EQ(got->path, c.address->path);
 }
 
+constexpr const char* kBadPort = "the port must be a number from 1 to 65535";
+constexpr const char* kBadHost = "the host may hold only letters, digits";
+
 INSTANTIATE_TEST_SUITE_P(
     WebConnectivityCheck, Addresses,
-    ::testing::Values(AddressCase{"HostOnly", "http://example.org", engine::HttpAddress{"example.org", "80", "/"}},
-                      AddressCase{"PortAndPath", "http://10.0.0.2:8080/ping?x=1",
-                                  engine::HttpAddress{"10.0.0.2", "8080", "/ping?x=1"}},
-                      AddressCase{"Ipv6", "http://[::1]:81/", engine::HttpAddress{"::1", "81", "/"}},
-                      AddressCase{"Ipv6WithoutPort", "http://[::1]/", engine::HttpAddress{"::1", "80", "/"}},
-                      AddressCase{"Https", "https://example.org/", std::nullopt},
-                      AddressCase{"NoScheme", "example.org", std::nullopt},
-                      AddressCase{"NoHost", "http:///path", std::nullopt},
-                      AddressCase{"BadPort", "http://example.org:80a/", std::nullopt},
-                      AddressCase{"BlankInPath", "http://example.org/a b", std::nullopt}),
+    ::testing::Values(
+        AddressCase{"HostOnly", "http://example.org", engine::HttpAddress{"example.org", "80", "/"}},
+        AddressCase{"PortAndPath", "http://10.0.0.2:8080/ping?x=1", engine::HttpAddress{"10.0.0.2", "8080", "/ping?x=1"}},
+        AddressCase{"Ipv6", "http://[::1]:81/", engine::HttpAddress{"::1", "81", "/"}},
+        AddressCase{"Ipv6WithoutPort", "http://[::1]/", engine::HttpAddress{"::1", "80", "/"}},
+        AddressCase{"HighestPort", "http://a-b.example.org.:65535/", engine::HttpAddress{"a-b.example.org.", "65535", "/"}},
+        AddressCase{"Https", "https://example.org/", std::nullopt, "only plain \"http://\""},
+        AddressCase{"NoScheme", "example.org", std::nullopt, "only plain \"http://\""},
+        AddressCase{"NoHost", "http:///path", std::nullopt, "names no host"},
+        AddressCase{"OnlyAPort", "http://:80/", std::nullopt, "names no host"},
+        AddressCase{"EmptyBrackets", "http://[]/", std::nullopt, "the host in brackets must be an IPv6 address"},
+        AddressCase{"NameInBrackets", "http://[example.org]/", std::nullopt, "must be an IPv6 address"},
+        AddressCase{"UnclosedBracket", "http://[::1/", std::nullopt, "has no \"]\""},
+        AddressCase{"JunkAfterBracket", "http://[::1]x/", std::nullopt, "only a port may follow"},
+        AddressCase{"BlankInHost", "http://exa mple.org/", std::nullopt, kBadHost},
+        AddressCase{"Ipv6WithoutBrackets", "http://::1/", std::nullopt, kBadHost},
+        AddressCase{"UserAndPassword", "http://u:p@127.0.0.1/", std::nullopt, "user name or password"},
+        AddressCase{"User", "http://u@127.0.0.1:80/", std::nullopt, "user name or password"},
+        AddressCase{"BadPort", "http://example.org:80a/", std::nullopt, kBadPort},
+        AddressCase{"EmptyPort", "http://example.org:/", std::nullopt, kBadPort},
+        AddressCase{"PortZero", "http://example.org:0/", std::nullopt, kBadPort},
+        AddressCase{"PortAboveTheRange", "http://example.org:99999/", std::nullopt, kBadPort},
+        AddressCase{"PortJustAbove", "http://[::1]:65536/", std::nullopt, kBadPort},
+        AddressCase{"BlankInPath", "http://example.org/a b", std::nullopt, "the path may not hold blanks"}),
     testing_support::CaseName{});
+
+// A stored address the check cannot ask, whatever its scheme, counts as offline at once, with
+// one warning naming it and why.
+TEST(WebConnectivityCheck, AStoredAddressItCannotAskIsOfflineAndSaidSo) {
+    testing_support::QuietLog quiet;
+    const std::pair<const char*, const char*> stored[] = {
+        {"https://example.org/", "only plain"}, {"ftp://example.org/", "only plain"},
+        {"HTTP://example.org/", "only plain"},  {"http://[]/", "IPv6"},
+        {"http://exa mple.org/", "the host"},   {"http://example.org:0/", "the port"},
+        {"http://u:p@127.0.0.1/", "user name"},
+    };
+    for (const auto& [address, reason] : stored) {
+        engine::Log::clear();
+        WebConnectivityCheck check(address);
+        auto result = check.begin();
+        EXPECT_TRUE(result->done() && !result->online()) << address;
+        ASSERT_EQ(engine::Log::lines().size(), 1u) << address;
+        const engine::LogLine& line = engine::Log::lines()[0];
+        EXPECT_EQ(line.level, engine::LogLevel::Warning);
+        EXPECT_EQ(line.text.rfind("The connectivity check address '" + std::string(address) + "' cannot be used: ", 0), 0u)
+            << line.text;
+        EXPECT_NE(line.text.find(reason), std::string::npos) << line.text;
+        EXPECT_TRUE(line.text.ends_with("the device counts as offline.")) << line.text;
+    }
+}
+
+// The threads of this process.
+std::size_t threadCount() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++count;
+    return count;
+}
+
+// However often a check begins while the server holds its answer, one worker asks, and the
+// checks begun meanwhile share the one request that follows.
+TEST(WebConnectivityCheck, OneWorkerAsksForEveryCheck) {
+    LoopbackServer server("HTTP/1.1 204 No Content\r\n\r\n");
+    WebConnectivityCheck check(server.address(), 300ms);
+    std::size_t before = threadCount();
+    auto first = check.begin();
+    server.request();  // the first request has reached the server, which holds it
+    std::vector<std::shared_ptr<const ConnectivityResult>> later;
+    for (int i = 0; i < 50; ++i) later.push_back(check.begin());
+    EXPECT_LE(threadCount(), before + 1);
+    for (const auto& result : later) EXPECT_EQ(result, later.front()) << "the waiting checks share one request";
+    EXPECT_NE(later.front(), first);
+    EXPECT_FALSE(later.front()->done()) << "it waits for the request that runs";
+    server.release();
+    ASSERT_TRUE(answered(*first));
+    EXPECT_TRUE(first->online());
+    // The one server took one connection: the next request is not answered and times out.
+    ASSERT_TRUE(answered(*later.front()));
+    EXPECT_FALSE(later.front()->online());
+}
+
+// The host lookup cannot be cut short: going away lets the worker go instead of waiting, and
+// the worker ends on its own once the lookup returns.
+TEST(WebConnectivityCheck, GoingAwayDoesNotWaitForTheHostLookup) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    auto entered = std::make_shared<std::promise<void>>();
+    std::future<void> inLookup = entered->get_future();
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> lookupAlive = token;
+    // Only the check holds the lookup, so the token goes when the worker's state does.
+    WebConnectivityCheck::HostLookup lookup = [released, entered, token = std::move(token)](
+                                                  const char*, const char*, const addrinfo*, addrinfo**) {
+        entered->set_value();
+        released.wait();
+        return EAI_NONAME;
+    };
+    auto check =
+        std::make_unique<WebConnectivityCheck>("http://stuck.invalid/", std::chrono::hours(1), std::move(lookup));
+    auto result = check->begin();
+    inLookup.wait();
+    auto quit = std::async(std::launch::async, [&check] { check.reset(); });
+    bool quick = quit.wait_for(20s) == std::future_status::ready;
+    release.set_value();
+    quit.wait();
+    EXPECT_TRUE(quick) << "going away waited for the host lookup";
+    EXPECT_TRUE(result->done());
+    EXPECT_FALSE(result->online());
+    // The let-go worker ends once the lookup returns, and its lookup goes with it.
+    auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!lookupAlive.expired() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    EXPECT_TRUE(lookupAlive.expired());
+}
 
 struct StatusCase {
     const char* name;
