@@ -36,6 +36,17 @@ double wavLength(const std::string& path) {
     return static_cast<double>(bytes) / frameBytes / layout.freq;
 }
 
+// The mixer's copy of a clip's samples; null, with one error line, when the mixer cannot
+// read the file (the clip then keeps its length and plays silently).
+Mix_Chunk* loadChunk(const std::string& name, const std::string& path) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+        Log::error("The sound \"" + name + "\" could not be loaded from " + path + ": " + Mix_GetError() +
+                   "; it stays silent.");
+    }
+    return chunk;
+}
+
 }  // namespace
 
 AudioSystem::AudioSystem(Engine& engine) : engine_(engine), folder_(SPLITFALL_DEFAULT_SOUND_DIR) {}
@@ -70,7 +81,7 @@ bool AudioSystem::openDevice() {
     open_ = true;
     // Clips read while silent get their samples now.
     for (auto& [name, clip] : clips_) {
-        if (clip && !clip->chunk) clip->chunk = Mix_LoadWAV((folder_ + "/" + name + ".wav").c_str());
+        if (clip && !clip->chunk) clip->chunk = loadChunk(name, folder_ + "/" + name + ".wav");
     }
     return true;
 }
@@ -82,10 +93,11 @@ const AudioClip* AudioSystem::clip(std::string_view name) {
     double length = wavLength(path);
     std::unique_ptr<AudioClip> loaded;
     if (length < 0.0) {
-        Log::error("The sound \"" + std::string(name) + "\" could not be read from " + path + ": " + SDL_GetError());
+        Log::error("The sound \"" + std::string(name) + "\" could not be read from " + path + ": " + SDL_GetError() +
+                   "; it stays silent.");
     } else {
         loaded = std::make_unique<AudioClip>(AudioClip{std::string(name), length, nullptr});
-        if (open_) loaded->chunk = Mix_LoadWAV(path.c_str());
+        if (open_) loaded->chunk = loadChunk(loaded->name, path);
     }
     const AudioClip* result = loaded.get();
     clips_.emplace(std::string(name), std::move(loaded));
