@@ -54,6 +54,7 @@ AudioSystem::AudioSystem(Engine& engine) : engine_(engine), folder_(SPLITFALL_DE
 AudioSystem::~AudioSystem() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     for (auto& [name, clip] : clips_) {
         if (clip && clip->chunk) Mix_FreeChunk(clip->chunk);
     }
@@ -72,18 +73,33 @@ bool AudioSystem::openDevice() {
         Log::info(std::string("No audio device, sounds are silent: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Floating point, so a sum past full scale reaches the limiter whole; SDL converts the
+    // limited frames to whatever the device takes.
+    if (Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, 2, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         Log::info(std::string("No audio device, sounds are silent: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(kChannels);
+    int rate = kRate;
+    Uint16 format = AUDIO_F32SYS;
+    Mix_QuerySpec(&rate, &format, &mixChannels_);
+    limiter_ = std::make_unique<Limiter>(rate);
+    Mix_SetPostMix(&AudioSystem::postMix, this);
     open_ = true;
     // Clips read while silent get their samples now.
     for (auto& [name, clip] : clips_) {
         if (clip && !clip->chunk) clip->chunk = loadChunk(name, folder_ + "/" + name + ".wav");
     }
     return true;
+}
+
+void AudioSystem::postMix(void* self, unsigned char* stream, int bytes) {
+    auto* audio = static_cast<AudioSystem*>(self);
+    std::size_t frameBytes = sizeof(float) * static_cast<std::size_t>(std::max(audio->mixChannels_, 1));
+    audio->limiter_->process(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / frameBytes,
+                             audio->mixChannels_);
 }
 
 const AudioClip* AudioSystem::clip(std::string_view name) {
