@@ -31,14 +31,17 @@ python3 - "$format" "$work"/Sandbox3.raw "$work"/Fight.raw "$work"/Classic_15.ra
 import array, sys
 fmt, files = sys.argv[1], sys.argv[2:]
 total_frames = total_clipped = longest = 0
+loudest = 0.0
 for name in files:
     data = open(name, "rb").read()
     if fmt == "f32":
         samples = array.array("f", data[: len(data) // 4 * 4])
         full = [abs(max(-1.0, min(1.0, s)) * 32767.0) >= 32767.0 for s in samples]
+        peak = max((abs(s) for s in samples), default=0.0)
     else:
         samples = array.array("h", data[: len(data) // 2 * 2])
         full = [s >= 32767 or s <= -32767 for s in samples]
+        peak = max((abs(s) for s in samples), default=0) / 32767.0
     frames = len(full) // 2
     run = 0
     clipped = 0
@@ -49,9 +52,10 @@ for name in files:
             longest = max(longest, run)
         else:
             run = 0
+    loudest = max(loudest, peak)
     total_frames += frames
     total_clipped += clipped
-    print(f"{name.rsplit('/', 1)[-1]}: {frames} frames ({frames / 44100:.1f} s), {clipped} clipped")
+    print(f"{name.rsplit('/', 1)[-1]}: {frames} frames ({frames / 44100:.1f} s), {clipped} clipped, peak {peak:.3f} of full scale")
 print(f"total: {total_frames} frames ({total_frames / 44100:.1f} s), {total_clipped} clipped, "
-      f"longest run {longest} frames ({longest / 44.1:.1f} ms)")
+      f"longest run {longest} frames ({longest / 44.1:.1f} ms), peak {loudest:.3f} of full scale")
 PY
