@@ -20,14 +20,14 @@ trap 'kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 display=":$(head -n1 "$work/display")"
 
-for scene in Sandbox3 Fight Classic_15; do
+for scene in Fight Classic_15 Foundry_8; do
     mkdir -p "$work/data-$scene"
     DISPLAY="$display" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/$scene.raw" \
         timeout -s INT "$seconds" "$game" --scene "$scene" --autoplay --data-dir "$work/data-$scene" \
         >/dev/null 2>"$work/$scene.err" || true
 done
 
-python3 - "$format" "$work"/Sandbox3.raw "$work"/Fight.raw "$work"/Classic_15.raw <<'PY'
+python3 - "$format" "$work"/Fight.raw "$work"/Classic_15.raw "$work"/Foundry_8.raw <<'PY'
 import array, sys
 fmt, files = sys.argv[1], sys.argv[2:]
 total_frames = total_clipped = longest = 0
