@@ -7,9 +7,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#define SPLITFALL_LEAK_CHECK 1
+#else
+#define SPLITFALL_LEAK_CHECK 0
+#endif
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -77,6 +85,14 @@ private:
     std::optional<std::string> display_;
 };
 
+// Allocations made while it lives are not reported as leaks (sanitizer builds).
+struct LeakCheckPause {
+#if SPLITFALL_LEAK_CHECK
+    LeakCheckPause() { __lsan_disable(); }
+    ~LeakCheckPause() { __lsan_enable(); }
+#endif
+};
+
 struct Size {
     int w = 0;
     int h = 0;
@@ -113,7 +129,13 @@ TEST(WindowWithoutWindowManager, FullscreenDrawsToTheSizeTheWindowHas) {
     ASSERT_TRUE(server.display()) << "Xvfb did not start";
     setenv("DISPLAY", server.display()->c_str(), 1);
     std::string error;
-    auto window = GameWindow::create({.title = "test", .width = 640, .height = 360, .vsync = false, .videoDriver = "x11"}, error);
+    std::unique_ptr<GameWindow> window;
+    {
+        // SDL's first X11 start leaves a D-Bus connection and Xlib's locale data for the
+        // process's life; they are not ours to free.
+        [[maybe_unused]] LeakCheckPause pause;
+        window = GameWindow::create({.title = "test", .width = 640, .height = 360, .vsync = false, .videoDriver = "x11"}, error);
+    }
     ASSERT_NE(window, nullptr) << error;
 
     // The X server answers at once when nothing redirects the window; a little patience for
