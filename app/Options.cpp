@@ -122,6 +122,8 @@ int parseOptions(int argc, char** argv, Options& options) {
     app.add_flag("--autoplay", options.autoplay,
                  "A bot steers your fighter through the first player's axes (Horizontal, Vertical); an --input "
                  "file must then leave those two axes alone.");
+    app.add_flag("--verbose", options.verbose,
+                 "Print every log line on standard error, info lines too (by default warnings and errors only).");
     app.add_flag("--list-scenes", options.listScenes, "Print every registered scene with its build index and exit.");
     app.add_option("--frames", options.frames, "Frames to run in a headless run, 1 or more (default 600).")
         ->transform(decimal())

@@ -12,6 +12,7 @@ struct Options {
     bool headless = false;
     bool listScenes = false;
     bool autoplay = false;  // the bot steers the first player's fighter
+    bool verbose = false;   // every log line on standard error, info too
     int frames = 600;
     std::uint32_t seed = 1;
     double dt = 1.0 / 60.0;

@@ -33,6 +33,29 @@ bool lockDataFolder(const Options& options, engine::DataFolderLock& lock) {
                          "); a second game on it could save over this one's progress");
     return true;
 }
+
+// Plays until the player closes the window; false when the session could not start or its
+// files could not be written.
+bool playSession(const Options& options, engine::Window& window, engine::DeviceBridge* device) {
+    // With no --scene the game opens on its main menu, build index 0.
+    GameSession session(options, false, std::make_unique<engine::WindowBackend>(window), device);
+    if (!session.ok()) return false;
+    auto* clock = dynamic_cast<engine::SteadyClock*>(&session.engine().clock());
+    while (!session.engine().quitRequested() &&
+           window.pollEvents([&](const SDL_Event& e) { session.input().handleEvent(e); })) {
+        // The game stands still while the window has lost focus.
+        if (clock) clock->hold(!window.hasFocus());
+        if (!window.hasFocus()) {
+            SDL_Delay(50);
+            continue;
+        }
+        engine::OutputSize size = window.outputSize();
+        session.input().setOutputSize(size.width, size.height);
+        session.frame();
+    }
+    return session.finish(static_cast<int>(session.engine().time().frameCount()));
+}
+
 }  // namespace
 
 int runWindow(const Options& options, engine::DeviceBridge* device) {
@@ -48,23 +71,8 @@ int runWindow(const Options& options, engine::DeviceBridge* device) {
         return 1;
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-    // With no --scene the game opens on its main menu, build index 0.
-    GameSession session(options, false, std::make_unique<engine::WindowBackend>(*window), device);
-    if (!session.ok()) return 2;
-    auto* clock = dynamic_cast<engine::SteadyClock*>(&session.engine().clock());
-    while (!session.engine().quitRequested() &&
-           window->pollEvents([&](const SDL_Event& e) { session.input().handleEvent(e); })) {
-        // The game stands still while the window has lost focus.
-        if (clock) clock->hold(!window->hasFocus());
-        if (!window->hasFocus()) {
-            SDL_Delay(50);
-            continue;
-        }
-        engine::OutputSize size = window->outputSize();
-        session.input().setOutputSize(size.width, size.height);
-        session.frame();
-    }
-    bool written = session.finish(static_cast<int>(session.engine().time().frameCount()));
+    // The session (and with it the open gamepads) ends before the controller subsystem does.
+    bool written = playSession(options, *window, device);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     return written ? 0 : 2;
 }

@@ -6,6 +6,7 @@
 #include "app/WindowRunner.h"
 #include "content/Game.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace {
 int listScenes() {
@@ -19,6 +20,7 @@ int listScenes() {
 int main(int argc, char** argv) {
     Options options;
     if (int code = parseOptions(argc, argv, options); code >= 0) return code;
+    if (options.verbose) engine::Log::setEchoLevel(engine::LogLevel::Info);
     if (options.listScenes) return listScenes();
     if (options.balance) return runBalance(options);
     if (options.headless) return runHeadless(options);

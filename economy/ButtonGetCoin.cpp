@@ -1,11 +1,13 @@
 #include "economy/ButtonGetCoin.h"
 
 #include <charconv>
+#include <system_error>
 #include <utility>
 
 #include "economy/DailyManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -14,6 +16,21 @@
 #include "settings/Localization1.h"
 
 using engine::PlayerPrefs;
+
+namespace {
+
+// The step's coins from its text; 0, with one error line naming the step, when the text is
+// not a whole decimal number that fits.
+int coinsOf(const std::string& day, const std::string& text) {
+    int amount = 0;
+    auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), amount);
+    if (failure == std::errc{} && end == text.data() + text.size()) return amount;
+    engine::Log::error("Daily reward \"" + day + "\": the coin text \"" + text +
+                       "\" is not a whole number; the step is collected and pays no coins.");
+    return 0;
+}
+
+}  // namespace
 
 void ButtonGetCoin::_Start(std::string nameDay, int _coin) {
     day = std::move(nameDay);
@@ -48,8 +65,7 @@ void ButtonGetCoin::onClickBtn() {
     PlayerPrefs::Save();
     showTick();
     if (DailyManager* manager = DailyManager::Instance.get()) manager->resetAlldayly(day);
-    int amount = 0;
-    std::from_chars(coin.data(), coin.data() + coin.size(), amount);
+    int amount = coinsOf(day, coin);
     CoinManager::coin += amount;
     CoinManager::UpCoin();
     if (DailyManager* manager = DailyManager::Instance.get()) manager->showTextCoinEffect();

@@ -7,9 +7,15 @@
 #include "engine/ui/Button.h"
 #include "frame/CoinManager.h"
 #include "frame/SceneRefs.h"
+#include "services/GameSdkRellum.h"
 #include "settings/Localization1.h"
 
 using engine::PlayerPrefs;
+
+namespace {
+// The key of the message the mode list shows when an unlock is short of coins.
+constexpr const char* kShortOfCoins = "金币不足，无法解锁！！！";
+}  // namespace
 
 void Item_Booster::onEnable() {
     value = PlayerPrefs::GetInt(key_Booster);
@@ -30,6 +36,7 @@ void Item_Booster::setValueText(int val) { setLabel(txtValue, "X " + std::to_str
 void Item_Booster::OnClickBuy() {
     if (price > CoinManager::coin) {
         engine::Log::info("Khong du tien");
+        GameSdkRellum::Instance(engine()).showGameMessage(kShortOfCoins);
         return;
     }
     CoinManager::coin -= price;

@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev
   nlohmann-json3-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb
   default-jdk-headless
 )
 missing=()

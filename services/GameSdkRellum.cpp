@@ -80,10 +80,14 @@ void GameSdkRellum::showGameMessage(std::string msg) {
     engine::Log::info("提示信息:" + msg);
     const engine::BridgeArg args[] = {msg};
     callDevice("showToastMsg", args);
+    showToast(msg);
+}
+
+void GameSdkRellum::showToast(std::string_view key) {
     engine::UiEffect* effect = toast.get();
     engine::Text* text = toastText.get();
     if (!effect || !text) return;
-    text->setText(Localization1::Get(gameObject(), msg));
+    text->setText(Localization1::Get(gameObject(), key));
     float width = std::min(kToastMaxWidth, text->naturalWidth() + 2.0f * kToastPadding);
     effect->gameObject().getComponent<engine::RectTransform>()->size.x = width;
     stopCoroutine(toastRoutine_);
@@ -105,8 +109,13 @@ engine::Routine GameSdkRellum::delayInitSdk() {
 
 // The bridge itself skips the call when there is no activity behind it (a desktop bridge
 // only records it, for the run's report and for a simulated SDK).
-void GameSdkRellum::callDevice(std::string_view method, std::span<const engine::BridgeArg> args) {
-    if (engine::DeviceBridge* device = engine().service<engine::DeviceBridge>()) device->call(method, args);
+bool GameSdkRellum::callDevice(std::string_view method, std::span<const engine::BridgeArg> args) {
+    engine::DeviceBridge* device = engine().service<engine::DeviceBridge>();
+    return device && device->call(method, args);
+}
+
+void GameSdkRellum::callDeviceOrExplain(std::string_view method) {
+    if (!callDevice(method)) showToast(kUnavailable);
 }
 
 void GameSdkRellum::initGameSdk() {
@@ -126,7 +135,7 @@ void GameSdkRellum::showInterstitial(int randomNum) {
 void GameSdkRellum::showVideoAds(std::string key, std::function<void()> callback) {
     _videoCallback = std::move(callback);
     engine::Log::info("观看视频插页广告" + key);
-    callDevice("showRewardVideo");
+    callDeviceOrExplain("showRewardVideo");
 }
 
 void GameSdkRellum::showBanner() {
@@ -146,7 +155,7 @@ void GameSdkRellum::setBannerAlignType(BannerAlignType alignType) {
 
 void GameSdkRellum::openRank() {
     engine::Log::info("游戏排行榜");
-    callDevice("openRank");
+    callDeviceOrExplain("openRank");
 }
 
 void GameSdkRellum::submitScoreToRank(int rankId, int score) {
@@ -157,12 +166,12 @@ void GameSdkRellum::submitScoreToRank(int rankId, int score) {
 
 void GameSdkRellum::openMoreGames() {
     engine::Log::info("更多游戏");
-    callDevice("openMoreGames");
+    callDeviceOrExplain("openMoreGames");
 }
 
 void GameSdkRellum::openReteGame() {
     engine::Log::info("游戏评价");
-    callDevice("openReteGame");
+    callDeviceOrExplain("openReteGame");
 }
 
 void GameSdkRellum::setBannerFull(bool isFull) { engine::Log::info(isFull ? "设置横幅全屏" : "取消横幅全屏"); }

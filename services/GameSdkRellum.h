@@ -26,6 +26,8 @@ class UiEffect;
 class GameSdkRellum : public engine::Component, public engine::MessageTarget {
 public:
     static constexpr const char* kObjectName = "Sdk";
+    // The toast's key when a page or video is asked for and no device answers (a desktop run).
+    static constexpr const char* kUnavailable = "Not available on this device";
     // Game seconds from the bridge's creation to the SDK's initialisation.
     static constexpr double kInitDelay = 5.0;
 
@@ -52,7 +54,8 @@ public:
     void initGameSdk();
     void showInterstitial(int randomNum);
     // Keeps `callback` (replacing an earlier one) and asks for a rewarded video; the callback
-    // runs once, when the device reports the video watched.
+    // runs once, when the device reports the video watched. This and the rank, more-games and
+    // rating pages show the toast kUnavailable when no device takes the call.
     void showVideoAds(std::string key, std::function<void()> callback);
     void showBanner();
     void hideBanner();
@@ -94,8 +97,13 @@ public:
 private:
     engine::Routine delayHideToast(float seconds);
     engine::Routine delayInitSdk();
-    // Calls the device's void method through the engine's bridge, if there is one.
-    void callDevice(std::string_view method, std::span<const engine::BridgeArg> args = {});
+    // Calls the device's void method through the engine's bridge, if there is one; true when
+    // the device took it.
+    bool callDevice(std::string_view method, std::span<const engine::BridgeArg> args = {});
+    // A call the player waits to see answered: without a device, the toast says so.
+    void callDeviceOrExplain(std::string_view method);
+    // Shows the localized text of `key` as the game's own toast.
+    void showToast(std::string_view key);
 
     std::function<void()> _videoCallback;
     bool _isInitSdk = false;

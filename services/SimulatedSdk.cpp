@@ -17,12 +17,13 @@ SimulatedSdk& SimulatedSdk::attach(engine::Engine& engine, engine::DesktopBridge
     simulator->bridge_ = &bridge;
     engine::Ref<SimulatedSdk> live(simulator);
     bridge.onCall = [live](std::string_view method, std::span<const engine::BridgeArg> args) {
-        if (SimulatedSdk* sdk = live.get()) sdk->answer(method, args);
+        SimulatedSdk* sdk = live.get();
+        return sdk && sdk->answer(method, args);
     };
     return *simulator;
 }
 
-void SimulatedSdk::answer(std::string_view method, std::span<const engine::BridgeArg> args) {
+bool SimulatedSdk::answer(std::string_view method, std::span<const engine::BridgeArg> args) {
     if (method == "showInterstitial") {
         GameSdkTestUI::Instance(engine()).testShowAds();
         stopCoroutine(closeRoutine_);
@@ -35,10 +36,14 @@ void SimulatedSdk::answer(std::string_view method, std::span<const engine::Bridg
         const int* align = args.empty() ? nullptr : std::get_if<int>(&args.front());
         if (align) GameSdkTestUI::Instance(engine()).setBannerAlignType(static_cast<GameSdkRellum::BannerAlignType>(*align));
     } else if (method == "showRewardVideo") {
+        // A video that is never finished still started: the simulated device took the call.
         if (videos == Videos::Watched) startCoroutine(delayVideoWatched());
+    } else {
+        // The rest (the toast, the rank, the rating and more-games pages) have nothing to show
+        // here: the game draws its own toast.
+        return false;
     }
-    // The rest (the toast, the rank, the rating and more-games pages) have nothing to show
-    // here: the game draws its own toast.
+    return true;
 }
 
 engine::Routine SimulatedSdk::delayVideoWatched() {

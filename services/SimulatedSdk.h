@@ -31,8 +31,8 @@ public:
     // outlive the engine.
     static SimulatedSdk& attach(engine::Engine& engine, engine::DesktopBridge& bridge, Videos videos);
 
-    // One call the game made to the device.
-    void answer(std::string_view method, std::span<const engine::BridgeArg> args);
+    // One call the game made to the device; false for a call it has nothing to show for.
+    bool answer(std::string_view method, std::span<const engine::BridgeArg> args);
 
     Videos videos = Videos::Watched;
 

@@ -36,6 +36,17 @@ double wavLength(const std::string& path) {
     return static_cast<double>(bytes) / frameBytes / layout.freq;
 }
 
+// The mixer's copy of a clip's samples; null, with one error line, when the mixer cannot
+// read the file (the clip then keeps its length and plays silently).
+Mix_Chunk* loadChunk(const std::string& name, const std::string& path) {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) {
+        Log::error("The sound \"" + name + "\" could not be loaded from " + path + ": " + Mix_GetError() +
+                   "; it stays silent.");
+    }
+    return chunk;
+}
+
 }  // namespace
 
 AudioSystem::AudioSystem(Engine& engine) : engine_(engine), folder_(SPLITFALL_DEFAULT_SOUND_DIR) {}
@@ -43,6 +54,7 @@ AudioSystem::AudioSystem(Engine& engine) : engine_(engine), folder_(SPLITFALL_DE
 AudioSystem::~AudioSystem() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     for (auto& [name, clip] : clips_) {
         if (clip && clip->chunk) Mix_FreeChunk(clip->chunk);
     }
@@ -61,18 +73,33 @@ bool AudioSystem::openDevice() {
         Log::info(std::string("No audio device, sounds are silent: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    // Floating point, so a sum past full scale reaches the limiter whole; SDL converts the
+    // limited frames to whatever the device takes.
+    if (Mix_OpenAudioDevice(kRate, AUDIO_F32SYS, 2, 1024, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         Log::info(std::string("No audio device, sounds are silent: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(kChannels);
+    int rate = kRate;
+    Uint16 format = AUDIO_F32SYS;
+    Mix_QuerySpec(&rate, &format, &mixChannels_);
+    limiter_ = std::make_unique<Limiter>(rate);
+    Mix_SetPostMix(&AudioSystem::postMix, this);
     open_ = true;
     // Clips read while silent get their samples now.
     for (auto& [name, clip] : clips_) {
-        if (clip && !clip->chunk) clip->chunk = Mix_LoadWAV((folder_ + "/" + name + ".wav").c_str());
+        if (clip && !clip->chunk) clip->chunk = loadChunk(name, folder_ + "/" + name + ".wav");
     }
     return true;
+}
+
+void AudioSystem::postMix(void* self, unsigned char* stream, int bytes) {
+    auto* audio = static_cast<AudioSystem*>(self);
+    std::size_t frameBytes = sizeof(float) * static_cast<std::size_t>(std::max(audio->mixChannels_, 1));
+    audio->limiter_->process(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / frameBytes,
+                             audio->mixChannels_);
 }
 
 const AudioClip* AudioSystem::clip(std::string_view name) {
@@ -82,10 +109,11 @@ const AudioClip* AudioSystem::clip(std::string_view name) {
     double length = wavLength(path);
     std::unique_ptr<AudioClip> loaded;
     if (length < 0.0) {
-        Log::error("The sound \"" + std::string(name) + "\" could not be read from " + path + ": " + SDL_GetError());
+        Log::error("The sound \"" + std::string(name) + "\" could not be read from " + path + ": " + SDL_GetError() +
+                   "; it stays silent.");
     } else {
         loaded = std::make_unique<AudioClip>(AudioClip{std::string(name), length, nullptr});
-        if (open_) loaded->chunk = Mix_LoadWAV(path.c_str());
+        if (open_) loaded->chunk = loadChunk(loaded->name, path);
     }
     const AudioClip* result = loaded.get();
     clips_.emplace(std::string(name), std::move(loaded));

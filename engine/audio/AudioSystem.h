@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/Limiter.h"
 #include "engine/core/FixedStepSystem.h"
 
 namespace engine {
@@ -34,7 +35,8 @@ public:
     void step(float) override {}
 
     // Opens the default audio device. Without one (none present, SDL_AUDIODRIVER=dummy...)
-    // logs one info line and stays silent; false then.
+    // logs one info line and stays silent; false then. The mixer sums in floating point and
+    // hands its sum through the limiter (Limiter.h) before SDL converts it for the device.
     bool openDevice();
     bool deviceOpen() const { return open_; }
 
@@ -62,12 +64,17 @@ public:
     void pause(int channel, const AudioClip& clip, bool paused);
 
 private:
+    // The mixer's last stage, on the audio thread: the limiter over the summed frames.
+    static void postMix(void* self, unsigned char* stream, int bytes);
+
     Engine& engine_;
     std::string folder_;
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
     std::vector<StartedClip> started_;
     bool recording_ = false;
     bool open_ = false;
+    std::unique_ptr<Limiter> limiter_;  // while the device is open
+    int mixChannels_ = 2;
 };
 
 }  // namespace engine

@@ -14,6 +14,10 @@ bool& echoFlag() {
     static bool echo = true;
     return echo;
 }
+LogLevel& lowestEchoed() {
+    static LogLevel lowest = LogLevel::Warning;
+    return lowest;
+}
 }  // namespace
 
 const char* Log::levelName(LogLevel level) {
@@ -27,7 +31,7 @@ const char* Log::levelName(LogLevel level) {
 
 void Log::write(LogLevel level, std::string_view text) {
     checkOwnerThread("The log");
-    if (echoFlag()) {
+    if (echoFlag() && level >= lowestEchoed()) {
         std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()), text.data());
     }
     auto& lines = keptLines();
@@ -41,6 +45,8 @@ const std::vector<LogLine>& Log::lines() { return keptLines(); }
 void Log::clear() { keptLines().clear(); }
 void Log::setEcho(bool echo) { echoFlag() = echo; }
 bool Log::echo() { return echoFlag(); }
+void Log::setEchoLevel(LogLevel lowest) { lowestEchoed() = lowest; }
+LogLevel Log::echoLevel() { return lowestEchoed(); }
 
 bool Log::contains(std::string_view fragment) {
     for (const auto& line : keptLines()) {

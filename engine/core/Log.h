@@ -1,6 +1,7 @@
 #pragma once
-// The diagnostic log: info, warning and error lines written to standard error and
-// kept in memory so a headless run can report them. Main thread only: a line written from
+// The diagnostic log: info, warning and error lines kept in memory so a headless run can
+// report them, and written to standard error from the echo level up (warnings and errors
+// unless the player asks for everything). Main thread only: a line written from
 // another thread stops the process (OwnerThread.h).
 #include <cstddef>
 #include <string>
@@ -29,6 +30,9 @@ public:
     // Echo to standard error (on by default; tests may silence it).
     static void setEcho(bool echo);
     static bool echo();
+    // The lowest level echoed (Warning by default; Info echoes every line).
+    static void setEchoLevel(LogLevel lowest);
+    static LogLevel echoLevel();
     static bool contains(std::string_view fragment);
     static const char* levelName(LogLevel level);
 

@@ -1,5 +1,7 @@
 #include "engine/input/Gamepads.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -12,11 +14,15 @@ Gamepads::~Gamepads() {
     for (Pad& pad : slots_) {
         if (pad.handle) SDL_GameControllerClose(pad.handle);
     }
+    if (holdsSubsystem_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void Gamepads::deviceAdded(int deviceIndex) {
     SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(deviceIndex);
     if (instance >= 0 && find(instance)) return;  // SDL also reports pads present at start-up
+    // Our own hold on SDL's controller subsystem keeps the handles valid until this object has
+    // closed them, whatever order the app shuts SDL down in.
+    if (!holdsSubsystem_) holdsSubsystem_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     SDL_GameController* handle = SDL_GameControllerOpen(deviceIndex);
     if (!handle) {
         Log::warning(std::string("Gamepad ") + std::to_string(deviceIndex) + " couldn't be opened: " + SDL_GetError());

@@ -20,6 +20,8 @@ public:
     Gamepads& operator=(const Gamepads&) = delete;
 
     // SDL device events: opens the controller at a device index, closes it by instance id.
+    // Opening takes a reference on SDL's controller subsystem that the destructor gives back
+    // after closing every pad, so SDL cannot free an open pad under us.
     void deviceAdded(int deviceIndex);
     void deviceRemoved(SDL_JoystickID instance);
     // Puts an open pad (or, in tests, a stand-in with no handle) into the lowest free slot.
@@ -48,6 +50,7 @@ private:
     Pad* find(SDL_JoystickID instance);
 
     std::vector<Pad> slots_;
+    bool holdsSubsystem_ = false;  // one reference on SDL's controller subsystem, from the first open
 };
 
 }  // namespace engine

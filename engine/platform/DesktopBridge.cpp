@@ -4,9 +4,7 @@ namespace engine {
 
 bool DesktopBridge::call(std::string_view method, std::span<const BridgeArg> args) {
     calls_.push_back(RecordedCall{std::string(method), std::vector<BridgeArg>(args.begin(), args.end())});
-    if (!onCall) return false;
-    onCall(method, args);
-    return true;
+    return onCall && onCall(method, args);
 }
 
 }  // namespace engine

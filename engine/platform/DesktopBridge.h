@@ -21,13 +21,14 @@ struct RecordedCall {
 class DesktopBridge : public DeviceBridge {
 public:
     bool hasActivity() const override { return false; }
-    // Records the call and passes it to `onCall`; true when `onCall` took it.
+    // Records the call and passes it to `onCall`; true when `onCall` answers it.
     bool call(std::string_view method, std::span<const BridgeArg> args) override;
 
     const std::vector<RecordedCall>& calls() const { return calls_; }
 
-    // Sees every call after it is recorded; it may post answers.
-    std::function<void(std::string_view method, std::span<const BridgeArg> args)> onCall;
+    // Sees every call after it is recorded; it may post answers. True when it answers the
+    // call (shows something or will report back), false when it has nothing for it.
+    std::function<bool(std::string_view method, std::span<const BridgeArg> args)> onCall;
 
 private:
     std::vector<RecordedCall> calls_;

@@ -1,7 +1,10 @@
 #include "engine/render/Window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -29,6 +32,36 @@ bool startVideo(const std::string& driver, std::string& error) {
         return false;
     }
     return true;
+}
+
+// Whether something will answer a fullscreen request by resizing the window. On X11 that is
+// the window manager, found by the selection ICCCM managers own or the check window EWMH
+// ones name; other systems always have a compositor.
+bool windowManagerAnswers(SDL_Window* window) {
+#if defined(SPLITFALL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    Display* display = info.info.x11.display;
+    int screen = DefaultScreen(display);
+    Atom selection = XInternAtom(display, ("WM_S" + std::to_string(screen)).c_str(), False);
+    if (XGetSelectionOwner(display, selection) != None) return true;
+    Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    bool named = XGetWindowProperty(display, RootWindow(display, screen), check, 0, 1, False, XA_WINDOW, &type,
+                                    &format, &items, &left, &data) == Success &&
+                 items > 0;
+    if (data) XFree(data);
+    return named;
+#else
+    (void)window;
+    return true;
+#endif
 }
 
 }  // namespace
@@ -103,13 +136,39 @@ void Window::handle(const SDL_Event& event) {
 }
 
 bool Window::isFullscreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    return covering_ ||
+           (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 void Window::setFullscreen(bool fullscreen) {
+    if (covering_ || (fullscreen && !isFullscreen() && !windowManagerAnswers(window_))) {
+        coverDisplay(fullscreen);
+        return;
+    }
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::warning(std::string("Fullscreen switch refused: ") + SDL_GetError());
     }
+}
+
+void Window::coverDisplay(bool cover) {
+    if (cover == covering_) return;
+    if (cover) {
+        SDL_Rect display;
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &display) != 0) {
+            Log::warning(std::string("Fullscreen switch refused: ") + SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, display.x, display.y);
+        SDL_SetWindowSize(window_, display.w, display.h);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    covering_ = cover;
 }
 
 OutputSize Window::outputSize() const {

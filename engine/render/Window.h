@@ -1,6 +1,8 @@
 #pragma once
 // The game's desktop window: resizable, high-DPI aware, with an accelerated vsync renderer
-// (software when there is none). F11 toggles fullscreen; focus is tracked so the app can
+// (software when there is none). F11 toggles fullscreen (on an X display without a window
+// manager, which would never answer SDL's fullscreen request, the window covers the screen
+// itself, so the size SDL reports stays the size it has); focus is tracked so the app can
 // pause the game while the player is elsewhere. The app owns the loop and hands every SDL
 // event on through pollEvents, so input can read keys, mouse, touch and gamepads.
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include <SDL_events.h>
+#include <SDL_rect.h>
 
 #include "engine/core/Math.h"
 #include "engine/render/CameraView.h"
@@ -61,12 +64,17 @@ public:
 private:
     Window() = default;
     void handle(const SDL_Event& event);
+    // Fullscreen without a window manager: a borderless window over the whole display, and
+    // back to the place and size it had.
+    void coverDisplay(bool cover);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;
     bool focused_ = true;  // a new window is the one the player is looking at
     bool quit_ = false;
+    bool covering_ = false;
+    SDL_Rect windowed_{};  // the window's place and size before it covered the display
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "tests/engine/TestEngine.h"
+#include "tests/support/TempFolder.h"
 
 using engine::AudioSource;
 using engine::AudioSystem;
@@ -179,4 +181,31 @@ TEST(AudioDevice, TheMixerPlaysStopsAndPausesClips) {
     source->stop();
     EXPECT_FALSE(source->isPlaying());
     EXPECT_FALSE(engine::Log::contains("could not"));
+}
+
+// A clip read while silent whose file is gone when the device opens keeps its length and
+// plays silently, and says so in one line naming it.
+TEST(AudioDevice, ASoundTheMixerCannotLoadIsOneErrorLine) {
+    testing_support::QuietLog quiet;
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    testing_support::TempFolder folder;
+    engine::Engine e;
+    AudioSystem& audio = AudioSystem::of(e);
+    std::filesystem::copy_file(std::filesystem::path(audio.soundFolder()) / "hit.wav", folder / "hit.wav");
+    audio.setSoundFolder(folder.path().string());
+    const engine::AudioClip* hit = audio.clip("hit");
+    ASSERT_NE(hit, nullptr);
+    std::filesystem::remove(folder / "hit.wav");
+    if (!audio.openDevice()) GTEST_SKIP() << "this SDL has no dummy audio driver";
+    EXPECT_EQ(hit->chunk, nullptr);
+    ASSERT_EQ(engine::Log::lines().size(), 1u);
+    const engine::LogLine& line = engine::Log::lines()[0];
+    EXPECT_EQ(line.level, engine::LogLevel::Error);
+    EXPECT_NE(line.text.find("The sound \"hit\" could not be loaded from " + (folder / "hit.wav").string()),
+              std::string::npos)
+        << line.text;
+    EXPECT_NE(line.text.find("it stays silent"), std::string::npos) << line.text;
+    auto* source = e.createObject("source")->addComponent<AudioSource>();
+    source->playOneShot(hit);
+    EXPECT_TRUE(source->isPlaying()) << "the clip keeps its length";
 }

@@ -11,6 +11,7 @@
 #include "economy/DailyManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -228,6 +229,26 @@ TEST_F(DailyMenu, TheCloseButtonShutsTheWindow) {
     EXPECT_FALSE(window->activeSelf());
     EXPECT_EQ(stored("Day 1"), 0) << "closing collects nothing";
 }
+
+// A step whose coin text is not a whole number is collected, pays nothing and says so once.
+struct DailyCoinText : DailyMenu, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DailyCoinText, AMalformedOneIsOneErrorLineAndPaysNothing) {
+    const std::string text = GetParam();
+    open({2027, 3, 10});
+    dayButton(1).coin = text;
+    int before = CoinManager::coin;
+    engine::Log::clear();
+    ASSERT_TRUE(click("btnDay1"));
+    EXPECT_EQ(CoinManager::coin, before);
+    EXPECT_EQ(stored("Day 1"), 1) << "the step counts as collected";
+    ASSERT_EQ(engine::Log::lines().size(), 1u);
+    EXPECT_EQ(engine::Log::lines()[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(engine::Log::lines()[0].text, "Daily reward \"Day 1\": the coin text \"" + text +
+                                                "\" is not a whole number; the step is collected and pays no coins.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DailyCoinText, ::testing::Values("abc", "12x", "", " 5", "99999999999"));
 
 TEST(DailyDate, WholeDatesOrderTheDays) {
     EXPECT_FALSE(isNewDay({31, 12, 2026}, {2026, 12, 31}));

@@ -78,6 +78,7 @@ TEST_F(DesktopBridgeTest, RecordsEveryCallWithItsArgumentsAndHandsItToTheHook) {
     std::vector<std::string> seen;
     bridge.onCall = [&](std::string_view method, std::span<const BridgeArg> args) {
         seen.push_back(describeBridgeCall(method, args));
+        return true;
     };
     EXPECT_TRUE(bridge.call("submitScoreToRank", two));
     EXPECT_TRUE(bridge.call("mixed", mixed));
@@ -94,7 +95,10 @@ TEST_F(DesktopBridgeTest, RecordsEveryCallWithItsArgumentsAndHandsItToTheHook) {
 // An answer the stand-in posts from inside a call arrives at the next frame's start.
 TEST_F(DesktopBridgeTest, AnswerPostedFromACallArrivesNextFrame) {
     makeReceiver("Sdk", "sdk");
-    bridge.onCall = [&](std::string_view, std::span<const BridgeArg>) { bridge.post({"Sdk", "ping", "answer"}); };
+    bridge.onCall = [&](std::string_view, std::span<const BridgeArg>) {
+        bridge.post({"Sdk", "ping", "answer"});
+        return true;
+    };
     engine.frame();
     bridge.call("showRewardVideo", {});
     EXPECT_EQ(trace, (std::vector<std::string>{"sdk@1 update"}));
