@@ -207,7 +207,7 @@ TEST(RunFaultHarness, AGoodRunExitsZeroWithNoErrorLine) {
 // A count with leading zeros is read in decimal, not as C's octal.
 TEST(RunFaultHarness, LeadingZerosCountInDecimal) {
     testing_support::TempFolder folder;
-    Outcome run = runBinary(folder, "--frames 010");
+    Outcome run = runBinary(folder, "--frames 010 --verbose");  // the frame count is an info line
     EXPECT_EQ(run.code, 0) << run.stderrText;
     EXPECT_NE(run.stderrText.find("': 10 frames"), std::string::npos) << run.stderrText;
 }
