@@ -424,7 +424,9 @@ void Engine::frame() {
     clock_->beginFrame();
     time_.beginFrame(clock_->now());
     routines_.setClocks(time_.frameCount(), time_.time(), time_.realtimeSinceStartup());
+    readingInput_ = true;
     for (auto& hook : inputHooks_) hook();
+    readingInput_ = false;
     runStarts();
     runPhysics();
     runStarts();

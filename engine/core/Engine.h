@@ -181,6 +181,8 @@ public:
     std::uint64_t physicsSteps() const { return physicsSteps_; }
     // True while the engine is calling into components for a phase of the frame.
     bool inFrame() const { return inFrame_; }
+    // True while the input hooks of a frame run: input fed then belongs to this frame.
+    bool readingInput() const { return readingInput_; }
 
 private:
     friend class GameObject;
@@ -272,6 +274,7 @@ private:
     std::uint64_t layerChanges_ = 0;
     std::uint64_t hierarchyChanges_ = 0;
     bool inFrame_ = false;
+    bool readingInput_ = false;
 };
 
 }  // namespace engine
