@@ -179,6 +179,10 @@ public:
     std::uint64_t hierarchyChanges() const { return hierarchyChanges_; }
     // Physics steps taken since the engine started.
     std::uint64_t physicsSteps() const { return physicsSteps_; }
+    // The most physics steps one frame runs: a frame of up to 0.16 s at the default step runs
+    // in full; beyond that (a stall, or a step far shorter than the time scale asks for) the
+    // physics falls behind game time rather than stalling the frame.
+    static constexpr int kMaxPhysicsStepsPerFrame = 8;
     // True while the engine is calling into components for a phase of the frame.
     bool inFrame() const { return inFrame_; }
     // True while the input hooks of a frame run: input fed then belongs to this frame.
@@ -269,7 +273,9 @@ private:
 
     std::vector<std::function<void()>> inputHooks_;
     std::vector<std::function<void()>> drawHooks_;
+    // Game time not yet stepped, counted in steps of accumulatedStep_ seconds.
     double physicsAccumulator_ = 0.0;
+    double accumulatedStep_ = 0.0;
     std::uint64_t physicsSteps_ = 0;
     std::uint64_t layerChanges_ = 0;
     std::uint64_t hierarchyChanges_ = 0;
