@@ -3,10 +3,11 @@
 // clocks, random source, registries and the fixed-step systems (the physics world).
 //
 // One frame: input hooks; pending first-frame calls; physics steps for the elapsed game time
-// (collision and trigger calls after each step); first-frame calls of components made by
-// physics calls; per-frame calls; routines whose waits are due; after-frame calls; draw hooks;
-// end-of-frame routines; deferred destruction; a requested scene load. First-frame calls go
-// in creation order; per-frame and after-frame calls by execution order, then creation.
+// (at most kMaxPhysicsStepsPerFrame, collision and trigger calls after each step); first-frame
+// calls of components made by physics calls; per-frame calls; routines whose waits are due;
+// after-frame calls; draw hooks; end-of-frame routines; deferred destruction; a requested scene
+// load. First-frame calls go in creation order; per-frame and after-frame calls by execution
+// order, then creation.
 #include <functional>
 #include <memory>
 #include <optional>
