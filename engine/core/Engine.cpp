@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 
@@ -397,13 +398,25 @@ void Engine::runStarts() {
 
 void Engine::runPhysics() {
     double fixed = time_.fixedDeltaTime();
+    // Time left over from steps of another length is kept as the same share of a step: in
+    // the old length it would run as many short steps at once when the step shrinks.
+    if (accumulatedStep_ > 0.0 && fixed != accumulatedStep_) physicsAccumulator_ *= fixed / accumulatedStep_;
+    accumulatedStep_ = fixed;
     physicsAccumulator_ += time_.deltaTime();
+    int steps = 0;
     // The slack absorbs rounding so that, say, 0.25 × 1/60 s sums to whole 0.005 s steps.
     while (physicsAccumulator_ + fixed * 1e-4 >= fixed && time_.timeScale() > 0.0f) {
+        if (steps == kMaxPhysicsStepsPerFrame) {
+            // Past the cap the physics falls behind instead of piling up work for later
+            // frames; what is left of a step is kept.
+            physicsAccumulator_ = std::fmod(physicsAccumulator_, fixed);
+            break;
+        }
         physicsAccumulator_ -= fixed;
         // By index: a step may register another system.
         for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->step(static_cast<float>(fixed));
         ++physicsSteps_;
+        ++steps;
         runStarts();
     }
     if (physicsAccumulator_ < 0.0) physicsAccumulator_ = 0.0;
@@ -424,7 +437,9 @@ void Engine::frame() {
     clock_->beginFrame();
     time_.beginFrame(clock_->now());
     routines_.setClocks(time_.frameCount(), time_.time(), time_.realtimeSinceStartup());
+    readingInput_ = true;
     for (auto& hook : inputHooks_) hook();
+    readingInput_ = false;
     runStarts();
     runPhysics();
     runStarts();

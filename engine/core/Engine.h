@@ -3,10 +3,11 @@
 // clocks, random source, registries and the fixed-step systems (the physics world).
 //
 // One frame: input hooks; pending first-frame calls; physics steps for the elapsed game time
-// (collision and trigger calls after each step); first-frame calls of components made by
-// physics calls; per-frame calls; routines whose waits are due; after-frame calls; draw hooks;
-// end-of-frame routines; deferred destruction; a requested scene load. First-frame calls go
-// in creation order; per-frame and after-frame calls by execution order, then creation.
+// (at most kMaxPhysicsStepsPerFrame, collision and trigger calls after each step); first-frame
+// calls of components made by physics calls; per-frame calls; routines whose waits are due;
+// after-frame calls; draw hooks; end-of-frame routines; deferred destruction; a requested scene
+// load. First-frame calls go in creation order; per-frame and after-frame calls by execution
+// order, then creation.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -179,8 +180,14 @@ public:
     std::uint64_t hierarchyChanges() const { return hierarchyChanges_; }
     // Physics steps taken since the engine started.
     std::uint64_t physicsSteps() const { return physicsSteps_; }
+    // The most physics steps one frame runs: a frame of up to 0.16 s at the default step runs
+    // in full; beyond that (a stall, or a step far shorter than the time scale asks for) the
+    // physics falls behind game time rather than stalling the frame.
+    static constexpr int kMaxPhysicsStepsPerFrame = 8;
     // True while the engine is calling into components for a phase of the frame.
     bool inFrame() const { return inFrame_; }
+    // True while the input hooks of a frame run: input fed then belongs to this frame.
+    bool readingInput() const { return readingInput_; }
 
 private:
     friend class GameObject;
@@ -267,11 +274,14 @@ private:
 
     std::vector<std::function<void()>> inputHooks_;
     std::vector<std::function<void()>> drawHooks_;
+    // Game time not yet stepped, counted in steps of accumulatedStep_ seconds.
     double physicsAccumulator_ = 0.0;
+    double accumulatedStep_ = 0.0;
     std::uint64_t physicsSteps_ = 0;
     std::uint64_t layerChanges_ = 0;
     std::uint64_t hierarchyChanges_ = 0;
     bool inFrame_ = false;
+    bool readingInput_ = false;
 };
 
 }  // namespace engine

@@ -59,11 +59,19 @@ void InputSystem::pointerMove(PointerId id, Vec2 position) { queuePointer(Pointe
 void InputSystem::pointerUp(PointerId id, Vec2 position) { queuePointer(PointerPhase::Up, id, position); }
 
 void InputSystem::queuePointer(PointerPhase phase, PointerId id, Vec2 position) {
-    pendingPointers_.push_back({phase, id, position});
+    PointerEvent event{phase, id, position};
     if (phase == PointerPhase::Down && std::find(pointersDown_.begin(), pointersDown_.end(), id) == pointersDown_.end()) {
         pointersDown_.push_back(id);
     }
     if (phase == PointerPhase::Up || phase == PointerPhase::Cancel) std::erase(pointersDown_, id);
+    // Fed while this frame reads its input, after the frame took what was queued: it
+    // belongs to this frame, so it steers in this frame like an axis does.
+    if (engine_.readingInput() && begun_ && begunFrame_ == engine_.time().frameCount()) {
+        framePointers_.push_back(event);
+        dispatchPointer(event);
+        return;
+    }
+    pendingPointers_.push_back(event);
 }
 
 // ---- reading ----
@@ -110,12 +118,20 @@ void InputSystem::beginFrame() {
     pendingWheel_ = {};
     framePointers_.swap(pendingPointers_);
     pendingPointers_.clear();
-    Vec2 output = outputSize();
-    for (const PointerEvent& event : framePointers_) {
-        if (event.id == kMousePointer) mouse_ = event.position;
-        if (pointerFilter_ && pointerFilter_(event, output)) continue;
-        sticks_.dispatch(event, output);
+    // A handler may feed another pointer event; that one is handled at once and joins the
+    // list, so only the events taken here are walked (by copy, as the list may grow).
+    std::size_t taken = framePointers_.size();
+    for (std::size_t i = 0; i < taken; ++i) {
+        PointerEvent event = framePointers_[i];
+        dispatchPointer(event);
     }
+}
+
+void InputSystem::dispatchPointer(const PointerEvent& event) {
+    if (event.id == kMousePointer) mouse_ = event.position;
+    Vec2 output = outputSize();
+    if (pointerFilter_ && pointerFilter_(event, output)) return;
+    sticks_.dispatch(event, output);
 }
 
 // ---- SDL events ----

@@ -6,7 +6,8 @@
 //
 // Two feeds: handleEvent() for SDL's events in a window, and the scripted calls below for
 // the headless runner and tests. Presses and pointer events that arrive between frames
-// take effect at the start of the next frame.
+// take effect at the start of the next frame; pointer events fed while a frame reads its
+// input (the headless runner's script) take effect at once, in that frame, as axes do.
 #include <SDL_events.h>
 
 #include <cstdint>
@@ -85,6 +86,7 @@ private:
     const AxisBinding* findBinding(std::string_view axis) const;
     float keyAxis(const AxisBinding& binding) const;
     void queuePointer(PointerPhase phase, PointerId id, Vec2 position);
+    void dispatchPointer(const PointerEvent& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void releaseEverything();
     Vec2 windowToOutput(int x, int y) const;

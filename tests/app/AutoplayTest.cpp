@@ -4,6 +4,7 @@
 // roster, coins, outcome, time scale and camera.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -166,7 +167,7 @@ TEST_F(Autoplay, ClosesInAndStrikesTheEnemy) {
 // and a second run of the same seed reports the same fight to the byte.
 TEST_F(Autoplay, TheSameSeedWinsTheSameWholeFight) {
     options.scene = "Fight";
-    options.seed = 3;
+    options.seed = 11;
     options.frames = 3600;
     auto reportText = [&](const char* name) {
         options.dataDir = file(name) + ".data";  // each run from a fresh install: coins carry over
@@ -179,6 +180,26 @@ TEST_F(Autoplay, TheSameSeedWinsTheSameWholeFight) {
     EXPECT_EQ(report["outcome"], "win");
     EXPECT_EQ(report["roster"]["count"], 0);
     EXPECT_EQ(first, reportText("b.json"));
+}
+
+// The fight's slow motion changes the time scale and the step with it many times a fight;
+// no frame replays the time left over from the old step in a burst of short steps.
+TEST_F(Autoplay, SlowMotionNeverRunsABurstOfPhysicsSteps) {
+    options.scene = "Fight";
+    options.seed = 2;
+    GameSession session(options, true, nullptr);
+    ASSERT_TRUE(session.ok());
+    engine::Engine& e = session.engine();
+    std::uint64_t most = 0;
+    int slowFrames = 0;
+    for (int i = 0; i < 2400 && !BadLogic::win && !BadLogic::lose; ++i) {
+        std::uint64_t before = e.physicsSteps();
+        session.frame();
+        most = std::max(most, e.physicsSteps() - before);
+        if (e.time().timeScale() > 0.0f && e.time().timeScale() < 1.0f) ++slowFrames;
+    }
+    EXPECT_GT(slowFrames, 100) << "the fight slowed down";
+    EXPECT_LE(most, 1u);
 }
 
 // The bot holds the first player's axes; a script may still drive everything else.

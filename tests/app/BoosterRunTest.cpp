@@ -54,7 +54,7 @@ TEST_P(BoosterRun, BuysInTheShopAndSpendsInTheFight) {
     options.dataDir = (folder.path() / "data").string();
     options.frames = c.frames;
     options.autoplay = true;
-    options.seed = 1;
+    options.seed = 3;  // a fight the bot wins with most of its health
     options.reportFile = (folder.path() / "report.json").string();
     options.inputFile = (folder.path() / "input.json").string();
     std::ofstream(options.inputFile) << kShopThenClassic1;

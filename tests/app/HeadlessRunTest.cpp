@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "app/GameSession.h"
 #include "app/HeadlessRunner.h"
@@ -77,6 +79,45 @@ TEST_F(HeadlessRun, KeyboardAxisBeatsTheStickAndTheStickSteersWhenTheKeysRest) {
     input.pointerUp(7, centre);
     session.frame();
     EXPECT_FLOAT_EQ(movement->h, 0.0f) << "released: zero in the same frame";
+}
+
+// The script's stick drags steer in the frames they are scripted for, as its axis values do:
+// pushed in frame 3, let go in frame 6.
+TEST_F(HeadlessRun, AScriptedStickSteersInTheSameFramesAsAScriptedAxis) {
+    options.scene = "Arena";
+    engine::Vec2 centre;
+    float radius = 0.0f;
+    {
+        GameSession layout(options, true, nullptr);
+        ASSERT_TRUE(layout.ok());
+        engine::GameObject* stickObject = layout.engine().find("JoystickLeft");
+        ASSERT_NE(stickObject, nullptr);
+        auto* stick = stickObject->getComponent<engine::OnScreenJoystick>();
+        centre = stick->centerPixels(layout.input().outputSize());
+        radius = stick->radiusPixels(layout.input().outputSize());
+    }
+    auto steering = [&](const std::string& script) {
+        writeInput(script);
+        GameSession session(options, true, nullptr);
+        std::vector<float> h;
+        if (!session.ok()) return h;
+        for (int i = 0; i < 8; ++i) {
+            session.frame();
+            h.push_back(PlayerMovement::Instance->movement->h);
+        }
+        return h;
+    };
+    auto pointer = [](int frame, const char* phase, engine::Vec2 at) {
+        return "{\"frame\": " + std::to_string(frame) + ", \"pointer\": \"" + phase + "\", \"x\": " +
+               std::to_string(at.x) + ", \"y\": " + std::to_string(at.y) + ", \"id\": 0}";
+    };
+    engine::Vec2 right = centre + engine::Vec2{2.0f * radius, 0.0f};  // past the edge: full right
+    std::vector<float> expected{0, 0, 1, 1, 1, 0, 0, 0};
+    EXPECT_EQ(steering(R"([{"frame": 3, "axis": "Horizontal", "value": 1}, {"frame": 6, "axis": "Horizontal", "value": 0}])"),
+              expected);
+    EXPECT_EQ(steering("[" + pointer(3, "down", centre) + ", " + pointer(3, "move", right) + ", " +
+                       pointer(6, "up", right) + "]"),
+              expected);
 }
 
 TEST_F(HeadlessRun, ReportAndTraceHoldTheRunsState) {

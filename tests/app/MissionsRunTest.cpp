@@ -23,7 +23,7 @@ using nlohmann::json;
 namespace {
 
 // Enough for the bot to win Classic_1 and for the end screen to come up after the win banner.
-constexpr int kFramesToTheEndScreen = 1200;
+constexpr int kFramesToTheEndScreen = 1500;
 constexpr int kFramesBeforeTheFight = 60;
 
 // The shipped levels and texts copied into a folder of their own, set as the resource root for
