@@ -50,8 +50,7 @@ void ButtonGetCoin::onClickBtn() {
     if (DailyManager* manager = DailyManager::Instance.get()) manager->resetAlldayly(day);
     int amount = 0;
     std::from_chars(coin.data(), coin.data() + coin.size(), amount);
-    CoinManager::coin += amount;
-    CoinManager::UpCoin();
+    CoinManager::AddCoin(amount);
     if (DailyManager* manager = DailyManager::Instance.get()) manager->showTextCoinEffect();
     _blockButton(true);
     onCollected.invoke();

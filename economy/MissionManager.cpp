@@ -90,10 +90,7 @@ void MissionManager::checkMissionCompleted(bool win) {
     if (!win) return;
     RecordLevelStars(_nameMode, RAMMode::levelNumber(_nameLevel), count);
     PlayerPrefs::Save();
-    if (RAMMode::replay) {
-        CoinManager::coin += kReplayCoinsPerStar * count;
-        CoinManager::UpCoin();
-    }
+    if (RAMMode::replay) CoinManager::AddCoin(kReplayCoinsPerStar * count);
 }
 
 int MissionManager::starCount() const {

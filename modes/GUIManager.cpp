@@ -200,8 +200,7 @@ void GUIManager::unlockNextMode() {
         PlayerPrefs::SetInt(StoredKeys::ModeUnlocked(RAMMode::keyModeNext), 1);
         PlayerPrefs::Save();
     }
-    CoinManager::coin += kLastLevelCoins;
-    CoinManager::UpCoin();
+    CoinManager::AddCoin(kLastLevelCoins);
 }
 
 void GUIManager::OnLose() {
