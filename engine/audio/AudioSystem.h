@@ -52,7 +52,7 @@ public:
     // Every start of a clip on any source, in order, with its frame; kept only while on. The
     // first kMaxRecorded starts are kept, so a long run's record stays bounded; startedCount
     // counts them all.
-    static constexpr std::size_t kMaxRecorded = 10000;
+    static constexpr std::size_t kMaxRecorded = 1000;
     void setRecording(bool recording) { recording_ = recording; }
     const std::vector<StartedClip>& started() const { return started_; }
     std::uint64_t startedCount() const { return startedCount_; }

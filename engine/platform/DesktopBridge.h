@@ -27,7 +27,7 @@ public:
 
     // The first kMaxRecorded calls, so a long run's record stays bounded; callCount counts
     // them all.
-    static constexpr std::size_t kMaxRecorded = 10000;
+    static constexpr std::size_t kMaxRecorded = 1000;
     const std::vector<RecordedCall>& calls() const { return calls_; }
     std::uint64_t callCount() const { return callCount_; }
 

@@ -1,6 +1,6 @@
 // The report's running lists stay bounded in a long run: "sounds" and "sdk" keep the first
-// 10000 entries, as the log keeps its first 10000 lines, and "soundsTotal" and "sdkTotal"
-// count every clip started and every device call made.
+// 1000 entries, and "soundsTotal" and "sdkTotal" count every clip started and every device
+// call made.
 #include <gtest/gtest.h>
 
 #include <cstdint>
