@@ -126,6 +126,16 @@ std::filesystem::path markdownPath(const std::filesystem::path& jsonFile) {
     return md;
 }
 
+bool balanceFilesApart(const std::filesystem::path& jsonFile, std::string& error) {
+    std::filesystem::path md = markdownPath(jsonFile);
+    std::error_code ec;
+    bool same = md.lexically_normal() == jsonFile.lexically_normal() || std::filesystem::equivalent(md, jsonFile, ec);
+    if (!same) return true;
+    error = "--out '" + jsonFile.string() + "': the Markdown table would be written over the JSON table; give the " +
+            "JSON table another extension, e.g. '.json'";
+    return false;
+}
+
 namespace {
 bool writeText(const std::filesystem::path& file, const std::string& text, std::string& error) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

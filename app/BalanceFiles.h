@@ -21,5 +21,7 @@ nlohmann::json balanceJson(const BalanceSummary& summary);
 std::string balanceMarkdown(const BalanceSummary& summary);
 // The Markdown file beside the JSON one: the same name with the extension .md.
 std::filesystem::path markdownPath(const std::filesystem::path& jsonFile);
+// False with `error` set when the Markdown file would be the JSON file itself (`--out T.md`).
+bool balanceFilesApart(const std::filesystem::path& jsonFile, std::string& error);
 // Writes both files; false with `error` set when one cannot be written.
 bool writeBalanceFiles(const std::filesystem::path& jsonFile, const BalanceSummary& summary, std::string& error);

@@ -15,8 +15,9 @@
 
 #include "app/BalanceFiles.h"
 #include "app/BalancePlan.h"
-#include "app/ChildProcess.h"
+#include "app/ChildGroup.h"
 #include "app/ProgressBar.h"
+#include "app/StopSignals.h"
 #include "content/ModeList.h"
 #include "engine/core/Log.h"
 #include "frame/FirstRun.h"
@@ -33,13 +34,15 @@ public:
         std::string pattern = (fs::temp_directory_path() / "splitfall-balance-XXXXXX").string();
         if (char* made = mkdtemp(pattern.data())) path_ = made;
     }
-    ~ScratchFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
+    ~ScratchFolder() { remove(); }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     const fs::path& path() const { return path_; }
+    void remove() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+        path_.clear();
+    }
 
 private:
     fs::path path_;
@@ -81,7 +84,8 @@ struct Played {
 };
 
 // Plays one job in its own folder under `scratch`, which is removed afterwards.
-Played play(const Options& options, const BalanceJob& job, std::size_t number, const fs::path& scratch) {
+Played play(const Options& options, const BalanceJob& job, std::size_t number, const fs::path& scratch,
+            ChildGroup& children) {
     Played out;
     BalanceRun& run = out.run;
     run.level = job.level;
@@ -90,7 +94,7 @@ Played play(const Options& options, const BalanceJob& job, std::size_t number, c
     fs::path folder = scratch / ("run-" + std::to_string(number));
     std::error_code ec;
     fs::create_directories(folder / "data", ec);
-    ChildExit exit = runChild(kSelf, childArgs(options, job, folder), (folder / "stderr.txt").string());
+    ChildExit exit = children.run(kSelf, childArgs(options, job, folder), (folder / "stderr.txt").string());
     run.exitCode = exit.signalled ? 128 + exit.code : exit.code;
     if (!exit.started) {
         run.failure = "not started";
@@ -114,21 +118,22 @@ int jobCount(const Options& options, std::size_t work) {
     return std::clamp(jobs, 1, static_cast<int>(std::max<std::size_t>(work, 1)));
 }
 
-// Plays every job in `order`, `jobs` at a time; the results in job order.
+// Plays every job in `order`, `jobs` at a time, until the children are stopped; the results
+// in job order.
 std::vector<Played> playAll(const Options& options, const std::vector<BalanceJob>& work,
-                            const std::vector<std::size_t>& order, const fs::path& scratch) {
+                            const std::vector<std::size_t>& order, const fs::path& scratch, ChildGroup& children) {
     std::vector<Played> results(work.size());
     std::atomic<std::size_t> next{0};
     std::mutex progressLock;
     ProgressBar progress(stderr, static_cast<int>(work.size()), isatty(STDERR_FILENO) == 1);
     auto worker = [&] {
-        for (std::size_t n = next++; n < order.size(); n = next++) {
+        for (std::size_t n = next++; n < order.size() && !children.stopped(); n = next++) {
             std::size_t i = order[n];
             {
                 std::lock_guard<std::mutex> hold(progressLock);
                 progress.started(work[i].level);
             }
-            results[i] = play(options, work[i], i, scratch);
+            results[i] = play(options, work[i], i, scratch, children);
             std::lock_guard<std::mutex> hold(progressLock);
             progress.finished(work[i].level);
         }
@@ -171,6 +176,15 @@ int runBalance(const Options& options) {
         engine::Log::error(error);
         return 2;
     }
+    if (!balanceFilesApart(options.balanceOut, error)) {
+        engine::Log::error(error);
+        return 2;
+    }
+    // A stop signal kills the running children; the scratch folder goes before this
+    // process ends by that signal. Declared in this order, a signal held back until the end
+    // acts after the folder has gone.
+    ChildGroup children;
+    StopSignals signals([&children](int) { children.stop(); });
     ScratchFolder scratch;
     if (scratch.path().empty()) {
         engine::Log::error("cannot make a temporary folder for the balance runs");
@@ -178,7 +192,13 @@ int runBalance(const Options& options) {
     }
     std::vector<BalanceJob> work = planJobs(*levels, options.balanceRuns, options.seed);
     std::vector<Played> played =
-        playAll(options, work, playOrder(levels->size(), options.balanceRuns), scratch.path());
+        playAll(options, work, playOrder(levels->size(), options.balanceRuns), scratch.path(), children);
+    if (int signal = signals.finish()) {
+        children.stop();
+        scratch.remove();
+        engine::Log::error("Balance runs stopped by signal " + std::to_string(signal) + "; no table written");
+        StopSignals::endBy(signal);
+    }
     reportFailures(played);
     BalanceSummary summary{options.seed, options.balanceRuns, kBalanceRunFrames, tabulateAll(*levels, played)};
     if (!writeBalanceFiles(options.balanceOut, summary, error)) {

@@ -319,7 +319,9 @@ json buildReport(engine::Engine& engine, int frames) {
             {"texts", textsJson(engine)},
             {"effects", effectsJson(engine)},
             {"sounds", soundsJson(engine)},
+            {"soundsTotal", engine::AudioSystem::of(engine).startedCount()},
             {"sdk", sdkCallsJson(engine)},
+            {"sdkTotal", sdkCallCount(engine)},
             {"log", logJson()}};
 }
 

@@ -5,6 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/DesktopBridge.h"
 
+std::uint64_t sdkCallCount(engine::Engine& engine) {
+    auto* desktop = dynamic_cast<engine::DesktopBridge*>(engine.service<engine::DeviceBridge>());
+    return desktop ? desktop->callCount() : 0;
+}
+
 nlohmann::json sdkCallsJson(engine::Engine& engine) {
     nlohmann::json calls = nlohmann::json::array();
     auto* desktop = dynamic_cast<engine::DesktopBridge*>(engine.service<engine::DeviceBridge>());

@@ -66,8 +66,7 @@ void ButtonGetCoin::onClickBtn() {
     showTick();
     if (DailyManager* manager = DailyManager::Instance.get()) manager->resetAlldayly(day);
     int amount = coinsOf(day, coin);
-    CoinManager::coin += amount;
-    CoinManager::UpCoin();
+    CoinManager::AddCoin(amount);
     if (DailyManager* manager = DailyManager::Instance.get()) manager->showTextCoinEffect();
     _blockButton(true);
     onCollected.invoke();

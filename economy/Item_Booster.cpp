@@ -34,13 +34,11 @@ void Item_Booster::start() {
 void Item_Booster::setValueText(int val) { setLabel(txtValue, "X " + std::to_string(val)); }
 
 void Item_Booster::OnClickBuy() {
-    if (price > CoinManager::coin) {
+    if (!CoinManager::SpendCoin(price)) {
         engine::Log::info("Khong du tien");
         GameSdkRellum::Instance(engine()).showGameMessage(kShortOfCoins);
         return;
     }
-    CoinManager::coin -= price;
-    CoinManager::UpCoin();
     Booster_Item* shop = booster_item.get();
     if (shop) {
         shop->showCoin();

@@ -91,10 +91,7 @@ void MissionManager::checkMissionCompleted(bool win) {
     RecordLevelStars(_nameMode, RAMMode::levelNumber(_nameLevel), count);
     PlayerPrefs::Save();
     recountStars();
-    if (RAMMode::replay) {
-        CoinManager::coin += kReplayCoinsPerStar * count;
-        CoinManager::UpCoin();
-    }
+    if (RAMMode::replay) CoinManager::AddCoin(kReplayCoinsPerStar * count);
 }
 
 // The star total over every mode follows each win at once (the leaderboard posts the stored

@@ -39,8 +39,7 @@ void WatchVideoGetCoin::randomCoin(int coin) {
     setLabel(txtCount, std::to_string(videosLeft()));
     // Coins changed and saved elsewhere since the menu loaded are kept.
     CoinManager::GetCoin();
-    CoinManager::coin += coin;
-    CoinManager::UpCoin();
+    CoinManager::AddCoin(coin);
     setCoinText();
     if (countVideo >= videoTime) {
         watchVideo = false;

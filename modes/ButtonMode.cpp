@@ -61,13 +61,11 @@ bool ButtonMode::checkUnlocked() const { return CoinManager::coin >= priceUnlock
 
 void ButtonMode::onClick_bttnUnlock() {
     if (unlocked) return;
-    if (!checkUnlocked()) {
+    if (!checkUnlocked() || !CoinManager::SpendCoin(priceUnlock)) {
         engine::Log::info("Khong du tien unlock mode");
         GameSdkRellum::Instance(engine()).showGameMessage("金币不足，无法解锁！！！");
         return;
     }
-    CoinManager::coin -= priceUnlock;
-    CoinManager::UpCoin();
     if (SelectModeScript* coins = SelectModeScript::Instance.get()) coins->setCoin(CoinManager::coin);
     PlayerPrefs::SetInt(StoredKeys::ModeUnlocked(key), 1);
     PlayerPrefs::SetInt(StoredKeys::Level(key, 1), LEVEL_REACHABLE);

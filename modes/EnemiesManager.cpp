@@ -68,10 +68,9 @@ void EnemiesManager::askForWave() {
 // The kill that wins is paid too; the amount floats up at the place of death.
 void EnemiesManager::payKill(engine::Vec3 pos) {
     if (coinTemp <= 20) coinTemp += 10;
-    CoinManager::coin += coinTemp;
+    CoinManager::AddCoin(coinTemp);
     if (TextCoinManager* coins = TextCoinManager::Instance.get()) coins->playEffect(pos, std::to_string(coinTemp));
     if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) screen->setCoin(CoinManager::coin);
-    CoinManager::UpCoin();
 }
 
 bool EnemiesManager::killAllEnemy() const { return BadLogic::win; }

@@ -228,8 +228,7 @@ void GUIManager::continueAt(const std::string& modeKey, int level) {
 
 // Every win of a mode's last level pays the completion coins, replays included.
 void GUIManager::payLastLevel() {
-    CoinManager::coin += kLastLevelCoins;
-    CoinManager::UpCoin();
+    CoinManager::AddCoin(kLastLevelCoins);
 }
 
 void GUIManager::OnLose() {

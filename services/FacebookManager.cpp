@@ -18,9 +18,8 @@ void payOnce(bool& armed, const engine::Ref<engine::GameObject>& cover, std::str
              const engine::Ref<EventAnimBuyCompleted>& popup) {
     if (!armed) return;
     CoinManager::GetCoin();
-    CoinManager::coin += FacebookManager::kReward;
+    CoinManager::AddCoin(FacebookManager::kReward);
     if (EventAnimBuyCompleted* shown = popup.get()) shown->setTextCoin("+50");
-    CoinManager::UpCoin();
     armed = false;
     setShown(cover, true);
     PlayerPrefs::SetInt(key, 0);

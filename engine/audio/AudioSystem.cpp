@@ -130,7 +130,9 @@ const AudioClip* AudioSystem::addSilentClip(std::string name, double lengthSecon
 double AudioSystem::now() const { return engine_.time().realtimeSinceStartup(); }
 
 void AudioSystem::noteStarted(const AudioClip& clip) {
-    if (recording_) started_.push_back({engine_.time().frameCount(), clip.name});
+    if (!recording_) return;
+    ++startedCount_;
+    if (started_.size() < kMaxRecorded) started_.push_back({engine_.time().frameCount(), clip.name});
 }
 
 int AudioSystem::play(const AudioClip& clip, bool loop, float volume) {

@@ -51,9 +51,13 @@ public:
     // Real seconds on the engine's clock: how long sounds have played.
     double now() const;
 
-    // Every start of a clip on any source, in order, with its frame; kept only while on.
+    // Every start of a clip on any source, in order, with its frame; kept only while on. The
+    // first kMaxRecorded starts are kept, so a long run's record stays bounded; startedCount
+    // counts them all.
+    static constexpr std::size_t kMaxRecorded = 1000;
     void setRecording(bool recording) { recording_ = recording; }
     const std::vector<StartedClip>& started() const { return started_; }
+    std::uint64_t startedCount() const { return startedCount_; }
     void noteStarted(const AudioClip& clip);
 
     // Mixer calls; all do nothing without a device. play returns the channel or -1.
@@ -71,6 +75,7 @@ private:
     std::string folder_;
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
     std::vector<StartedClip> started_;
+    std::uint64_t startedCount_ = 0;
     bool recording_ = false;
     bool open_ = false;
     std::unique_ptr<Limiter> limiter_;  // while the device is open

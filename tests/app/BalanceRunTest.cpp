@@ -83,6 +83,20 @@ TEST_F(Balance, RepeatsItsTableForASeedAndChangesTheRunSeedsWithAnother) {
     EXPECT_NE(text("a.md").find("| Classic_1 | 2/2 |"), std::string::npos) << text("a.md");
 }
 
+// The Markdown table goes beside the JSON one; a name for which it would be the JSON file
+// itself (by its extension or through a link) is refused before anything is played.
+TEST_F(Balance, RefusesAnOutNameTheMarkdownTableWouldOverwrite) {
+    ASSERT_EQ(run("t.md", "1"), 2);
+    EXPECT_NE(text("stderr.txt").find("--out"), std::string::npos) << text("stderr.txt");
+    EXPECT_FALSE(fs::exists(folder / "t.md"));
+    EXPECT_TRUE(scratchIsGone());
+
+    std::ofstream(folder / "linked.json") << "{}";
+    fs::create_symlink(folder / "linked.json", folder / "linked.md");
+    ASSERT_EQ(run("linked.json", "1"), 2) << text("stderr.txt");
+    EXPECT_EQ(text("linked.json"), "{}");
+}
+
 // A level file made wrong in a copy of the game's resources: its runs' children stop with 2,
 // the other level plays on, and the runner says so with 1.
 TEST_F(Balance, ReportsAChildThatFailsWithItsExitCode) {

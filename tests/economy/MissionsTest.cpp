@@ -4,6 +4,7 @@
 // back what was stored, paid and shown.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "content/LevelMissions.h"
@@ -239,6 +240,17 @@ INSTANTIATE_TEST_SUITE_P(
         RatingCase{"EarlierSecondCountsDespiteBooster", {1, true, true, false}, {50, 10.0f, true}, 3, 30, "111"},
         RatingCase{"ReplayRisesFromOneToThree", {1, true, false, false}, kAllMet, 3, 30, "111"}),
     testing_support::CaseName{});
+
+// A replay's star coins on a balance near the top of int stop at the top.
+TEST_F(MissionScene, AReplayPaysUpToTheTopOfTheBalanceAndNoFurther) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    storeBefore({3, true, true, true});
+    MissionManager& missions = open();
+    CoinManager::coin = kTop - 10;
+    end(missions, kAllMet, true);
+    EXPECT_EQ(CoinManager::coin, kTop);
+    EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::COIN), kTop);
+}
 
 TEST_F(MissionScene, ALossStoresNothingAndShowsTheFightsOutcome) {
     storeBefore({LEVEL_REACHABLE, false, false, true});

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -184,6 +185,18 @@ TEST_F(VideoCoins, PaysIntoTheStoredBalance) {
     EXPECT_EQ(stored(StoredKeys::COIN), 5000 + paid);
     engine.frame();
     EXPECT_EQ(videos().txtCoin->text(), std::to_string(5000 + paid)) << "the badge shows it";
+}
+
+// A stored balance at the top of int takes the video's coins without wrapping round.
+TEST_F(VideoCoins, PaysUpToTheTopOfTheBalanceAndNoFurther) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    firstRunCollected(kFirstDay);
+    PanelWatchVideo& spin = openVideoPanel();
+    PlayerPrefs::SetInt(StoredKeys::COIN, kTop - 1);
+    PlayerPrefs::Save();
+    spinWithoutFrames(spin);
+    EXPECT_EQ(CoinManager::coin, kTop);
+    EXPECT_EQ(stored(StoredKeys::COIN), kTop);
 }
 
 TEST_F(VideoCoins, TheThirdVideoUsesUpTheAllowanceAndTheNextDaysWindowReArmsIt) {

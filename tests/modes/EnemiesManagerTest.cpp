@@ -1,5 +1,6 @@
 // The enemy roster: kills count it down and pay a growing reward, the last kill wins unless
 // the player has lost, the kill booster's sweep, the scans and the first-entry query.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,16 @@ TEST_F(Roster, AKillShowsItsCoinsAndItsDeathEffects) {
     EXPECT_LT(Vec3::distance(burst->transform().position(), dying->centerTrans->transform().position()), 0.1f);
     engine::Color start = burst->getComponent<engine::ParticleEmitter>()->colorAt(0.0f);
     EXPECT_EQ(engine::Color32::from(start), engine::Color32::from(idleEnemy(0).colorNormal));
+}
+
+// A balance near the top of int takes the kills' pay up to the top and keeps it there.
+TEST_F(Roster, KillsPayUpToTheTopOfTheBalanceAndNoFurther) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    build(3);
+    CoinManager::coin = kTop - 15;
+    payments(enemies);
+    EXPECT_EQ(CoinManager::coin, kTop);
+    EXPECT_EQ(PlayerPrefs::GetInt(StoredKeys::COIN), kTop);
 }
 
 void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
