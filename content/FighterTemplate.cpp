@@ -44,7 +44,12 @@ Vec2 bottomOf(const PartLayout& p) {
 
 std::vector<PartLayout> makeLayout() {
     const Vec2 shoulder{0.0f, 1.9f};
-    const Vec2 hip{0.0f, 0.05f};
+    // Each upper leg is welded at its middle, so two legs hung from one hip point press their
+    // top ends together, turn about their middles and bring the knees in: the legs fold, the
+    // leg fixer pushes them apart and throws the fighter. Hung from two hip points, the legs'
+    // tops stay clear of each other and an idle fighter stands with its knees well apart.
+    const Vec2 hipLeft{-0.15f, 0.05f};
+    const Vec2 hipRight{0.15f, 0.05f};
     std::vector<PartLayout> parts = {
         {"HeadPlayer", {0.0f, 2.78f}, {0.85f, 0.85f}, 0.0f, 0.6f, "1Quad_Nect ", 12.0f, true, 3},
         {"1Quad_Nect ", {0.0f, 2.2f}, {0.2f, 0.42f}, 0.0f, 0.2f, "2Quad_NECT (2)_1_top", 18.0f, false, 1},
@@ -53,8 +58,8 @@ std::vector<PartLayout> makeLayout() {
     };
     PartLayout armL = limb("2Quad_Hand_Left", shoulder, -35.0f, 0.9f, 0.2f, 0.4f, "2Quad_NECT (2)_1_top", 4.0f, 0);
     PartLayout armR = limb("2Quad_Hand_Right", shoulder, 35.0f, 0.9f, 0.2f, 0.4f, "2Quad_NECT (2)_1_top", 4.0f, 4);
-    PartLayout legL = limb("3Quad_Leg_Left", hip, -26.0f, 1.1f, 0.24f, 0.6f, "1Quad_Nect (1)_2_bot", 8.0f, 0);
-    PartLayout legR = limb("3Quad_Leg_Right", hip, 26.0f, 1.1f, 0.24f, 0.6f, "1Quad_Nect (1)_2_bot", 8.0f, 4);
+    PartLayout legL = limb("3Quad_Leg_Left", hipLeft, -26.0f, 1.1f, 0.24f, 0.6f, "1Quad_Nect (1)_2_bot", 8.0f, 0);
+    PartLayout legR = limb("3Quad_Leg_Right", hipRight, 26.0f, 1.1f, 0.24f, 0.6f, "1Quad_Nect (1)_2_bot", 8.0f, 4);
     parts.push_back(armL);
     parts.push_back(limb("2Quad_Hand_Left (1)", bottomOf(armL), -20.0f, 0.85f, 0.18f, 0.35f, "2Quad_Hand_Left", 9.0f, 0));
     parts.push_back(armR);

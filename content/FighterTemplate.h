@@ -48,8 +48,9 @@ struct FighterSettings {
 };
 
 // The part layout, shared by the template and the tests: centres and sizes in world units
-// relative to the fighter's hip, for a fighter facing right. Limbs hang at an angle, so the
-// figure stands as an X with its knees about a metre apart.
+// relative to the middle of the fighter's hips, for a fighter facing right. Limbs hang at an
+// angle, the legs from two hip points, so the figure stands as an X with its knees about 1.3
+// apart.
 struct PartLayout {
     const char* name;
     engine::Vec2 center;

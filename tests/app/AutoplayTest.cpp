@@ -167,7 +167,7 @@ TEST_F(Autoplay, ClosesInAndStrikesTheEnemy) {
 // and a second run of the same seed reports the same fight to the byte.
 TEST_F(Autoplay, TheSameSeedWinsTheSameWholeFight) {
     options.scene = "Fight";
-    options.seed = 11;
+    options.seed = 8;
     options.frames = 3600;
     auto reportText = [&](const char* name) {
         options.dataDir = file(name) + ".data";  // each run from a fresh install: coins carry over

@@ -43,7 +43,8 @@ std::ptrdiff_t firstOf(const std::vector<std::string>& clips, const std::string&
 }  // namespace
 
 TEST_F(SoundsReport, AFightPlaysCountdownMusicHitsDamageThenDeath) {
-    options.seed = 2;  // a fight with a hit effect before the killing blow
+    // A fight with a clash (fists or feet meeting, or a parried weapon) before the last blow.
+    options.scene = "Classic_3";
     ASSERT_EQ(runHeadless(options), 0);
     json report = json::parse(std::ifstream(options.reportFile));
     ASSERT_EQ(report["outcome"], "win");

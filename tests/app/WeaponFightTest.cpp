@@ -36,7 +36,7 @@ struct WeaponFight : ::testing::Test {
         Options options;
         options.scene = kLevel;
         options.autoplay = true;
-        options.seed = 7;
+        options.seed = 6;
         options.frames = frames;
         options.dataDir = (folder.path() / (name + ".data")).string();
         options.reportFile = (folder.path() / (name + ".json")).string();

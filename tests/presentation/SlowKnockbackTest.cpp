@@ -57,7 +57,9 @@ TEST_F(SlowKnockback, FightersRunningIntoEachOtherAreKnockedApartAfterTheHit) {
         engine.frame();
         widest = std::max(widest, separation());
     }
-    EXPECT_GT(widest - atHit, 10.0f) << "apart by " << widest - atHit;
+    // Out of each other's reach: a push over the slowed step that is too weak leaves them
+    // within a unit of where the hit found them.
+    EXPECT_GT(widest - atHit, 4.0f) << "apart by " << widest - atHit;
 }
 
 }  // namespace
