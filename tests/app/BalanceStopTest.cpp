@@ -37,8 +37,14 @@ std::vector<pid_t> childrenOf(pid_t parent) {
     for (const fs::directory_entry& entry : fs::directory_iterator("/proc", ec)) {
         const std::string name = entry.path().filename().string();
         if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        std::ifstream in(entry.path() / "stat");
-        std::string stat(std::istreambuf_iterator<char>(in), {});
+        // A process may end between the listing and the read: its stat then reads as empty
+        // (through stdio, as a stream would throw on the failed read).
+        std::string stat;
+        if (std::FILE* in = std::fopen((entry.path() / "stat").c_str(), "r")) {
+            char buffer[1024];
+            stat.assign(buffer, std::fread(buffer, 1, sizeof buffer, in));
+            std::fclose(in);
+        }
         std::size_t close = stat.rfind(')');
         if (close == std::string::npos) continue;
         char state = 0;
@@ -137,7 +143,11 @@ TEST_P(BalanceStop, EndsTheChildrenAndRemovesTheScratchFolder) {
         int orphans = 0;
         for (pid_t got = waitpid(-1, &status, 0); got > 0; got = waitpid(-1, &status, 0)) {
             ++orphans;
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "a child played on after its parent";
+            // Killed with its parent, or (forked just before the parent died, not yet exec'd) it
+            // found its parent gone and stopped at once with 127.
+            bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            bool stoppedBeforeExec = WIFEXITED(status) && WEXITSTATUS(status) == 127;
+            EXPECT_TRUE(killed || stoppedBeforeExec) << "a child played on after its parent (status " << status << ")";
         }
         EXPECT_EQ(errno, ECHILD);
         EXPECT_GE(orphans, 1) << "the runner had children when it was killed";
