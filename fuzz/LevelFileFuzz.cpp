@@ -80,14 +80,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::string error;
-    std::optional<LevelFile> level = parseLevelFile("fuzz.json", text, error);
-    if (level) {
-        checkLevel(*level);
-    } else {
-        fuzz::requireFaultLine(error, "fuzz.json");
-    }
-    fuzz::requireQuietLog();
-    return 0;
+    return fuzz::fuzzParser(
+        data, size, [](const std::string& source, std::string_view text, std::string& error) {
+            return parseLevelFile(source, text, error);
+        },
+        [](const auto& parsed) { checkLevel(parsed); });
 }

@@ -2,26 +2,18 @@
 // succeed: each must stop with a non-zero exit and one error line naming what is at fault.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <initializer_list>
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/CaseName.h"
+#include "tests/support/ShellRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-struct Outcome {
-    int code = -1;                    // the exit code; -1 when the process did not exit normally
-    std::vector<std::string> errors;  // stderr lines starting "[error]"
-    std::string stderrText;
-};
+using testing_support::Outcome;
 
 // Runs the binary headless (for 3 frames unless `args` says otherwise) in `folder` with `args` ("{dir}" stands for the folder).
 Outcome runBinary(const testing_support::TempFolder& folder, std::string args) {
@@ -29,20 +21,10 @@ Outcome runBinary(const testing_support::TempFolder& folder, std::string args) {
     for (std::size_t at = args.find("{dir}"); at != std::string::npos; at = args.find("{dir}")) {
         args.replace(at, 5, dir);
     }
-    std::string errFile = dir + "/stderr.txt";
     std::string frames = args.find("--frames") == std::string::npos ? " --frames 3" : "";
-    std::string command = std::string("'") + SPLITFALL_BINARY + "' --headless" + frames + " --data-dir '" + dir + "' " +
-                          args + " >/dev/null 2>'" + errFile + "'";
-    int status = std::system(command.c_str());
-    Outcome out;
-    if (status != -1 && WIFEXITED(status)) out.code = WEXITSTATUS(status);
-    std::ifstream err(errFile);
-    out.stderrText.assign(std::istreambuf_iterator<char>(err), {});
-    std::istringstream lines(out.stderrText);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("[error]", 0) == 0) out.errors.push_back(line);
-    }
-    return out;
+    std::string command =
+        std::string("'") + SPLITFALL_BINARY + "' --headless" + frames + " --data-dir '" + dir + "' " + args;
+    return testing_support::runShell(command, folder.path() / "stderr.txt");
 }
 
 std::string deepArray(int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); }

@@ -1,42 +1,24 @@
 // A game in a window holds its data folder: a second one started on the same folder says so
 // in one line and exits 2 before it opens a window; headless runs are not held back.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
-#include <sstream>
+#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "engine/platform/DataFolderLock.h"
+#include "tests/support/ShellRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-struct Outcome {
-    int code = -1;
-    std::vector<std::string> errors;  // stderr lines starting "[error]"
-    std::string stderrText;
-};
+using testing_support::Outcome;
 
 // Runs the binary on `dataDir` with `args`. SDL is given a video driver that does not exist,
 // so a window run that gets past the lock stops at once, finding no display.
 Outcome run(const testing_support::TempFolder& scratch, const std::filesystem::path& dataDir, const std::string& args) {
-    const std::string errFile = (scratch / "stderr.txt").string();
     const std::string command = std::string("SDL_VIDEODRIVER=splitfall-test-none '") + SPLITFALL_BINARY +
-                                "' --data-dir '" + dataDir.string() + "' " + args + " >/dev/null 2>'" + errFile + "'";
-    int status = std::system(command.c_str());
-    Outcome out;
-    if (status != -1 && WIFEXITED(status)) out.code = WEXITSTATUS(status);
-    std::ifstream err(errFile);
-    out.stderrText.assign(std::istreambuf_iterator<char>(err), {});
-    std::istringstream lines(out.stderrText);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("[error]", 0) == 0) out.errors.push_back(line);
-    }
-    return out;
+                                "' --data-dir '" + dataDir.string() + "' " + args;
+    return testing_support::runShell(command, scratch / "stderr.txt");
 }
 
 }  // namespace
