@@ -415,6 +415,7 @@ void Engine::runPhysics() {
         physicsAccumulator_ -= fixed;
         // By index: a step may register another system.
         for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->step(static_cast<float>(fixed));
+        deliverEvents();
         ++physicsSteps_;
         ++steps;
         runStarts();
@@ -440,17 +441,35 @@ void Engine::frame() {
     readingInput_ = true;
     for (auto& hook : inputHooks_) hook();
     readingInput_ = false;
+    deliverEvents();
     runStarts();
     runPhysics();
     runStarts();
     runUpdates();
+    deliverEvents();
     routines_.runTimed(time_.frameCount(), time_.time(), time_.realtimeSinceStartup());
+    deliverEvents();
     runLateUpdates();
+    deliverEvents();
     for (auto& hook : drawHooks_) hook();
     routines_.runEndOfFrame();
+    deliverEvents();
     processDestroys();
     processSceneLoad();
     inFrame_ = false;
+}
+
+void Engine::addEventPoint(EventPoint* point) {
+    if (std::find(eventPoints_.begin(), eventPoints_.end(), point) == eventPoints_.end()) eventPoints_.push_back(point);
+}
+
+void Engine::removeEventPoint(EventPoint* point) {
+    eventPoints_.erase(std::remove(eventPoints_.begin(), eventPoints_.end(), point), eventPoints_.end());
+}
+
+// By index: a delivery may add or remove a listener.
+void Engine::deliverEvents() {
+    for (std::size_t i = 0; i < eventPoints_.size(); ++i) eventPoints_[i]->deliverEvents();
 }
 
 void Engine::runFrames(int count) {

@@ -7,7 +7,8 @@
 // calls of components made by physics calls; per-frame calls; routines whose waits are due;
 // after-frame calls; draw hooks; end-of-frame routines; deferred destruction; a requested scene
 // load. First-frame calls go in creation order; per-frame and after-frame calls by execution
-// order, then creation.
+// order, then creation. Queued game events are delivered at the event points (EventPoint.h):
+// after the input hooks, after each physics step, and after each pass that follows.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/ComponentList.h"
 #include "engine/core/ComponentsOf.h"
+#include "engine/core/EventPoint.h"
 #include "engine/core/FixedStepSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -168,6 +170,10 @@ public:
     // Hooks run in the input and draw phases of every frame.
     void addInputHook(std::function<void()> hook) { inputHooks_.push_back(std::move(hook)); }
     void addDrawHook(std::function<void()> hook) { drawHooks_.push_back(std::move(hook)); }
+    // Listeners called at every event point of the frame (see EventPoint), in the order they
+    // were added; a listener removes itself before it goes.
+    void addEventPoint(EventPoint* point);
+    void removeEventPoint(EventPoint* point);
 
     // Runs one frame, or several.
     void frame();
@@ -186,6 +192,10 @@ public:
     static constexpr int kMaxPhysicsStepsPerFrame = 8;
     // True while the engine is calling into components for a phase of the frame.
     bool inFrame() const { return inFrame_; }
+    // False while a scene is being unloaded or the engine shuts down.
+    bool sceneOpen() const {
+        return scenePhase_ != ScenePhase::Unloading && scenePhase_ != ScenePhase::ShuttingDown;
+    }
     // True while the input hooks of a frame run: input fed then belongs to this frame.
     bool readingInput() const { return readingInput_; }
 
@@ -204,6 +214,7 @@ private:
     void runPhysics();
     void runUpdates();
     void runLateUpdates();
+    void deliverEvents();
     void processDestroys();
     void destroyNow(GameObject* object);
     void destroyComponentNow(Component* c);
@@ -274,6 +285,7 @@ private:
 
     std::vector<std::function<void()>> inputHooks_;
     std::vector<std::function<void()>> drawHooks_;
+    std::vector<EventPoint*> eventPoints_;
     // Game time not yet stepped, counted in steps of accumulatedStep_ seconds.
     double physicsAccumulator_ = 0.0;
     double accumulatedStep_ = 0.0;

@@ -1,0 +1,70 @@
+#pragma once
+// The events of a match, as the match channel (MatchEvents.h) carries them. Each names what
+// happened, with what its subscribers need; the component that knows it publishes it.
+#include <variant>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace match {
+
+// A hit that took health from a fighter.
+struct HitLanded {
+    engine::ObjectId fighter;  // the root of the fighter that was hit
+    bool onPlayer = false;     // the hit fighter is a player's
+    int damage = 0;
+    engine::Vec3 point;
+};
+
+// A fighter's damage reached its health: it falls apart.
+struct FighterDied {
+    engine::ObjectId fighter;
+    bool isPlayer = false;
+    bool endless = false;  // an endless run's enemy: the run brings the next one
+    engine::Vec3 position;
+};
+
+// A dead fighter was put together again.
+struct FighterRevived {
+    engine::ObjectId fighter;
+};
+
+struct FightWon {};
+struct FightLost {};
+
+// Coins paid to the player (a kill, a reward, a won level...).
+struct CoinsEarned {
+    int amount = 0;
+};
+
+// The wallet's total after an earning or a spending.
+struct CoinsChanged {
+    int total = 0;
+};
+
+struct StarsEarned {
+    int stars = 0;
+};
+
+struct BoosterUsed {
+    int booster = 0;
+};
+
+struct WeaponTaken {
+    engine::ObjectId weapon;
+    engine::ObjectId fighter;
+};
+
+struct WeaponDropped {
+    engine::ObjectId weapon;
+    engine::ObjectId fighter;
+};
+
+struct TimeScaleChanged {
+    float scale = 1.0f;
+};
+
+using Event = std::variant<HitLanded, FighterDied, FighterRevived, FightWon, FightLost, CoinsEarned, CoinsChanged,
+                           StarsEarned, BoosterUsed, WeaponTaken, WeaponDropped, TimeScaleChanged>;
+
+}  // namespace match
