@@ -54,9 +54,10 @@ add_custom_command(OUTPUT ${font_chars}
   DEPENDS ${text_files} ${CMAKE_SOURCE_DIR}/tools/fonts/collect_chars.py
   COMMENT "Collecting the characters of the game's texts")
 
-# Outlines, hinting, kerning (the old 'kern' table too, which SDL_ttf reads) and names stay as
-# they are, so text looks the same as with the whole font.
-set(subset_options --text-file=${font_chars} --layout-features=* --legacy-kern --name-IDs=* --name-languages=*
+# Outlines, hinting, the layout features (kerning among them) and names stay as they are, so
+# text looks the same as with the whole font. The old 'kern' table goes: cut down, HarfBuzz
+# (SDL_ttf's shaper) would apply it on top of the layout's kerning.
+set(subset_options --text-file=${font_chars} --layout-features=* --name-IDs=* --name-languages=*
   --notdef-outline --drop-tables+=FFTM)
 set(font_dir ${SPLITFALL_ASSET_DIR}/fonts)
 # subset_font(NAME SOURCE PACKAGE [subsetter options]): fonts/NAME.ttf from SOURCE, with the

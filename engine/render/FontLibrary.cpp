@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifdef SPLITFALL_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +44,7 @@ FontLibrary::~FontLibrary() {
     if (ttfReady_) TTF_Quit();
 }
 
+#ifdef SPLITFALL_HAVE_FONTCONFIG
 // Lookups load their own fontconfig configuration and free it afterwards rather than using
 // fontconfig's process-wide one, which is never freed (and shows as a leak under sanitizers).
 std::optional<FontFile> FontLibrary::find(const char* pattern, char32_t sample) {
@@ -75,6 +78,11 @@ std::optional<FontFile> FontLibrary::find(FcConfig* config, const char* pattern,
     FcPatternDestroy(match);
     return out;
 }
+#else
+// Without fontconfig (Android) the assets are the only fonts.
+std::optional<FontFile> FontLibrary::find(const char*, char32_t) { return std::nullopt; }
+std::optional<FontFile> FontLibrary::find(FcConfig*, const char*, char32_t) { return std::nullopt; }
+#endif
 
 // The face opened at the probe size learns how tall a line is per point.
 bool FontLibrary::probe(Face& face, const std::string& where) {
@@ -120,6 +128,7 @@ void FontLibrary::open() {
 
 // The desktop's fallback for a face the assets lack (a resource folder without fonts/).
 void FontLibrary::openFromFontconfig() {
+#ifdef SPLITFALL_HAVE_FONTCONFIG
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) {
         Log::warning("fontconfig could not load its configuration.");
@@ -135,6 +144,7 @@ void FontLibrary::openFromFontconfig() {
         if (auto file = find(config, "sans-serif:lang=zh-cn", U'\u5F00')) openFace(*file, cjk_);
     }
     FcConfigDestroy(config);
+#endif
 }
 
 bool FontLibrary::covers(TTF_Font* face, std::string_view utf8) const {
