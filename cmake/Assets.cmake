@@ -33,8 +33,8 @@ if(NOT font_python)
   message(FATAL_ERROR "No Python with fontTools found to cut the fonts down: install python3-fonttools "
     "(scripts/install-deps.sh).")
 endif()
-find_file(SPLITFALL_LATIN_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH)
-find_file(SPLITFALL_CJK_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy NO_DEFAULT_PATH)
+find_file(SPLITFALL_LATIN_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+find_file(SPLITFALL_CJK_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 if(NOT SPLITFALL_LATIN_FONT OR NOT SPLITFALL_CJK_FONT)
   message(FATAL_ERROR "The game's fonts come from fonts-dejavu-core and fonts-wqy-microhei: install them "
     "(scripts/install-deps.sh).")
