@@ -8,10 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-
-#ifndef SPLITFALL_DEFAULT_SOUND_DIR
-#define SPLITFALL_DEFAULT_SOUND_DIR "sounds"
-#endif
+#include "engine/core/ResourceRoot.h"
 
 namespace engine {
 
@@ -49,7 +46,7 @@ Mix_Chunk* loadChunk(const std::string& name, const std::string& path) {
 
 }  // namespace
 
-AudioSystem::AudioSystem(Engine& engine) : engine_(engine), folder_(SPLITFALL_DEFAULT_SOUND_DIR) {}
+AudioSystem::AudioSystem(Engine& engine) : engine_(engine) {}
 
 AudioSystem::~AudioSystem() {
     if (!open_) return;
@@ -60,6 +57,11 @@ AudioSystem::~AudioSystem() {
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::string AudioSystem::soundFolder() const {
+    if (!folder_.empty()) return folder_;
+    return ResourceRoot::pathOf("sounds").string();
 }
 
 AudioSystem& AudioSystem::of(Engine& engine) {
@@ -90,7 +92,7 @@ bool AudioSystem::openDevice() {
     open_ = true;
     // Clips read while silent get their samples now.
     for (auto& [name, clip] : clips_) {
-        if (clip && !clip->chunk) clip->chunk = loadChunk(name, folder_ + "/" + name + ".wav");
+        if (clip && !clip->chunk) clip->chunk = loadChunk(name, soundFolder() + "/" + name + ".wav");
     }
     return true;
 }
@@ -105,7 +107,7 @@ void AudioSystem::postMix(void* self, unsigned char* stream, int bytes) {
 const AudioClip* AudioSystem::clip(std::string_view name) {
     auto it = clips_.find(name);
     if (it != clips_.end()) return it->second.get();
-    std::string path = folder_ + "/" + std::string(name) + ".wav";
+    std::string path = soundFolder() + "/" + std::string(name) + ".wav";
     double length = wavLength(path);
     std::unique_ptr<AudioClip> loaded;
     if (length < 0.0) {

@@ -40,9 +40,10 @@ public:
     bool openDevice();
     bool deviceOpen() const { return open_; }
 
-    // Where clips are read from: <folder>/<name>.wav. The build's generated sounds by default.
+    // Where clips are read from: <folder>/<name>.wav. By default the resource root's sounds/
+    // (the build's generated sounds), followed when the root changes.
     void setSoundFolder(std::string folder) { folder_ = std::move(folder); }
-    const std::string& soundFolder() const { return folder_; }
+    std::string soundFolder() const;
     // The clip of that name, loaded on first use; null (one error line) when it cannot be read.
     const AudioClip* clip(std::string_view name);
     // A silent clip of a given length (fixtures, or a sound the game makes up itself).

@@ -1,41 +1,12 @@
 #include "engine/platform/Resources.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <system_error>
 
 #include "engine/core/Log.h"
 
-#ifndef SPLITFALL_DEFAULT_RESOURCE_DIR
-#define SPLITFALL_DEFAULT_RESOURCE_DIR "content"
-#endif
-
 namespace engine {
-
-void Resources::setRoot(std::filesystem::path root) { root_ = std::move(root); }
-
-std::filesystem::path Resources::root() {
-    if (!root_.empty()) return root_;
-    if (const char* fromEnvironment = std::getenv(kResourceDirVariable); fromEnvironment && *fromEnvironment) {
-        return fromEnvironment;
-    }
-    return SPLITFALL_DEFAULT_RESOURCE_DIR;
-}
-
-bool Resources::validName(std::string_view name) {
-    if (name.empty() || name.front() == '/') return false;
-    if (name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos) return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find('/', start);
-        if (end == std::string_view::npos) end = name.size();
-        std::string_view segment = name.substr(start, end - start);
-        if (segment.empty() || segment == "." || segment == "..") return false;
-        start = end + 1;
-    }
-    return true;
-}
 
 std::optional<std::string> Resources::loadText(std::string_view name, std::string_view extension) {
     if (!validName(name)) {

@@ -1,27 +1,25 @@
 #pragma once
-// The game's read-only resources (language tables, level files): text files under one folder,
-// named by a relative path without extension ("Localization/DefaultLanguage"). The folder is
-// the one the program sets, else the one named by SPLITFALL_RESOURCE_DIR, else the content
-// folder of the source tree the program was built from.
+// The game's read-only text resources (language tables, level files) under the resource root
+// (engine/core/ResourceRoot.h), named by a relative path without extension
+// ("Localization/DefaultLanguage").
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "engine/core/ResourceRoot.h"
 
 namespace engine {
 
-inline constexpr const char* kResourceDirVariable = "SPLITFALL_RESOURCE_DIR";
-
 class Resources {
 public:
-    static void setRoot(std::filesystem::path root);
-    static std::filesystem::path root();
-
-    // A name is a relative path of plain segments: no empty, "." or ".." segment, no
-    // backslash, no absolute path. Anything else could reach outside the folder.
-    static bool validName(std::string_view name);
+    // The root and the name rules are the resource root's.
+    static void setRoot(std::filesystem::path root) { ResourceRoot::set(std::move(root)); }
+    static std::filesystem::path root() { return ResourceRoot::get(); }
+    static bool validName(std::string_view name) { return ResourceRoot::validName(name); }
     // The text of root/name + extension (extension with its dot, ".txt"); none when the name
     // is not valid (logged) or there is no such file. A file over kMaxTextBytes is refused
     // before it is read (logged).
@@ -36,9 +34,6 @@ public:
     // Every resource is a small text: a larger file is a mistake, and reading it whole would
     // take its size in memory several times over once parsed.
     static constexpr std::uintmax_t kMaxTextBytes = 4 * 1024 * 1024;
-
-private:
-    static inline std::filesystem::path root_;
 };
 
 }  // namespace engine

@@ -1,12 +1,16 @@
 #include "engine/render/FontLibrary.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
+#ifdef SPLITFALL_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResourceRoot.h"
 
 namespace engine {
 namespace {
@@ -40,6 +44,7 @@ FontLibrary::~FontLibrary() {
     if (ttfReady_) TTF_Quit();
 }
 
+#ifdef SPLITFALL_HAVE_FONTCONFIG
 // Lookups load their own fontconfig configuration and free it afterwards rather than using
 // fontconfig's process-wide one, which is never freed (and shows as a leak under sanitizers).
 std::optional<FontFile> FontLibrary::find(const char* pattern, char32_t sample) {
@@ -73,33 +78,73 @@ std::optional<FontFile> FontLibrary::find(FcConfig* config, const char* pattern,
     FcPatternDestroy(match);
     return out;
 }
+#else
+// Without fontconfig (Android) the assets are the only fonts.
+std::optional<FontFile> FontLibrary::find(const char*, char32_t) { return std::nullopt; }
+std::optional<FontFile> FontLibrary::find(FcConfig*, const char*, char32_t) { return std::nullopt; }
+#endif
 
-bool FontLibrary::openFace(const FontFile& file, Face& face) {
-    face.font = TTF_OpenFontIndex(file.path.c_str(), kProbePoints, file.index);
+// The face opened at the probe size learns how tall a line is per point.
+bool FontLibrary::probe(Face& face, const std::string& where) {
     if (!face.font) {
-        Log::warning("Could not open font '" + file.path + "': " + TTF_GetError());
+        Log::warning("Could not open font '" + where + "': " + TTF_GetError());
         return false;
     }
     face.heightPerPoint = static_cast<float>(TTF_FontHeight(face.font)) / kProbePoints;
     return true;
 }
 
+// SDL's file stream reads a plain file on a desktop and an APK's asset on Android alike; the
+// face keeps the stream open and closes it with itself.
+bool FontLibrary::openAsset(const char* resource, Face& face) {
+    std::string path = ResourceRoot::pathOf(resource).string();
+    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+    if (!stream) {
+        Log::info("No font " + path + " in the assets: " + SDL_GetError());
+        return false;
+    }
+    face.font = TTF_OpenFontIndexRW(stream, 1, kProbePoints, 0);
+    if (!probe(face, path)) return false;
+    face.origin = FontOrigin::Assets;
+    return true;
+}
+
+bool FontLibrary::openFace(const FontFile& file, Face& face) {
+    face.font = TTF_OpenFontIndex(file.path.c_str(), kProbePoints, file.index);
+    if (!probe(face, file.path)) return false;
+    face.origin = FontOrigin::Fontconfig;
+    return true;
+}
+
 void FontLibrary::open() {
     opened_ = true;
     if (!ttfReady_) return;
+    openAsset(kLatinFontResource, latin_);
+    openAsset(kCjkFontResource, cjk_);
+    if (!latin_.font || !cjk_.font) openFromFontconfig();
+    if (!cjk_.font) Log::warning("No Chinese-capable font found; install fonts-wqy-microhei to show Chinese text.");
+    if (!latin_.font && !cjk_.font) Log::error("Text disabled: no usable font in the assets or through fontconfig.");
+}
+
+// The desktop's fallback for a face the assets lack (a resource folder without fonts/).
+void FontLibrary::openFromFontconfig() {
+#ifdef SPLITFALL_HAVE_FONTCONFIG
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) {
-        Log::error("Text disabled: fontconfig could not load its configuration.");
+        Log::warning("fontconfig could not load its configuration.");
         return;
     }
-    if (auto file = find(config, "DejaVu Sans", U'A')) openFace(*file, latin_);
+    if (!latin_.font) {
+        if (auto file = find(config, "DejaVu Sans", U'A')) openFace(*file, latin_);
+    }
     if (!latin_.font) {
         if (auto file = find(config, "sans-serif", U'A')) openFace(*file, latin_);
     }
-    if (auto file = find(config, "sans-serif:lang=zh-cn", U'\u5F00')) openFace(*file, cjk_);
+    if (!cjk_.font) {
+        if (auto file = find(config, "sans-serif:lang=zh-cn", U'\u5F00')) openFace(*file, cjk_);
+    }
     FcConfigDestroy(config);
-    if (!cjk_.font) Log::warning("No Chinese-capable font found; install fonts-wqy-microhei to show Chinese text.");
-    if (!latin_.font && !cjk_.font) Log::error("Text disabled: fontconfig found no usable font.");
+#endif
 }
 
 bool FontLibrary::covers(TTF_Font* face, std::string_view utf8) const {
@@ -121,6 +166,11 @@ const FontLibrary::Face* FontLibrary::faceOf(TTF_Font* font) const {
     if (font && font == latin_.font) return &latin_;
     if (font && font == cjk_.font) return &cjk_;
     return nullptr;
+}
+
+FontOrigin FontLibrary::originOf(TTF_Font* face) const {
+    const Face* known = faceOf(face);
+    return known ? known->origin : FontOrigin::None;
 }
 
 int FontLibrary::setLineHeight(TTF_Font* face, int pixels) {

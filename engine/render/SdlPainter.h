@@ -17,8 +17,8 @@
 namespace engine {
 
 struct PainterOptions {
-    std::filesystem::path contentFolder = "content";  // where texture names are looked up
-    std::size_t textCacheSize = 256;                  // rasterised texts kept
+    std::filesystem::path contentFolder;  // where texture names are looked up; empty: the resource root
+    std::size_t textCacheSize = 256;      // rasterised texts kept
 };
 
 class SdlPainter {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/ResourceRoot.h"
 
 namespace engine {
 
@@ -27,7 +28,8 @@ SDL_Texture* TextureStore::find(const std::string& name) {
 
 SDL_Texture* TextureStore::load(const std::string& name) {
     std::error_code ec;
-    for (const std::filesystem::path& candidate : {folder_ / (name + ".png"), folder_ / name}) {
+    const std::filesystem::path folder = folder_.empty() ? ResourceRoot::get() : folder_;
+    for (const std::filesystem::path& candidate : {folder / (name + ".png"), folder / name}) {
         if (!std::filesystem::is_regular_file(candidate, ec)) continue;
         SDL_Surface* surface = IMG_Load(candidate.c_str());
         if (!surface) {
@@ -39,7 +41,7 @@ SDL_Texture* TextureStore::load(const std::string& name) {
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         return texture;
     }
-    Log::warning("Texture '" + name + "' not found in " + folder_.string() + "; drawing it magenta.");
+    Log::warning("Texture '" + name + "' not found in " + folder.string() + "; drawing it magenta.");
     return nullptr;
 }
 

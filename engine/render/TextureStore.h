@@ -1,6 +1,7 @@
 #pragma once
-// Sprite textures by resource name, loaded with SDL2_image from the content folder on first
-// use: "fighters/head" is found as <folder>/fighters/head.png (or the name as given).
+// Sprite textures by resource name, loaded with SDL2_image on first use from the folder given,
+// or the resource root when none is: "fighters/head" is found as <folder>/fighters/head.png
+// (or the name as given).
 // A missing texture is logged once and reads as absent; the painter draws it magenta.
 #include <filesystem>
 #include <string>

@@ -4,6 +4,9 @@
 
 #include <fstream>
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
+
 #include "tests/engine/TestEngine.h"
 #include "tests/support/TempFolder.h"
 
@@ -41,8 +44,29 @@ TEST(Resources, LoadsAndListsFromTheRoot) {
     engine::Resources::setRoot(saved);
 }
 
-TEST(Resources, TheDefaultRootIsTheContentFolder) {
-    EXPECT_TRUE(std::filesystem::exists(engine::Resources::root() / "Scenes.cpp"));
+// One folder holds everything the game reads, and no code: the build's asset folder.
+TEST(Resources, TheDefaultRootHoldsEveryKindOfAsset) {
+    const std::filesystem::path root = engine::Resources::root();
+    for (const char* file : {"levels/modes.json", "levels/Classic_1.json", "Localization/DefaultLanguage.txt",
+                             "Localization/ChineseSimplified.txt", "sounds/hit.wav", "sounds/music_menu.wav",
+                             "fonts/DejaVuSans.ttf", "fonts/WenQuanYiMicroHei.ttf"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(root / file)) << file;
+    }
+    EXPECT_FALSE(std::filesystem::exists(root / "Scenes.cpp"));
+    EXPECT_FALSE(std::filesystem::exists(root / "levels" / "README.md"));
+}
+
+// Sounds are found under whatever root is set, as the texts are.
+TEST(Resources, SoundsFollowTheRoot) {
+    engine::Engine engine;
+    engine::AudioSystem& audio = engine::AudioSystem::of(engine);
+    EXPECT_EQ(std::filesystem::path(audio.soundFolder()), engine::Resources::root() / "sounds");
+    std::filesystem::path saved = engine::Resources::root();
+    engine::Resources::setRoot("/elsewhere");
+    EXPECT_EQ(audio.soundFolder(), "/elsewhere/sounds");
+    engine::Resources::setRoot(saved);
+    audio.setSoundFolder("/chosen");
+    EXPECT_EQ(audio.soundFolder(), "/chosen");
 }
 
 }  // namespace

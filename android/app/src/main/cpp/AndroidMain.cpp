@@ -1,11 +1,11 @@
 // The game's entry on Android. SDL's activity loads this library and runs its main (SDL
-// renames it SDL_main) on the game's own thread. The entry unpacks the game's data files from
-// the APK into the app's folder (the game reads plain files), makes the JNI bridge from the
-// activity and plays in SDL's window until the activity ends.
+// renames it SDL_main) on the game's own thread. The entry unpacks the game's assets from the
+// APK into the app's folder (levels are listed from a folder) and makes that folder the
+// resource root, makes the JNI bridge from the activity and plays in SDL's window until the
+// activity ends.
 #include <SDL.h>
 #include <SDL_system.h>
 #include <jni.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +16,7 @@
 #include "app/Options.h"
 #include "app/WindowRunner.h"
 #include "engine/core/Log.h"
+#include "engine/core/ResourceRoot.h"
 #include "engine/platform/jni/JniBridge.h"
 
 namespace {
@@ -68,12 +69,10 @@ bool unpackAssets(const std::filesystem::path& folder) {
 
 int main(int, char*[]) {
     const char* internal = SDL_AndroidGetInternalStoragePath();
-    if (!internal || !unpackAssets(internal)) return 1;
-    // The game finds content/ and sounds/ relative to where it runs.
-    if (chdir(internal) != 0) {
-        engine::Log::error(std::string("Cannot enter the app's folder ") + internal);
-        return 1;
-    }
+    if (!internal) return 1;
+    const std::filesystem::path assets = std::filesystem::path(internal) / "assets";
+    if (!unpackAssets(assets)) return 1;
+    engine::ResourceRoot::set(assets);
     auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
     auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
     JavaVM* vm = nullptr;
