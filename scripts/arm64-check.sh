@@ -115,6 +115,9 @@ run_suite() {
     (cd "$arm_build" && ctest -j"$jobs" --output-on-failure >"$arm_build/ctest.log" 2>&1)
     local status=$?
     suite_result=$(grep -E 'tests passed|tests failed' "$arm_build/ctest.log" | tail -n 1)
+    local skipped
+    skipped=$(grep -c '(Skipped)' "$arm_build/ctest.log")
+    [ "$skipped" -eq 0 ] || suite_result="$suite_result ($skipped skipped: what the emulator lacks)"
     echo "${suite_result:-no ctest summary} (log: $arm_build/ctest.log)"
     return $status
 }
@@ -160,7 +163,7 @@ compare_runs() {
                 printf '  %-12s seed %-3s  NO REPORT (see %s.log, %s.log)\n' "$scene" "$seed" "$a" "$b"
             elif cmp -s "$a.json" "$b.json" && cmp -s "$a.jsonl" "$b.jsonl"; then
                 printf '  %-12s seed %-3s  identical (outcome %s)\n' "$scene" "$seed" \
-                    "$(grep -o '"outcome":[^,]*' "$a.json")"
+                    "$(sed -n 's/^ *"outcome": *"\{0,1\}\([a-z]*\)"\{0,1\},\{0,1\}$/\1/p' "$a.json" | head -n 1)"
                 identical=$((identical + 1))
             else
                 printf '  %-12s seed %-3s  DIFFERENT, trace first differs at line %s\n' "$scene" "$seed" \
