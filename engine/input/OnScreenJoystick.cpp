@@ -1,5 +1,7 @@
 #include "engine/input/OnScreenJoystick.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -47,13 +49,24 @@ Vec2 OnScreenJoystick::centerPixels(Vec2 outputSize) const {
 
 float OnScreenJoystick::radiusPixels(Vec2 outputSize) const { return radius * outputSize.y; }
 
+// The centre and a pointer on it come through different roundings (the anchor is a fraction of
+// the output a layout worked out, a finger's place a fraction of the screen), so a pointer held
+// on the centre can miss it by an ulp and read about 1e-7 instead of rest, which would then
+// outvote a keyboard or pad at rest. Closer than a sliver of a pixel is the centre.
+Vec2 OnScreenJoystick::restAtCentre(Vec2 offsetPixels) {
+    constexpr float kRestPixels = 1.0f / 64.0f;
+    if (std::fabs(offsetPixels.x) < kRestPixels) offsetPixels.x = 0.0f;
+    if (std::fabs(offsetPixels.y) < kRestPixels) offsetPixels.y = 0.0f;
+    return offsetPixels;
+}
+
 void OnScreenJoystick::follow(Vec2 position, Vec2 outputSize) {
     float r = radiusPixels(outputSize);
     if (r <= 0.0f) return;
-    Vec2 offset = (position - centerPixels(outputSize)) / r;
+    Vec2 offset = restAtCentre(position - centerPixels(outputSize)) / r;
     if (offset.sqrLength() > 1.0f) offset = offset.normalized();
-    // Screen y grows downwards; the axis grows upwards.
-    value_ = {offset.x, -offset.y};
+    // Screen y grows downwards; the axis grows upwards (a centred y stays +0).
+    value_ = {offset.x, offset.y == 0.0f ? 0.0f : -offset.y};
 }
 
 void OnScreenJoystick::onEnable() {

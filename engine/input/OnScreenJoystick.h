@@ -23,7 +23,7 @@ public:
     Vec2 anchor{0.15f, 0.75f};  // centre, as a fraction of the output width and height from top left
     float radius = 0.15f;  // base radius, as a fraction of the output height
 
-    // x right, y up, within the unit circle; zero at rest.
+    // x right, y up, within the unit circle; exactly zero at rest (released, or held on the centre).
     Vec2 value() const { return value_; }
     bool held() const { return pointer_.has_value(); }
     bool boundTo(std::string_view axis) const;
@@ -43,6 +43,7 @@ public:
 
 private:
     void follow(Vec2 position, Vec2 outputSize);
+    static Vec2 restAtCentre(Vec2 offsetPixels);
 
     std::optional<PointerId> pointer_;
     Vec2 value_;

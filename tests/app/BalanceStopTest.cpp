@@ -66,7 +66,11 @@ struct BalanceStop : ::testing::TestWithParam<StopCase> {
     testing_support::TempFolder folder;
     pid_t runner = -1;
 
-    void SetUp() override { ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0); }
+    void SetUp() override {
+        // Every Linux kernel has it; a user-mode emulator (qemu running an arm64 build) may not.
+        if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0 && errno == EINVAL) GTEST_SKIP() << "no child subreaper here";
+        ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    }
     void TearDown() override {
         if (runner > 0) {
             kill(runner, SIGKILL);
