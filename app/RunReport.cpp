@@ -87,7 +87,8 @@ json hitsJson(const HitLog& log) {
 json storeJson() {
     json store = json::object();
     for (const auto& [key, value] : engine::PlayerPrefs::Store().entries()) {
-        std::visit([&](const auto& v) { store[key] = v; }, value);
+        // The key by an init-capture: clang before 16 cannot capture a structured binding.
+        std::visit([&store, &name = key](const auto& v) { store[name] = v; }, value);
     }
     return store;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Every heap allocation of the benchmark program goes through the counting global operator
-// new in AllocationCount.cpp; a case reads the count around what it measures.
+// Every heap allocation of the benchmark program counts: malloc, calloc and realloc are
+// replaced in AllocationCount.cpp (so the C libraries' allocations count too), and the global
+// operator new allocates through them. A case reads the count around what it measures.
 #include <cstddef>
 
 namespace bench {

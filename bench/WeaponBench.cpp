@@ -5,11 +5,14 @@
 // recoil, sound and bullets; target: none once warm).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <limits>
 #include <string_view>
 #include <vector>
 
 #include "bench/AllocationCount.h"
 #include "combat/BulletPoolingManager.h"
+#include "combat/HealthScript.h"
 #include "combat/PistolWeaponScript.h"
 #include "combat/StickWeaponScript.h"
 #include "content/Arena.h"
@@ -21,7 +24,9 @@
 #include "content/WeaponTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "frame/Vocabulary.h"
 
@@ -51,7 +56,18 @@ struct ArmedArmory {
             engine::GameObject* fighter = buildFighter(e, settings, {x, i % 2 == 0 ? -7.5f : 6.0f});
             if (armed) weapons.push_back(putInHand(e, *fighter, names[i]));
         }
+        // The scene's own player and dummy stand in the row too: they must not die either, or
+        // the first to fall drops what it took from a neighbour's hand.
+        for (HealthScript* health : e.findObjectsOfType<HealthScript>()) health->health = 1 << 30;
         e.runFrames(240);  // taken, settled, every firearm past its first shot
+        // A firearm's recoil or a neighbour's swing breaks a weld now and then; unbreakable
+        // welds keep all nine in hand however long the case runs.
+        for (engine::GameObject* w : weapons) {
+            auto* stick = w ? w->getComponent<StickWeaponScript>() : nullptr;
+            if (engine::FixedJoint2D* weld = stick ? stick->fixedJoint2D.get() : nullptr) {
+                weld->setBreakForce(std::numeric_limits<float>::infinity());
+            }
+        }
     }
     int held() const {
         int n = 0;
@@ -68,12 +84,16 @@ void BM_ArmoryFrame(benchmark::State& state) {
     ArmedArmory armory(armed);
     BulletPoolingManager* pool = BulletPoolingManager::Instance.get();
     double flying = 0.0;
+    int fewestHeld = armory.held();
     for (auto _ : state) {
         armory.e.frame();
         flying += pool ? pool->inFlight() : 0;
+        state.PauseTiming();
+        fewestHeld = std::min(fewestHeld, armory.held());
+        state.ResumeTiming();
     }
     double frames = static_cast<double>(state.iterations());
-    state.counters["weapons_held"] = armory.held();
+    state.counters["weapons_held"] = fewestHeld;  // the fewest in hand in any timed frame
     state.counters["bullets_in_flight"] = flying / frames;
     state.SetLabel(armed ? "nine weapons held" : "no weapons");
 }

@@ -33,7 +33,7 @@ void AudioSource::play() {
     }
     paused_ = false;
     halt(main_);
-    start(main_, *clip_, loop_, 1.0f);
+    startVoice(main_, *clip_, loop_, 1.0f);
     playing_ = true;
     startedAt_ = audio.now();
 }
@@ -50,7 +50,7 @@ void AudioSource::playOneShot(const AudioClip* clip, float volumeScale) {
     Voice& voice = oneShots_[nextOneShot_];
     nextOneShot_ = (nextOneShot_ + 1) % oneShots_.size();
     halt(voice);
-    start(voice, *clip, false, volumeScale);
+    startVoice(voice, *clip, false, volumeScale);
     oneShotsEnd_ = std::max(oneShotsEnd_, AudioSystem::of(engine()).now() + clip->length);
 }
 
@@ -73,7 +73,7 @@ bool AudioSource::mainPlaying() const {
 
 void AudioSource::onDisable() { stop(); }
 
-void AudioSource::start(Voice& voice, const AudioClip& clip, bool loop, float scale) {
+void AudioSource::startVoice(Voice& voice, const AudioClip& clip, bool loop, float scale) {
     AudioSystem& audio = AudioSystem::of(engine());
     voice.clip = &clip;
     voice.scale = scale;

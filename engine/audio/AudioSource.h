@@ -45,7 +45,7 @@ private:
         float scale = 1.0f;
     };
     bool mainPlaying() const;
-    void start(Voice& voice, const AudioClip& clip, bool loop, float scale);
+    void startVoice(Voice& voice, const AudioClip& clip, bool loop, float scale);
     void halt(Voice& voice);
     float channelVolume(const Voice& voice) const;
     void applyVolume();

@@ -26,14 +26,20 @@ FontTextMeasure::~FontTextMeasure() = default;
 
 float FontTextMeasure::width(std::string_view utf8, float lineHeight) {
     constexpr int kRaster = 64;  // measured at one size and scaled: widths grow linearly
-    TTF_Font* face = fonts_->faceFor(utf8);
-    if (!face || utf8.empty()) return estimate(utf8, lineHeight);
-    int line = fonts_->setLineHeight(face, kRaster);
+    constexpr std::size_t kMaxRemembered = 1024;
     std::string text(utf8);
-    int w = 0;
-    int h = 0;
-    if (line <= 0 || TTF_SizeUTF8(face, text.c_str(), &w, &h) != 0) return estimate(utf8, lineHeight);
-    return static_cast<float>(w) * lineHeight / static_cast<float>(line);
+    auto known = measured_.find(text);
+    if (known == measured_.end()) {
+        TTF_Font* face = fonts_->faceFor(utf8);
+        if (!face || utf8.empty()) return estimate(utf8, lineHeight);
+        Measured m;
+        m.line = fonts_->setLineHeight(face, kRaster);
+        int h = 0;
+        if (m.line <= 0 || TTF_SizeUTF8(face, text.c_str(), &m.width, &h) != 0) return estimate(utf8, lineHeight);
+        if (measured_.size() >= kMaxRemembered) measured_.clear();
+        known = measured_.emplace(std::move(text), m).first;
+    }
+    return static_cast<float>(known->second.width) * lineHeight / static_cast<float>(known->second.line);
 }
 
 }  // namespace engine

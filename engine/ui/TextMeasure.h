@@ -3,7 +3,9 @@
 // needs no font (headless runs without fonts); FontTextMeasure asks the fonts the screen
 // draws with. The UI system holds one.
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace engine {
 
@@ -27,6 +29,14 @@ public:
 
 private:
     std::unique_ptr<FontLibrary> fonts_;
+    struct Measured {
+        int width = 0;  // pixels, at `line` pixels a line
+        int line = 0;
+    };
+    // The texts measured so far: asking the font is slow (it resizes the face, which drops its
+    // glyphs), and a label that changes (the fight timer, a counter) comes back to the same
+    // few texts. Cleared when it holds kMaxRemembered.
+    std::unordered_map<std::string, Measured> measured_;
 };
 
 }  // namespace engine
