@@ -11,8 +11,8 @@
 # arrow "runs up" when it points from a folder to a higher one.
 #
 # circles.allow: one circle a line, its units (paths without extension) in any order, comments
-# after '#'. A circle passes when all its units are on one line; a line that excuses no circle
-# must be removed.
+# after '#'. A circle passes when all its units are on one line (only its name is printed); a
+# line that excuses no circle must be removed.
 #
 # Usage: check-circles.sh [--figures] [--upward] [--order "F1 F2 ..."] [--allow FILE] [ROOT]
 #   --figures  print the graph's figures: units, arrows, arrows running up, circles
@@ -182,14 +182,14 @@ for component in components:
     out = sys.stdout if excuse else sys.stderr
     print(f"check-circles: {label} of {len(component)} units: {' '.join(component)}"
           + (f" ({excuse})" if excuse else ""), file=out)
+    if excuse:
+        used.add(excuse)
+        continue
+    failures += 1
     for source in component:
         for dest in sorted(edges[source] & members):
             for where in lines[(source, dest)]:
                 print(f"  {where}", file=out)
-    if excuse:
-        used.add(excuse)
-    else:
-        failures += 1
 for where, names in allowed:
     if where not in used:
         print(f"check-circles: {where}: excuses no circle any more; remove the line", file=sys.stderr)
