@@ -5,7 +5,7 @@
 // seconds of real time later. A dead fighter takes nothing.
 #include <string>
 
-#include "engine/core/Component.h"
+#include "combat/WeaponHolder.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -20,7 +20,7 @@ class MovementScript;
 class StickWeaponScript;
 class SwapColorOnHit;
 
-class PickUpWeapon : public engine::Component {
+class PickUpWeapon : public WeaponHolder {
 public:
     bool picked = false;  // busy
     engine::Ref<StickWeaponScript> stickWeapon;
@@ -35,7 +35,7 @@ public:
 
     void check_();
     void _freeWeapon();
-    void resetPickUp();
+    void resetPickUp() override;
 
     // Working state, readable by tests.
     bool releasePending() const { return delayOff; }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "combat/PickUpWeapon.h"
 #include "combat/SwapColorOnHit.h"
+#include "combat/WeaponHolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision.h"
@@ -83,7 +83,7 @@ void StickWeaponScript::paintSprites() {
 // ---- taking and dropping ----
 
 void StickWeaponScript::SetupStick(engine::Rigidbody2D& hand, engine::Vec3 pos, std::string_view layerName, bool stateOfP,
-                                   MovementScript* movementTemp, PickUpWeapon* pickUpTemp, SwapColorOnHit* swapTemp,
+                                   MovementScript* movementTemp, WeaponHolder* pickUpTemp, SwapColorOnHit* swapTemp,
                                    bool isLeft) {
     if (isNunchake) {
         if (StickWeaponScript* chain = stickChil.get()) {
@@ -159,7 +159,7 @@ void StickWeaponScript::releaseLayerPairs() {
 void StickWeaponScript::onDestroy() { releaseLayerPairs(); }
 
 void StickWeaponScript::resetStick() {
-    PickUpWeapon* holderNow = pickUp.get();
+    WeaponHolder* holderNow = pickUp.get();
     if (holderNow) addFoce_(transform().position().xy() - holderNow->transform().position().xy());
     if (!isNunchakeChil) {
         used = false;
@@ -297,6 +297,6 @@ engine::Routine StickWeaponScript::delay_resetContactWeapon() {
 }
 
 engine::Rigidbody2D* StickWeaponScript::body() const { return rg2d.get(); }
-PickUpWeapon* StickWeaponScript::holder() const { return pickUp.get(); }
+WeaponHolder* StickWeaponScript::holder() const { return pickUp.get(); }
 SwapColorOnHit* StickWeaponScript::holderPart() const { return swapColorOnHit.get(); }
 engine::GameObject* StickWeaponScript::axeBlade() const { return transAxe.get(); }

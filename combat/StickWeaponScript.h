@@ -24,8 +24,8 @@ struct Collision2D;
 }  // namespace engine
 
 class MovementScript;
-class PickUpWeapon;
 class SwapColorOnHit;
+class WeaponHolder;
 
 class StickWeaponScript : public engine::Component {
 public:
@@ -56,7 +56,7 @@ public:
     void onCollisionStay(const engine::Collision2D& collision) override;
 
     void SetupStick(engine::Rigidbody2D& hand, engine::Vec3 pos, std::string_view layerName, bool stateOfP,
-                    MovementScript* movementTemp, PickUpWeapon* pickUpTemp, SwapColorOnHit* swapTemp, bool isLeft);
+                    MovementScript* movementTemp, WeaponHolder* pickUpTemp, SwapColorOnHit* swapTemp, bool isLeft);
     void resetStick();
     void addFoce_(engine::Vec2 direction);
     void addFoce_Pistol(engine::Vec2 direction);
@@ -69,7 +69,7 @@ public:
     engine::Rigidbody2D* body() const;
     float pushPower() const { return power; }
     const std::string& holderLayer() const { return layerOfBoss; }
-    PickUpWeapon* holder() const;
+    WeaponHolder* holder() const;
     SwapColorOnHit* holderPart() const;
     engine::GameObject* axeBlade() const;
     bool floorPushLocked() const { return contactPlatform; }
@@ -92,7 +92,7 @@ private:
     float power = 0.0f;
     engine::Ref<MovementScript> movement;
     std::string layerOfBoss;
-    engine::Ref<PickUpWeapon> pickUp;
+    engine::Ref<WeaponHolder> pickUp;
     engine::Ref<SwapColorOnHit> swapColorOnHit;
     engine::Ref<engine::GameObject> transAxe;
     std::int32_t countBlockDame = 0;

@@ -14,6 +14,7 @@
 
 #include "content/Arena.h"
 #include "content/LevelMissions.h"
+#include "content/LevelSpikes.h"
 #include "engine/core/Math.h"
 
 struct LevelEnemy {
@@ -27,15 +28,6 @@ struct LevelWeapon {
     std::string templateName;  // a weapon template name
     engine::Vec2 position;
     float angle = 0.0f;  // degrees
-};
-
-// A spike strip: a box of `size` (width along the teeth's row, height from base to tips)
-// centred at `position` and turned by `angle` degrees anticlockwise; at angle 0 the teeth
-// point up, at 180 down. Whatever touches it is hurt through the spikes contact rule.
-struct LevelSpikes {
-    engine::Vec2 position;
-    engine::Vec2 size{1.0f, 0.6f};
-    float angle = 0.0f;
 };
 
 // SlowMotionScript's scene values.

@@ -10,8 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/Arena.h"
 #include "content/JsonFields.h"
-#include "content/LevelFile.h"
+#include "content/LevelSpikes.h"
+#include "engine/core/Math.h"
 
 inline constexpr int kMaxLevelHazards = 16;
 inline constexpr double kMinSpikesWidth = 0.5;

@@ -4,21 +4,26 @@
 #
 #   engine/core           the ground: includes only itself
 #   engine/<folder>       itself and engine/core; engine/ui also engine/render and engine/input
-#   game folders          engine/ and the game folders up to their own, in this order:
-#                         frame fighters combat presentation modes economy services settings
+#   game folders          engine/ and the game folders up to their own, in this order (bottom
+#                         to top; cmake/GameLayers.cmake builds one library per folder in it):
+#                         frame settings services presentation fighters combat economy modes
+#                         frame/ is the shared machinery and the match event channel; settings/
+#                         (texts, options, sound switches) and the SDK facade in services/ are
+#                         the foundations every subsystem uses
 #   content/              engine/ and every game folder
 #   app/                  all of the above
 #
-# A game file may name a header of a higher game folder only when scripts/layers.allow lists
-# that exact pair (a call through the manager's `Instance`); every listed pair must still be
-# in use.
+# A lower folder that must make a higher one act publishes an event on the match channel
+# (frame/MatchEvents.h) or is handed what it needs. A game file may name a header of a higher
+# game folder only when scripts/layers.allow lists that exact pair (a call through the
+# manager's `Instance` not yet replaced); every listed pair must still be in use.
 #
 # Usage: check-layers.sh [ROOT]   (ROOT defaults to the repository; exit 1 on any break)
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 cd "$root"
 
-game=(frame fighters combat presentation modes economy services settings)
+game=(frame settings services presentation fighters combat economy modes)
 allow_file=scripts/layers.allow
 failures=0
 

@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb
+  python3
   default-jdk-headless
 )
 missing=()

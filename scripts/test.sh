@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what the project needs, checks that includes follow the layers, then builds and
-# runs every test twice: in the normal build and under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Installs what the project needs, checks that includes follow the layers and close no circle,
+# then builds and runs every test twice: in the normal build and under AddressSanitizer +
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 bash scripts/install-deps.sh
 jobs="${JOBS:-$(nproc)}"
 bash scripts/check-layers.sh
+bash scripts/check-circles.sh
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPLITFALL_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"

@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "content/screens/UnitShape.h"
+
 namespace {
 
 using engine::Color;
-using engine::ShapeItem;
 using engine::ShapeKind;
 using engine::Vec2;
 
@@ -289,19 +290,4 @@ void paintIcon(IconKind kind, engine::Vec2 center, float side, engine::Color col
                engine::DrawList& list, engine::ScreenClip clip) {
     Painter painter(center, side, color, sortingOrder, clip, list);
     paint(kind, painter);
-}
-
-ShapeItem unitShape(ShapeKind kind, Vec2 center, float side, Vec2 at, Vec2 size, float rotation, float radius,
-                    Color color, int sortingOrder, engine::ScreenClip clip) {
-    ShapeItem item;
-    item.kind = kind;
-    item.space = engine::DrawSpace::Screen;
-    item.center = {center.x + at.x * side, center.y - at.y * side};
-    item.size = size * side;
-    item.rotation = rotation;
-    item.cornerRadius = radius * side;
-    item.color = color;
-    item.sortingOrder = sortingOrder;
-    item.clip = clip;
-    return item;
 }

@@ -41,9 +41,3 @@ enum class IconKind {
 // outside `clip` is drawn (an icon in a scrolled view stays inside its viewport).
 void paintIcon(IconKind kind, engine::Vec2 center, float side, engine::Color color, int sortingOrder,
                engine::DrawList& list, engine::ScreenClip clip = {});
-
-// One shape laid out in a unit box centred on `center` (x right, y up; one unit is `side`
-// pixels), as a screen item: what icons and drawn pictures are made of.
-engine::ShapeItem unitShape(engine::ShapeKind kind, engine::Vec2 center, float side, engine::Vec2 at,
-                            engine::Vec2 size, float rotation, float radius, engine::Color color, int sortingOrder,
-                            engine::ScreenClip clip);

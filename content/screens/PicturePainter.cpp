@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/screens/IconPainter.h"
+#include "content/screens/UnitShape.h"
 
 using engine::Color;
 using engine::ShapeKind;

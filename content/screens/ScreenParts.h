@@ -3,7 +3,7 @@
 // objects under `parent` and returns what the match components need from it.
 #include <array>
 
-#include "content/MatchScreens.h"
+#include "content/MatchScreenSetup.h"
 
 namespace engine {
 class GameObject;

@@ -35,7 +35,7 @@ TEST_F(HeldWeapon, TheHolderTakesEveryWeaponAtTheStartUnhurt) {
         auto* stick = weapon->getComponent<StickWeaponScript>();
         ASSERT_NE(stick, nullptr) << name;
         EXPECT_TRUE(stick->used) << name;
-        PickUpWeapon* holder = stick->holder();
+        auto* holder = dynamic_cast<PickUpWeapon*>(stick->holder());
         ASSERT_NE(holder, nullptr) << name;
         EXPECT_TRUE(holder->picked) << name;
         EXPECT_EQ(weapon->parent(), &holder->gameObject()) << name;

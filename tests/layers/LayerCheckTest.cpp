@@ -63,7 +63,7 @@ TEST_P(LayerCheck, LetsDownwardIncludesThroughAndNamesEveryOther) {
     }
 }
 
-const char* const kManagerCall = "#include \"presentation/SlowMotionManager.h\"\n";
+const char* const kManagerCall = "#include \"modes/EnemiesManager.h\"\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Trees, LayerCheck,
@@ -95,19 +95,32 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"fighters/Steering.cpp", "#include \"engine/core/Engine.h\"\n#include \"combat/HealthScript.h\"\n"}},
                   false,
                   "check-layers: fighters/Steering.cpp:2: includes \"combat/HealthScript.h\": fighters/ is below combat/"},
+        // The foundations sit low: every subsystem may use settings/ and services/, not the reverse.
+        LayerCase{"FightersOnSettings", {{"fighters/Steer.cpp", "#include \"settings/SoundManager.h\"\n"}}, true, ""},
+        LayerCase{"SettingsOnFighters",
+                  {{"settings/Sound.cpp", "#include \"fighters/MovementScript.h\"\n"}},
+                  false,
+                  "check-layers: settings/Sound.cpp:1: includes \"fighters/MovementScript.h\": settings/ is below fighters/"},
+        LayerCase{"PresentationOnServices", {{"presentation/Fx.cpp", "#include \"services/GameSdkRellum.h\"\n"}}, true, ""},
         LayerCase{"ListedManagerCall",
                   {{"combat/Part.cpp", kManagerCall},
-                   {"scripts/layers.allow", "# the slow motion\ncombat/Part.cpp presentation/SlowMotionManager.h\n"}},
+                   {"scripts/layers.allow", "# the roster\ncombat/Part.cpp modes/EnemiesManager.h\n"}},
                   true, ""},
         LayerCase{"ListedForAnotherFile",
-                  {{"combat/Part.cpp", kManagerCall}, {"scripts/layers.allow", "combat/Other.cpp presentation/SlowMotionManager.h\n"}},
+                  {{"combat/Part.cpp", kManagerCall}, {"scripts/layers.allow", "combat/Other.cpp modes/EnemiesManager.h\n"}},
                   false,
-                  "combat/Part.cpp:1: includes \"presentation/SlowMotionManager.h\": combat/ is below presentation/"},
+                  "combat/Part.cpp:1: includes \"modes/EnemiesManager.h\": combat/ is below modes/"},
         LayerCase{"UnlistedHeaderBesideTheManager",
-                  {{"combat/Part.cpp", "#include \"presentation/SlowMotionManager.h\"\n#include \"presentation/Zoom.h\"\n"},
-                   {"scripts/layers.allow", "combat/Part.cpp presentation/SlowMotionManager.h\n"}},
+                  {{"combat/Part.cpp", "#include \"modes/EnemiesManager.h\"\n#include \"modes/Roster.h\"\n"},
+                   {"scripts/layers.allow", "combat/Part.cpp modes/EnemiesManager.h\n"}},
                   false,
-                  "combat/Part.cpp:2: includes \"presentation/Zoom.h\": combat/ is below presentation/"},
+                  "combat/Part.cpp:2: includes \"modes/Roster.h\": combat/ is below modes/"},
+        LayerCase{"ListedDownwardInclude",
+                  {{"combat/Part.cpp", "#include \"presentation/SlowMotionScript.h\"\n"},
+                   {"scripts/layers.allow", "combat/Part.cpp presentation/SlowMotionScript.h\n"}},
+                  false,
+                  "scripts/layers.allow:1: \"combat/Part.cpp\" including \"presentation/SlowMotionScript.h\" is not an "
+                  "upward call between game folders"},
         LayerCase{"ListedEngineInclude",
                   {{"engine/core/Engine.cpp", "#include \"engine/physics/PhysicsWorld.h\"\n"},
                    {"scripts/layers.allow", "engine/core/Engine.cpp engine/physics/PhysicsWorld.h\n"}},
@@ -116,9 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "not an upward call between game folders"},
         LayerCase{"StaleListing",
                   {{"combat/Part.cpp", "#include \"combat/Part.h\"\n"},
-                   {"scripts/layers.allow", "combat/Part.cpp presentation/SlowMotionManager.h\n"}},
+                   {"scripts/layers.allow", "combat/Part.cpp modes/EnemiesManager.h\n"}},
                   false,
-                  "scripts/layers.allow:1: \"combat/Part.cpp presentation/SlowMotionManager.h\" is listed but no longer "
+                  "scripts/layers.allow:1: \"combat/Part.cpp modes/EnemiesManager.h\" is listed but no longer "
                   "included"},
         LayerCase{"ContentOnApp",
                   {{"content/Scenes.cpp", "#include \"app/Options.h\"\n"}},
