@@ -3,7 +3,13 @@
 #include <string>
 
 #include "frame/CoinManager.h"
+#include "frame/MatchEvents.h"
 #include "frame/SceneRefs.h"
+
+void Booster_Item::awake() {
+    MatchEvents::subscribe<match::CoinsChanged>(engine(), *this, Reaction::Display,
+                                                [this](const match::CoinsChanged&) { showCoin(); });
+}
 
 void Booster_Item::onEnable() {
     CoinManager::GetCoin();

@@ -35,6 +35,9 @@ struct FightLost {};
 // Coins paid to the player (a kill, a reward, a won level...).
 struct CoinsEarned {
     int amount = 0;
+    // Paid onto the stored balance, so coins saved elsewhere since the scene loaded are kept
+    // (the menu's rewards); otherwise onto the balance in memory.
+    bool ontoStored = false;
 };
 
 // The wallet's total after an earning or a spending.

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "fighters/PlayerMovement.h"
 #include "frame/BadLogic.h"
-#include "frame/CoinManager.h"
+#include "frame/MatchEvents.h"
 #include "frame/LevelProgress.h"
 #include "frame/RAMMode.h"
 #include "frame/SceneRefs.h"
@@ -228,7 +228,7 @@ void GUIManager::continueAt(const std::string& modeKey, int level) {
 
 // Every win of a mode's last level pays the completion coins, replays included.
 void GUIManager::payLastLevel() {
-    CoinManager::AddCoin(kLastLevelCoins);
+    MatchEvents::publish(engine(), match::CoinsEarned{kLastLevelCoins});
 }
 
 void GUIManager::OnLose() {

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Text.h"
 #include "frame/CoinManager.h"
+#include "frame/MatchEvents.h"
 #include "frame/SceneRefs.h"
 
 void SelectModeScript::onEnable() {
@@ -13,6 +14,8 @@ void SelectModeScript::onEnable() {
 void SelectModeScript::start() {
     CoinManager::GetCoin();
     setCoin(CoinManager::coin);
+    MatchEvents::subscribe<match::CoinsChanged>(engine(), *this, Reaction::Display,
+                                                [this](const match::CoinsChanged& e) { setCoin(e.total); });
 }
 
 void SelectModeScript::setCoin(int coin) { setLabel(txtCoin, std::to_string(coin)); }
