@@ -67,7 +67,16 @@ struct TimeScaleChanged {
     float scale = 1.0f;
 };
 
+// The revive offer was taken (its ad shown): the match brings the player back.
+struct ReviveGranted {};
+
+// The options chose the side of the on-screen joystick (stored already).
+struct JoystickSideChosen {
+    bool right = false;
+};
+
 using Event = std::variant<HitLanded, FighterDied, FighterRevived, FightWon, FightLost, CoinsEarned, CoinsChanged,
-                           StarsEarned, BoosterUsed, WeaponTaken, WeaponDropped, TimeScaleChanged>;
+                           StarsEarned, BoosterUsed, WeaponTaken, WeaponDropped, TimeScaleChanged, ReviveGranted,
+                           JoystickSideChosen>;
 
 }  // namespace match

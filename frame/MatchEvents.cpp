@@ -82,7 +82,8 @@ void MatchEvents::dropped(const match::Event& event) {
 std::string_view MatchEvents::nameOf(const match::Event& event) {
     static constexpr std::string_view kNames[] = {"HitLanded",   "FighterDied",   "FighterRevived", "FightWon",
                                                   "FightLost",   "CoinsEarned",   "CoinsChanged",   "StarsEarned",
-                                                  "BoosterUsed", "WeaponTaken",   "WeaponDropped",  "TimeScaleChanged"};
+                                                  "BoosterUsed", "WeaponTaken",   "WeaponDropped",  "TimeScaleChanged",
+                                                  "ReviveGranted", "JoystickSideChosen"};
     static_assert(std::size(kNames) == std::variant_size_v<match::Event>);
     return kNames[event.index()];
 }

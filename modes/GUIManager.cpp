@@ -47,6 +47,13 @@ void GUIManager::onEnable() {
 }
 
 void GUIManager::start() {
+    MatchEvents::subscribe<match::ReviveGranted>(engine(), *this, Reaction::Match,
+                                                 [this](const match::ReviveGranted&) { revivePlayer(); });
+    MatchEvents::subscribe<match::JoystickSideChosen>(engine(), *this, Reaction::Hud,
+                                                      [this](const match::JoystickSideChosen& e) {
+                                                          joystickIsLeft = e.right;
+                                                          setInfoJoy();
+                                                      });
     if (btnJoyLeft) {
         joystickIsLeft = PlayerPrefs::GetInt(StoredKeys::JOY_LEFT) != 0;
         setInfoJoy();
