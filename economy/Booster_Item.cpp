@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/Wallet.h"
 #include "frame/CoinManager.h"
 #include "frame/MatchEvents.h"
 #include "frame/SceneRefs.h"
@@ -12,7 +13,7 @@ void Booster_Item::awake() {
 }
 
 void Booster_Item::onEnable() {
-    CoinManager::GetCoin();
+    if (Wallet* wallet = Wallet::of(engine())) wallet->load();
     showCoin();
 }
 

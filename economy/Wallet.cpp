@@ -19,6 +19,12 @@ Wallet* Wallet::of(engine::Engine& engine) {
 
 int Wallet::balance() { return CoinManager::coin; }
 
+void Wallet::load() {
+    int before = CoinManager::coin;
+    CoinManager::GetCoin();
+    if (CoinManager::coin != before) MatchEvents::publish(engine(), match::CoinsChanged{CoinManager::coin});
+}
+
 bool Wallet::canAfford(int price) const { return price >= 0 && price <= CoinManager::coin; }
 
 void Wallet::awake() {

@@ -18,8 +18,12 @@ public:
     // pays coins makes it while it is built, so no earning finds the channel without it.
     static Wallet* of(engine::Engine& engine);
 
-    // The balance (CoinManager::coin, written by the wallet only).
+    // The balance (CoinManager::coin, written by the wallet only, and by the way into a fight
+    // before its scene exists).
     static int balance();
+    // Reads the stored balance again (a menu or a panel opening); the displays hear of a
+    // difference.
+    void load();
     bool canAfford(int price) const;
     // Takes `price` coins when the balance covers it; false, and nothing changes (nothing is
     // saved), when it does not. A negative price is refused with a warning.

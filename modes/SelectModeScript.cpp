@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "economy/Wallet.h"
 #include "engine/ui/Text.h"
 #include "frame/CoinManager.h"
 #include "frame/MatchEvents.h"
@@ -12,7 +13,7 @@ void SelectModeScript::onEnable() {
 }
 
 void SelectModeScript::start() {
-    CoinManager::GetCoin();
+    if (Wallet* wallet = Wallet::of(engine())) wallet->load();
     setCoin(CoinManager::coin);
     MatchEvents::subscribe<match::CoinsChanged>(engine(), *this, Reaction::Display,
                                                 [this](const match::CoinsChanged& e) { setCoin(e.total); });

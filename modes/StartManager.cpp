@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "economy/DailyManager.h"
+#include "economy/Wallet.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "frame/CoinManager.h"
 #include "frame/FirstRun.h"
@@ -31,7 +32,7 @@ void StartManager::awake() {
     if (firstTimePlayGame) CopyGameSpeed();
     // The daily reward starts its cycle again on the first run; it counts the day in start.
     if (DailyManager* daily = engine().findObjectOfType<DailyManager>(true)) daily->firstStart = firstTimePlayGame;
-    CoinManager::GetCoin();
+    if (Wallet* wallet = Wallet::of(engine())) wallet->load();
 }
 
 void StartManager::start() {
