@@ -11,8 +11,8 @@
 #include "engine/ui/Button.h"
 #include "fighters/PlayerMovement.h"
 #include "frame/BadLogic.h"
-#include "frame/MatchEvents.h"
 #include "frame/LevelProgress.h"
+#include "frame/MatchEvents.h"
 #include "frame/RAMMode.h"
 #include "frame/SceneRefs.h"
 #include "frame/StoredKeys.h"
@@ -278,7 +278,7 @@ void GUIManager::revivePlayer() {
     if (PlayerMovement* player = PlayerMovement::Instance.get()) player->revivePlayer();
 }
 
-// The revive offer asks the ad component to revive, which calls revivePlayer() back at once;
+// The revive offer asks the ad component to revive, which grants it on the match channel;
 // the offer is used once per run. Without the ad component it does nothing.
 void GUIManager::showRellumAds() {
     RellumAds* ads = RellumAds::Instance();
