@@ -208,3 +208,17 @@ TEST_F(WalletFixture, BalanceSurvivesAKillRightAfterAnEarning) {
     CoinManager::GetCoin();
     EXPECT_EQ(CoinManager::coin, 350);
 }
+
+// A panel opening reads the stored balance again; the displays hear only of a difference.
+TEST_F(WalletFixture, ReloadingTellsTheDisplaysOfADifferenceOnly) {
+    Wallet& wallet = walletWith(100);
+    auto* display = engine.createObject("badge")->addComponent<Display>();
+    std::vector<int> shown;
+    MatchEvents::of(engine)->subscribe<match::CoinsChanged>(*display, Reaction::Display,
+                                                             [&](const match::CoinsChanged& e) { shown.push_back(e.total); });
+    wallet.load();
+    PlayerPrefs::SetInt(StoredKeys::COIN, 240);
+    wallet.load();
+    EXPECT_EQ(CoinManager::coin, 240);
+    EXPECT_EQ(shown, (std::vector<int>{240}));
+}
