@@ -1,12 +1,15 @@
 #include "content/FightStage.h"
 
 #include "engine/core/Engine.h"
+#include "economy/Wallet.h"
 #include "engine/core/GameObject.h"
 #include "modes/EnemiesManager.h"
 #include "presentation/CameraScript.h"
 #include "presentation/SlowMotionScript.h"
 
 engine::GameObject* addGameManager(engine::Engine& engine) {
+    // Kills, missions and the last level pay into the scene's wallet.
+    Wallet::of(engine);
     engine::GameObject* manager = engine.createObject("GameManager");
     manager->addComponent<EnemiesManager>();
     return manager;

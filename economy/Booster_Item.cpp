@@ -2,11 +2,18 @@
 
 #include <string>
 
+#include "economy/Wallet.h"
 #include "frame/CoinManager.h"
+#include "frame/MatchEvents.h"
 #include "frame/SceneRefs.h"
 
+void Booster_Item::awake() {
+    MatchEvents::subscribe<match::CoinsChanged>(engine(), *this, Reaction::Display,
+                                                [this](const match::CoinsChanged&) { showCoin(); });
+}
+
 void Booster_Item::onEnable() {
-    CoinManager::GetCoin();
+    if (Wallet* wallet = Wallet::of(engine())) wallet->load();
     showCoin();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The booster shop panel: shows the coin balance, reloaded from the stored settings whenever
-// the panel opens, and holds the purchase pop-up its items play.
+// the panel opens and following the wallet's changes, and holds the purchase pop-up its
+// items play.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -14,6 +15,7 @@ public:
     engine::Ref<engine::Text> txtCoin;
     engine::Ref<EventAnimBuyCompleted> eventbuy;
 
+    void awake() override;
     void onEnable() override;
 
     // Shows the balance in memory in txtCoin.

@@ -4,14 +4,13 @@
 #include <system_error>
 #include <utility>
 
-#include "economy/DailyManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/CoinManager.h"
+#include "frame/MatchEvents.h"
 #include "frame/SceneRefs.h"
 #include "settings/Localization1.h"
 
@@ -64,10 +63,8 @@ void ButtonGetCoin::onClickBtn() {
     PlayerPrefs::SetInt(day, 1);
     PlayerPrefs::Save();
     showTick();
-    if (DailyManager* manager = DailyManager::Instance.get()) manager->resetAlldayly(day);
-    int amount = coinsOf(day, coin);
-    CoinManager::AddCoin(amount);
-    if (DailyManager* manager = DailyManager::Instance.get()) manager->showTextCoinEffect();
+    if (onCollecting) onCollecting(day);
+    MatchEvents::publish(engine(), match::CoinsEarned{coinsOf(day, coin)});
     _blockButton(true);
     onCollected.invoke();
     startCoroutine(delay());
@@ -75,7 +72,7 @@ void ButtonGetCoin::onClickBtn() {
 
 engine::Routine ButtonGetCoin::delay() {
     co_await engine::WaitForSecondsRealtime{kCloseDelay};
-    if (DailyManager* manager = DailyManager::Instance.get()) manager->clickBackDaily();
+    if (onCloseDue) onCloseDue();
 }
 
 void ButtonGetCoin::showTick() {

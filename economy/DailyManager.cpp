@@ -10,18 +10,29 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "frame/CoinManager.h"
+#include "frame/MatchEvents.h"
 #include "frame/SceneRefs.h"
 #include "frame/StoredKeys.h"
-#include "modes/StartManager.h"
 #include "services/GameSdkRellum.h"
 
 using engine::PlayerPrefs;
 
 void DailyManager::awake() {
+    engine::Ref<DailyManager> self(this);
     for (std::size_t i = 0; i < Coins.size(); ++i) {
         if (i >= btnGetCoin.size() || i >= nameDay.size()) break;
-        if (ButtonGetCoin* button = btnGetCoin[i].get()) button->_Start(nameDay[i], Coins[i]);
+        ButtonGetCoin* button = btnGetCoin[i].get();
+        if (!button) continue;
+        button->onCollecting = [self](const std::string& day) {
+            if (DailyManager* me = self.get()) me->resetAlldayly(day);
+        };
+        button->onCloseDue = [self] {
+            if (DailyManager* me = self.get()) me->clickBackDaily();
+        };
+        button->_Start(nameDay[i], Coins[i]);
     }
+    MatchEvents::subscribe<match::CoinsChanged>(engine(), *this, Reaction::Display,
+                                                [this](const match::CoinsChanged&) { showTextCoinEffect(); });
 }
 
 void DailyManager::start() {
@@ -41,8 +52,6 @@ void DailyManager::countDay() {
     currentMonth = today.month;
     currentYear = today.year;
 
-    const StartManager* menu = StartManager::Instance.get();
-    bool firstStart = menu && menu->firstTimePlayGame;
     bool newDay = !firstStart && isNewDay({DayLate, monthLate, yearLate}, today);
     if (firstStart) {
         dayCount = 1;

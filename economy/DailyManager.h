@@ -32,8 +32,11 @@ public:
     std::vector<std::string> nameDay;
     std::vector<engine::Ref<ButtonGetCoin>> btnGetCoin;
     std::vector<int> Coins;
-    // The label of the menu's coin badge, refreshed after a collection.
+    // The label of the menu's coin badge, following the balance.
     engine::Ref<engine::Text> booterItem;
+    // This start of the menu wrote the first-run values (the menu's start tells): the cycle
+    // starts again at step one whatever was stored.
+    bool firstStart = false;
 
     void awake() override;
     void start() override;

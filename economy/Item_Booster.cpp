@@ -2,10 +2,10 @@
 
 #include "economy/Booster_Item.h"
 #include "economy/EventAnimBuyCompleted.h"
+#include "economy/Wallet.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
-#include "frame/CoinManager.h"
 #include "frame/SceneRefs.h"
 #include "services/GameSdkRellum.h"
 #include "settings/Localization1.h"
@@ -34,14 +34,14 @@ void Item_Booster::start() {
 void Item_Booster::setValueText(int val) { setLabel(txtValue, "X " + std::to_string(val)); }
 
 void Item_Booster::OnClickBuy() {
-    if (!CoinManager::SpendCoin(price)) {
+    Wallet* wallet = Wallet::of(engine());
+    if (!wallet || !wallet->spend(price)) {
         engine::Log::info("Khong du tien");
         GameSdkRellum::Instance(engine()).showGameMessage(kShortOfCoins);
         return;
     }
     Booster_Item* shop = booster_item.get();
     if (shop) {
-        shop->showCoin();
         if (EventAnimBuyCompleted* popup = shop->eventbuy.get()) popup->setText(Localization1::Get(gameObject(), keyUI));
     }
     UpdateBooster();

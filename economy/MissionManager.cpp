@@ -8,6 +8,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "fighters/PlayerMovement.h"
 #include "frame/CoinManager.h"
+#include "frame/MatchEvents.h"
 #include "frame/DecimalText.h"
 #include "frame/LevelProgress.h"
 #include "frame/RAMMode.h"
@@ -91,7 +92,7 @@ void MissionManager::checkMissionCompleted(bool win) {
     RecordLevelStars(_nameMode, RAMMode::levelNumber(_nameLevel), count);
     PlayerPrefs::Save();
     recountStars();
-    if (RAMMode::replay) CoinManager::AddCoin(kReplayCoinsPerStar * count);
+    if (RAMMode::replay) MatchEvents::publish(engine(), match::CoinsEarned{kReplayCoinsPerStar * count});
 }
 
 // The star total over every mode follows each win at once (the leaderboard posts the stored

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <string>
 
-#include "economy/WatchVideoGetCoin.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -49,7 +48,7 @@ void PanelWatchVideo::showTextNumber() {
     // Read as a decimal number: a leading 0 drops out.
     int coins = 0;
     std::from_chars(s.data(), s.data() + s.size(), coins);
-    if (WatchVideoGetCoin* payer = wvds.get()) payer->randomCoin(coins);
+    if (onStopped) onStopped(coins);
     blockPanel(false);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The spin of the rewarded-video panel: three digit wheels run through 21 random frames on
 // real time, so a paused game or slow motion does not slow them, and the number the last
-// frame shows is paid out by WatchVideoGetCoin. The first wheel shows 6 to 9 one time in
+// frame shows is handed to onStopped, which the panel's builder binds to the payer. The first wheel shows 6 to 9 one time in
 // nine and 0 to 2 otherwise; the other two show 1 to 9, so a spin pays 11 to 299 or 611 to 999.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -13,8 +14,6 @@ namespace engine {
 class Image;
 class Text;
 }  // namespace engine
-
-class WatchVideoGetCoin;
 
 class PanelWatchVideo : public engine::Component {
 public:
@@ -41,7 +40,8 @@ private:
 public:
     // Blocks the panel's buttons while a spin runs.
     engine::Ref<engine::Image> imgBlockOnRandomCoin;
-    engine::Ref<WatchVideoGetCoin> wvds;
+    // The number the spin stopped on, to be paid.
+    std::function<void(int)> onStopped;
 
 private:
     std::string s;

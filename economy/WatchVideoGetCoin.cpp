@@ -8,6 +8,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Text.h"
 #include "frame/CoinManager.h"
+#include "frame/MatchEvents.h"
 #include "frame/SceneRefs.h"
 #include "frame/StoredKeys.h"
 #include "services/GameSdkRellum.h"
@@ -16,6 +17,8 @@ using engine::PlayerPrefs;
 
 void WatchVideoGetCoin::awake() {
     Instance = this;
+    MatchEvents::subscribe<match::CoinsChanged>(engine(), *this, Reaction::Display,
+                                                [this](const match::CoinsChanged&) { setCoinText(); });
     watchVideo = PlayerPrefs::GetInt(StoredKeys::WATCHVIDEO) == 1;
     countVideo = PlayerPrefs::GetInt(StoredKeys::COUNTVIDEO);
     showAllowance();
@@ -38,9 +41,7 @@ void WatchVideoGetCoin::randomCoin(int coin) {
     ++countVideo;
     setLabel(txtCount, std::to_string(videosLeft()));
     // Coins changed and saved elsewhere since the menu loaded are kept.
-    CoinManager::GetCoin();
-    CoinManager::AddCoin(coin);
-    setCoinText();
+    MatchEvents::publish(engine(), match::CoinsEarned{coin, true});
     if (countVideo >= videoTime) {
         watchVideo = false;
         showAllowance();

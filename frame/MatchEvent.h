@@ -35,6 +35,9 @@ struct FightLost {};
 // Coins paid to the player (a kill, a reward, a won level...).
 struct CoinsEarned {
     int amount = 0;
+    // Paid onto the stored balance, so coins saved elsewhere since the scene loaded are kept
+    // (the menu's rewards); otherwise onto the balance in memory.
+    bool ontoStored = false;
 };
 
 // The wallet's total after an earning or a spending.
@@ -64,7 +67,16 @@ struct TimeScaleChanged {
     float scale = 1.0f;
 };
 
+// The revive offer was taken (its ad shown): the match brings the player back.
+struct ReviveGranted {};
+
+// The options chose the side of the on-screen joystick (stored already).
+struct JoystickSideChosen {
+    bool right = false;
+};
+
 using Event = std::variant<HitLanded, FighterDied, FighterRevived, FightWon, FightLost, CoinsEarned, CoinsChanged,
-                           StarsEarned, BoosterUsed, WeaponTaken, WeaponDropped, TimeScaleChanged>;
+                           StarsEarned, BoosterUsed, WeaponTaken, WeaponDropped, TimeScaleChanged, ReviveGranted,
+                           JoystickSideChosen>;
 
 }  // namespace match

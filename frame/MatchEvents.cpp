@@ -50,11 +50,18 @@ void MatchEvents::deliverEvents() {
 }
 
 void MatchEvents::deliver(const match::Event& event) {
+    bool taken = false;
     for (std::size_t i = 0; i < subscribers_.size(); ++i) {
         // Copied: a reaction may subscribe, which moves the list.
         if (subscribers_[i].kind != event.index() || !subscribers_[i].owner) continue;
         std::function<void(const match::Event&)> react = subscribers_[i].react;
         react(event);
+        taken = true;
+    }
+    // Coins nobody takes are lost: a scene that pays must have made its wallet.
+    if (const auto* coins = std::get_if<match::CoinsEarned>(&event); coins && !taken) {
+        engine::Log::warning("[MatchEvents] " + std::to_string(coins->amount) +
+                             " coins earned with no wallet to take them; they are lost.");
     }
 }
 
@@ -75,7 +82,8 @@ void MatchEvents::dropped(const match::Event& event) {
 std::string_view MatchEvents::nameOf(const match::Event& event) {
     static constexpr std::string_view kNames[] = {"HitLanded",   "FighterDied",   "FighterRevived", "FightWon",
                                                   "FightLost",   "CoinsEarned",   "CoinsChanged",   "StarsEarned",
-                                                  "BoosterUsed", "WeaponTaken",   "WeaponDropped",  "TimeScaleChanged"};
+                                                  "BoosterUsed", "WeaponTaken",   "WeaponDropped",  "TimeScaleChanged",
+                                                  "ReviveGranted", "JoystickSideChosen"};
     static_assert(std::size(kNames) == std::variant_size_v<match::Event>);
     return kNames[event.index()];
 }

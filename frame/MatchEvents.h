@@ -15,7 +15,7 @@
 //   Roster      who is still fighting (the enemies' count, the endless run's next enemy)
 //   Match       the match controller: won, lost, revived, paused
 //   Missions    the level's missions and stars
-//   Wallet      coins and their save
+//   Wallet      coins and their save (a CoinsEarned that no wallet takes is logged as lost)
 //   Camera      the camera's targets
 //   Hud         the fight screen's texts and buttons
 //   Effects     rings, bursts, floating texts

@@ -8,7 +8,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "frame/CoinManager.h"
+#include "economy/Wallet.h"
 #include "frame/LevelProgress.h"
 #include "frame/RAMMode.h"
 #include "frame/SceneRefs.h"
@@ -57,16 +57,16 @@ int ButtonMode::getTotalNumStarMode(int level) {
     return numStarActive;
 }
 
-bool ButtonMode::checkUnlocked() const { return CoinManager::coin >= priceUnlock; }
+bool ButtonMode::checkUnlocked() const { return Wallet::balance() >= priceUnlock; }
 
 void ButtonMode::onClick_bttnUnlock() {
     if (unlocked) return;
-    if (!checkUnlocked() || !CoinManager::SpendCoin(priceUnlock)) {
+    Wallet* wallet = Wallet::of(engine());
+    if (!checkUnlocked() || !wallet || !wallet->spend(priceUnlock)) {
         engine::Log::info("Khong du tien unlock mode");
         GameSdkRellum::Instance(engine()).showGameMessage("金币不足，无法解锁！！！");
         return;
     }
-    if (SelectModeScript* coins = SelectModeScript::Instance.get()) coins->setCoin(CoinManager::coin);
     PlayerPrefs::SetInt(StoredKeys::ModeUnlocked(key), 1);
     PlayerPrefs::SetInt(StoredKeys::Level(key, 1), LEVEL_REACHABLE);
     PlayerPrefs::Save();

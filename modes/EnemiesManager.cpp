@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "frame/BadLogic.h"
-#include "frame/CoinManager.h"
+#include "frame/MatchEvents.h"
 #include "frame/RAMMode.h"
 #include "frame/SceneRefs.h"
 #include "fighters/PlayerMovement.h"
@@ -65,12 +65,12 @@ void EnemiesManager::askForWave() {
     waves->_GetEnemy(player);
 }
 
-// The kill that wins is paid too; the amount floats up at the place of death.
+// The kill that wins is paid too (the wallet takes it off the channel; the fight screen's
+// coin label follows the wallet); the amount floats up at the place of death.
 void EnemiesManager::payKill(engine::Vec3 pos) {
     if (coinTemp <= 20) coinTemp += 10;
-    CoinManager::AddCoin(coinTemp);
+    MatchEvents::publish(engine(), match::CoinsEarned{coinTemp});
     if (TextCoinManager* coins = TextCoinManager::Instance.get()) coins->playEffect(pos, std::to_string(coinTemp));
-    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) screen->setCoin(CoinManager::coin);
 }
 
 bool EnemiesManager::killAllEnemy() const { return BadLogic::win; }

@@ -11,8 +11,8 @@
 #include "engine/ui/Button.h"
 #include "fighters/PlayerMovement.h"
 #include "frame/BadLogic.h"
-#include "frame/CoinManager.h"
 #include "frame/LevelProgress.h"
+#include "frame/MatchEvents.h"
 #include "frame/RAMMode.h"
 #include "frame/SceneRefs.h"
 #include "frame/StoredKeys.h"
@@ -47,6 +47,13 @@ void GUIManager::onEnable() {
 }
 
 void GUIManager::start() {
+    MatchEvents::subscribe<match::ReviveGranted>(engine(), *this, Reaction::Match,
+                                                 [this](const match::ReviveGranted&) { revivePlayer(); });
+    MatchEvents::subscribe<match::JoystickSideChosen>(engine(), *this, Reaction::Hud,
+                                                      [this](const match::JoystickSideChosen& e) {
+                                                          joystickIsLeft = e.right;
+                                                          setInfoJoy();
+                                                      });
     if (btnJoyLeft) {
         joystickIsLeft = PlayerPrefs::GetInt(StoredKeys::JOY_LEFT) != 0;
         setInfoJoy();
@@ -228,7 +235,7 @@ void GUIManager::continueAt(const std::string& modeKey, int level) {
 
 // Every win of a mode's last level pays the completion coins, replays included.
 void GUIManager::payLastLevel() {
-    CoinManager::AddCoin(kLastLevelCoins);
+    MatchEvents::publish(engine(), match::CoinsEarned{kLastLevelCoins});
 }
 
 void GUIManager::OnLose() {
@@ -271,7 +278,7 @@ void GUIManager::revivePlayer() {
     if (PlayerMovement* player = PlayerMovement::Instance.get()) player->revivePlayer();
 }
 
-// The revive offer asks the ad component to revive, which calls revivePlayer() back at once;
+// The revive offer asks the ad component to revive, which grants it on the match channel;
 // the offer is used once per run. Without the ad component it does nothing.
 void GUIManager::showRellumAds() {
     RellumAds* ads = RellumAds::Instance();

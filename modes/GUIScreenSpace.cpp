@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
+#include "frame/MatchEvents.h"
 #include "frame/SceneRefs.h"
 #include "modes/GUIManager.h"
 #include "modes/MatchTexts.h"
@@ -20,6 +21,8 @@ void GUIScreenSpace::awake() {
     if (!Instance) Instance = this;
     timer = 0.0f;
     setCoin(CoinManager::coin);
+    MatchEvents::subscribe<match::CoinsChanged>(engine(), *this, Reaction::Hud,
+                                                [this](const match::CoinsChanged& e) { setCoin(e.total); });
     setShown(GUIPlay, false);
     twoPlayer = static_cast<bool>(CanvasPlayerSecond);
     setShown(btnPause, false);

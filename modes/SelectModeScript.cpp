@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "economy/Wallet.h"
 #include "engine/ui/Text.h"
 #include "frame/CoinManager.h"
+#include "frame/MatchEvents.h"
 #include "frame/SceneRefs.h"
 
 void SelectModeScript::onEnable() {
@@ -11,8 +13,10 @@ void SelectModeScript::onEnable() {
 }
 
 void SelectModeScript::start() {
-    CoinManager::GetCoin();
+    if (Wallet* wallet = Wallet::of(engine())) wallet->load();
     setCoin(CoinManager::coin);
+    MatchEvents::subscribe<match::CoinsChanged>(engine(), *this, Reaction::Display,
+                                                [this](const match::CoinsChanged& e) { setCoin(e.total); });
 }
 
 void SelectModeScript::setCoin(int coin) { setLabel(txtCoin, std::to_string(coin)); }

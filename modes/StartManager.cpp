@@ -5,6 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "economy/DailyManager.h"
+#include "economy/Wallet.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "frame/CoinManager.h"
 #include "frame/FirstRun.h"
@@ -28,7 +30,9 @@ void StartManager::awake() {
     engine::LocalDate today = engine().date().today();
     firstTimePlayGame = WriteFirstRunValues(today.day, today.month);
     if (firstTimePlayGame) CopyGameSpeed();
-    CoinManager::GetCoin();
+    // The daily reward starts its cycle again on the first run; it counts the day in start.
+    if (DailyManager* daily = engine().findObjectOfType<DailyManager>(true)) daily->firstStart = firstTimePlayGame;
+    if (Wallet* wallet = Wallet::of(engine())) wallet->load();
 }
 
 void StartManager::start() {

@@ -1,16 +1,14 @@
 #include "services/RellumAds.h"
 
 #include "engine/core/GameObject.h"
-#include "modes/GUIManager.h"
+#include "frame/MatchEvents.h"
 
 void RellumAds::awake() { instance = this; }
 
 void RellumAds::start() { gameObject().markDontDestroyOnLoad(); }
 
 void RellumAds::ShowAd(const std::string& /*zone*/) {
-    if (revivePlayer) {
-        if (GUIManager* controller = GUIManager::Instance.get()) controller->revivePlayer();
-    }
+    if (revivePlayer) MatchEvents::publish(engine(), match::ReviveGranted{});
     revivePlayer = false;
 }
 

@@ -17,7 +17,7 @@ public:
     void awake() override;
     void start() override;
 
-    // Revives the player through the match controller when asked to; the zone is not used.
+    // When asked to revive, tells the match the revive is granted; the zone is not used.
     void ShowAd(const std::string& zone);
     engine::Routine WaitForAd();
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "frame/MatchEvents.h"
 #include "frame/StoredKeys.h"
-#include "modes/GUIManager.h"
 
 namespace {
 void setShown(const engine::Ref<engine::GameObject>& object, bool shown) {
@@ -30,8 +30,8 @@ void OptionManager::clickActiveLeft() { choose(false); }
 
 void OptionManager::clickActiveRight() { choose(true); }
 
-// Stores the side once and, in a fight, hands it to the match controller without a second
-// write: the controller's joystickIsLeft is true for the right-hand layout.
+// Stores the side once and tells the match, whose controller (in a fight) applies it without
+// a second write: the controller's joystickIsLeft is true for the right-hand layout.
 void OptionManager::choose(bool right) {
     isJoyRight = right;
     setShown(JoyLeft, right);
@@ -40,10 +40,7 @@ void OptionManager::choose(bool right) {
     setShown(btnRight, right);
     engine::PlayerPrefs::SetInt(StoredKeys::JOY_LEFT, right ? 1 : 0);
     engine::PlayerPrefs::Save();
-    if (GUIManager* gui = GUIManager::Instance.get()) {
-        gui->joystickIsLeft = right;
-        gui->setInfoJoy();
-    }
+    MatchEvents::publish(engine(), match::JoystickSideChosen{right});
 }
 
 void OptionManager::clickOpJoy() { setShown(GUI_OPJoy, true); }

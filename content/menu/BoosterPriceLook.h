@@ -1,6 +1,7 @@
 #pragma once
-// Greys a shop buy button out while the balance is below its price; the button stays
-// pressable (a press without the coins only logs).
+// Greys a shop buy button out while the balance is below its price, looked at whenever the
+// button shows and the wallet's balance changes; the button stays pressable (a press without
+// the coins only logs).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -20,5 +21,10 @@ public:
     engine::Color shortFace;
     engine::Color shortInk;
 
-    void update() override;
+    void awake() override;
+    void onEnable() override;
+    void start() override;
+
+private:
+    void look(int balance);
 };

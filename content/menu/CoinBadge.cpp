@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
 #include "frame/CoinManager.h"
+#include "frame/MatchEvents.h"
 #include "frame/SceneRefs.h"
 
 using engine::Vec2;
@@ -18,16 +19,13 @@ constexpr Vec2 kBadge{340.0f, 96.0f};
 constexpr engine::Color kCoinInk = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
 }  // namespace
 
-void CoinBadge::start() { show(); }
-
-void CoinBadge::update() {
-    if (CoinManager::coin != shown_) show();
+void CoinBadge::start() {
+    show(CoinManager::coin);
+    MatchEvents::subscribe<match::CoinsChanged>(engine(), *this, Reaction::Display,
+                                                [this](const match::CoinsChanged& e) { show(e.total); });
 }
 
-void CoinBadge::show() {
-    shown_ = CoinManager::coin;
-    setLabel(label, std::to_string(shown_));
-}
+void CoinBadge::show(int balance) { setLabel(label, std::to_string(balance)); }
 
 engine::Text* buildCoinBadge(engine::GameObject* canvas) {
     engine::GameObject* badge =

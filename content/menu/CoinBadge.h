@@ -1,6 +1,6 @@
 #pragma once
 // The menu's coin badge: shows the coin balance once the menu has started and loaded it, and
-// follows it from then on, whoever changed it.
+// follows the wallet's changes from then on.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -12,10 +12,7 @@ class CoinBadge : public engine::Component {
 public:
     engine::Ref<engine::Text> label;
     void start() override;
-    void update() override;
 
 private:
-    void show();
-
-    int shown_ = 0;
+    void show(int balance);
 };

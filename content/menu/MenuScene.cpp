@@ -29,7 +29,8 @@
 #include "presentation/FadeScript.h"
 #include "services/AdsController.h"
 #include "services/GameSdkRellum.h"
-#include "services/FacebookManager.h"
+#include "economy/FacebookManager.h"
+#include "economy/Wallet.h"
 
 using engine::GameObject;
 
@@ -52,6 +53,8 @@ void reopenDailyWindow(GameObject* title) {
 void buildMenuScene(engine::Engine& engine) {
     buildMenuBackdrop(engine);
     engine.beginConstruction();
+    // The menu's rewards pay into the scene's wallet.
+    Wallet::of(engine);
     GameObject* canvas = engine.createObject(std::string(sceneNames::MainMenu));
     screens::rectOf(canvas);
     canvas->addComponent<engine::Canvas>();

@@ -6,7 +6,7 @@
 #include "content/menu/StartAction.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
-#include "economy/AutoTakeTotalStar.h"
+#include "modes/AutoTakeTotalStar.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

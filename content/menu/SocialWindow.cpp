@@ -16,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "frame/SceneRefs.h"
 #include "services/FBManager.h"
-#include "services/FacebookManager.h"
+#include "economy/FacebookManager.h"
 
 namespace {
 

@@ -118,9 +118,11 @@ WatchVideoGetCoin* buildVideoCoinsPanel(GameObject* canvas, GameObject* title) {
     videos->effetQua = title->findChild("Rail/VideoCoins/effetQua");
     videos->txtCount = count;
     videos->videoTime = kVideosPerDay;
-    spin->wvds = videos;
 
     engine::Ref<WatchVideoGetCoin> ref(videos);
+    spin->onStopped = [ref](int coins) {
+        if (WatchVideoGetCoin* payer = ref.get()) payer->randomCoin(coins);
+    };
     giftButton->onClick.addListener(menu::componentAction(videos, &WatchVideoGetCoin::OnCLickQua));
     // The covers stop the pointer while the wheels spin and once the day's videos are used
     // up; keys, which reach a button by focus or by the Back key, stop here.

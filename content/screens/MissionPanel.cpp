@@ -5,7 +5,7 @@
 #include "content/screens/ScreenStyle.h"
 #include "economy/LoadInfoMission.h"
 #include "economy/MissionScript.h"
-#include "economy/PanelMission.h"
+#include "modes/PanelMission.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"

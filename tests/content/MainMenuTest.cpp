@@ -16,6 +16,7 @@
 #include "engine/ui/ClickByName.h"
 #include "engine/ui/UiSystem.h"
 #include "frame/BadLogic.h"
+#include "economy/DailyManager.h"
 #include "frame/CoinManager.h"
 #include "frame/RAMMode.h"
 #include "modes/LevelManager.h"
@@ -85,6 +86,7 @@ TEST_F(MainMenu, AFreshInstallWritesTheFirstRunValuesOnce) {
     BadLogic::speedVelocity = 0.0f;
     openMenu();
     EXPECT_TRUE(manager().firstTimePlayGame);
+    EXPECT_TRUE(DailyManager::Instance->firstStart) << "the daily reward is told";
     EXPECT_EQ(PlayerPrefs::GetInt("FirstTimePlayGame"), 1);
     EXPECT_EQ(PlayerPrefs::GetInt("COIN"), 300);
     EXPECT_EQ(PlayerPrefs::GetInt("Classic1"), 4);
@@ -101,6 +103,7 @@ TEST_F(MainMenu, AFreshInstallWritesTheFirstRunValuesOnce) {
     BadLogic::speedVelocity = 0.0f;
     openMenu();
     EXPECT_FALSE(manager().firstTimePlayGame);
+    EXPECT_FALSE(DailyManager::Instance->firstStart);
     EXPECT_EQ(PlayerPrefs::GetInt("COIN"), 125);
     EXPECT_EQ(PlayerPrefs::GetInt("MUSIC"), 0);
     EXPECT_EQ(BadLogic::speedVelocity, 0.0f) << "only the first run and a level start copy the speed";

@@ -9,6 +9,7 @@
 #include "economy/ButtonGetCoin.h"
 #include "economy/DailyDate.h"
 #include "economy/DailyManager.h"
+#include "economy/Wallet.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -52,7 +53,10 @@ struct DailyMenu : ::testing::Test {
     engine::GameObject* window = nullptr;
     engine::Text* badge = nullptr;
 
-    DailyMenu() { statics.keep(DailyManager::Instance, StartManager::Instance); }
+    DailyMenu() {
+        statics.keep(DailyManager::Instance, StartManager::Instance);
+        Wallet::of(engine);  // the collected steps pay into it
+    }
 
     void remember(Visit last) {
         PlayerPrefs::SetInt(StoredKeys::FirstTimePlayGame, 1);
@@ -63,8 +67,9 @@ struct DailyMenu : ::testing::Test {
         PlayerPrefs::Save();
     }
     // Loads the menu as a scene load would: the window is built and runs its first frame.
-    // `days` keeps only the first of the window's day buttons.
-    void open(LocalDate today, std::size_t days = 6) {
+    // `days` keeps only the first of the window's day buttons; `firstStart` is what the menu's
+    // start tells the window on the installation's first run.
+    void open(LocalDate today, std::size_t days = 6, bool firstStart = false) {
         engine.setDateSource(std::make_unique<engine::FixedDateSource>(today));
         PrepareStoredSettings(today);
         if (window) engine.destroy(window->parent());
@@ -75,6 +80,7 @@ struct DailyMenu : ::testing::Test {
         window = buildDailyWindow(canvas);
         window->getComponent<DailyManager>()->booterItem = badge;
         window->getComponent<DailyManager>()->btnGetCoin.resize(days);
+        window->getComponent<DailyManager>()->firstStart = firstStart;
         engine.frame();
     }
     DailyManager& manager() { return *window->getComponent<DailyManager>(); }
@@ -147,12 +153,7 @@ TEST_F(DailyMenu, TheVeryFirstStartOffersStepOne) {
 
 TEST_F(DailyMenu, TheMenusFirstStartRestartsTheCycleWhateverWasStored) {
     remember({2, 1, 2020, 4});
-    engine::GameObject* idle = engine.createObject("StartManager");
-    idle->setActive(false);  // only its flag is read
-    auto* menu = idle->addComponent<StartManager>();
-    menu->firstTimePlayGame = true;
-    StartManager::Instance = menu;
-    open({2027, 3, 10});
+    open({2027, 3, 10}, 6, true);
     EXPECT_EQ(manager().currentStep(), 1);
     EXPECT_EQ(stored(StoredKeys::DAYLATE), 10);
     EXPECT_EQ(stored(StoredKeys::MONTHLATE), 3);

@@ -22,7 +22,7 @@
 #include "frame/CoinManager.h"
 #include "frame/Vocabulary.h"
 #include "modes/StartManager.h"
-#include "services/FacebookManager.h"
+#include "economy/FacebookManager.h"
 #include "tests/engine/TestEngine.h"
 #include "tests/support/InstalledStore.h"
 #include "tests/support/SavedStatics.h"

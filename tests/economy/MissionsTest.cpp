@@ -21,6 +21,7 @@
 #include "fighters/FighterHealth.h"
 #include "fighters/PlayerMovement.h"
 #include "frame/BadLogic.h"
+#include "economy/Wallet.h"
 #include "frame/CoinManager.h"
 #include "frame/LevelProgress.h"
 #include "frame/RAMMode.h"
@@ -92,6 +93,7 @@ struct MissionScene : ::testing::Test {
         BadLogic::win = BadLogic::lose = BadLogic::pause = false;
         BoosterManager::UsedSkill = false;
         CoinManager::coin = kCoins;
+        Wallet::of(engine);  // replays pay into it
     }
 
     static void storeBefore(const Stored& before) {

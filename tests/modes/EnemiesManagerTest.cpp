@@ -7,6 +7,7 @@
 #include "combat/HealthScript.h"
 #include "content/ArenaScenes.h"
 #include "content/EffectTemplates.h"
+#include "economy/Wallet.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
@@ -44,6 +45,7 @@ struct Roster : FighterFixture {
             enemies.push_back(root->getComponent<HealthScript>());
         }
         roster = engine.createObject("GameManager")->addComponent<EnemiesManager>();
+        Wallet::of(engine);  // the kills pay into it
         engine.endConstruction();
         engine.runFrames(2);
     }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/Wallet.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/render/Camera.h"
@@ -74,6 +75,7 @@ inline CountdownReadyEffect* countdownEffect(engine::Engine& e, engine::GameObje
 // Builds the stage in the engine's current scene.
 inline void buildStage(engine::Engine& e, const StageOptions& options) {
     e.beginConstruction();
+    Wallet::of(e);  // the stage's kills and wins pay into it
     engine::GameObject* cameraObject = e.createObject("Main Camera");
     cameraObject->setTag("MainCamera");
     cameraObject->transform().setPosition(engine::Vec3(3.0f, -2.0f, -10.0f));

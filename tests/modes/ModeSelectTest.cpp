@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/menu/ModeListPanel.h"
-#include "economy/AutoTakeTotalStar.h"
+#include "modes/AutoTakeTotalStar.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/ClickByName.h"

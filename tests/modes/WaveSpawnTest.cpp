@@ -7,6 +7,7 @@
 
 #include "combat/HealthScript.h"
 #include "content/ArenaScenes.h"
+#include "economy/Wallet.h"
 #include "engine/core/GameObject.h"
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
@@ -73,6 +74,7 @@ struct Waves : FighterFixture {
             placed.push_back(spawn(idleEnemy(i), {12.0f * static_cast<float>(i), -4.0f})->getComponent<HealthScript>());
         }
         roster = engine.createObject("GameManager")->addComponent<EnemiesManager>();
+        Wallet::of(engine);  // the kills pay into it
         roster->SpawnSmooth = true;
         GameObject* holder = engine.createObject("WaveSpawner");
         waves = holder->addComponent<VikingSpawnEnemy>();

@@ -1,4 +1,4 @@
-#include "economy/PanelMission.h"
+#include "modes/PanelMission.h"
 
 #include "engine/core/GameObject.h"
 #include "modes/GUIManager.h"

@@ -1,11 +1,11 @@
-#include "services/FacebookManager.h"
+#include "economy/FacebookManager.h"
 
 #include <string_view>
 
 #include "economy/EventAnimBuyCompleted.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "frame/CoinManager.h"
+#include "frame/MatchEvents.h"
 #include "frame/SceneRefs.h"
 #include "frame/StoredKeys.h"
 
@@ -14,11 +14,10 @@ using engine::PlayerPrefs;
 namespace {
 
 // Pays one armed reward: the stored balance plus 50, the pop-up, then the reward spent.
-void payOnce(bool& armed, const engine::Ref<engine::GameObject>& cover, std::string_view key,
+void payOnce(engine::Engine& engine, bool& armed, const engine::Ref<engine::GameObject>& cover, std::string_view key,
              const engine::Ref<EventAnimBuyCompleted>& popup) {
     if (!armed) return;
-    CoinManager::GetCoin();
-    CoinManager::AddCoin(FacebookManager::kReward);
+    MatchEvents::publish(engine, match::CoinsEarned{FacebookManager::kReward, true});
     if (EventAnimBuyCompleted* shown = popup.get()) shown->setTextCoin("+50");
     armed = false;
     setShown(cover, true);
@@ -47,6 +46,6 @@ void FacebookManager::resetInvite_Share(bool state) {
     PlayerPrefs::Save();
 }
 
-void FacebookManager::AddCoinOnShare() { payOnce(share, blockShare, StoredKeys::FB_SHARE, buyComplete); }
+void FacebookManager::AddCoinOnShare() { payOnce(engine(), share, blockShare, StoredKeys::FB_SHARE, buyComplete); }
 
-void FacebookManager::AddCoinOnInvite() { payOnce(invite, blockInvite, StoredKeys::FB_INVITE, buyComplete); }
+void FacebookManager::AddCoinOnInvite() { payOnce(engine(), invite, blockInvite, StoredKeys::FB_INVITE, buyComplete); }

@@ -1,4 +1,4 @@
-#include "economy/AutoTakeTotalStar.h"
+#include "modes/AutoTakeTotalStar.h"
 
 #include "engine/core/GameObject.h"
 #include "frame/CoinManager.h"

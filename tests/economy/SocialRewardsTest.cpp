@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "frame/CoinManager.h"
 #include "frame/StoredKeys.h"
-#include "services/FacebookManager.h"
+#include "economy/FacebookManager.h"
 #include "tests/economy/MenuRewardsFixture.h"
 #include "tests/support/CaseName.h"
 
