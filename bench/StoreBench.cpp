@@ -1,17 +1,28 @@
 // Cost of the device store: a save of 1 and of 20 changed keys (each save is one durable
-// commit), a read, and opening a store of a typical size. Set SPLITFALL_BENCH_DIR to
-// measure on another disk than the temporary folder's.
+// commit), a read, opening a store of a typical size, and what the saves of kills cost the
+// frames of a fight. Set SPLITFALL_BENCH_DIR to measure on another disk than the temporary
+// folder's.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "app/GameSession.h"
+#include "bench/ThreadClock.h"
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/NullBackend.h"
+#include "frame/BadLogic.h"
+#include "frame/CoinManager.h"
+#include "modes/GUIManager.h"
 
 using engine::KeyValueStore;
 using engine::StoreJournal;
@@ -91,5 +102,69 @@ void BM_Open(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Open)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The main thread's CPU time of each frame of a bot fight, on the thread clock: the frames
+// in which a kill paid coins (and saved them) against the fight's other frames (those that
+// start with the fight running, up to its end). A kill frame that commits in the frame pays
+// for the commit and its sync here.
+double percentileUs(std::vector<double> samples, double fraction) {
+    if (samples.empty()) return 0.0;
+    std::sort(samples.begin(), samples.end());
+    auto index = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
+    return samples[index];
+}
+
+bool fightOver() {
+    const GUIManager* match = GUIManager::Instance.get();
+    return match && match->fightEnded;
+}
+
+void BM_KillFrameCpu(benchmark::State& state, const char* scene) {
+    engine::Log::setEcho(false);
+    constexpr int kFrames = 3600;
+    std::vector<double> killFrames;
+    std::vector<double> otherFrames;
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchFolder folder;
+        Options options;
+        options.headless = true;
+        options.autoplay = true;
+        options.scene = scene;
+        options.frames = kFrames;
+        options.renderer = "null";
+        options.dataDir = folder.path().string();
+        auto session =
+            std::make_unique<GameSession>(options, true, std::make_unique<engine::NullBackend>(engine::OutputSize{1280, 720}));
+        if (!session->ok()) {
+            state.SkipWithError("the fight did not start");
+            break;
+        }
+        state.ResumeTiming();
+        for (int i = 0; i < kFrames && !fightOver(); ++i) {
+            const int coins = CoinManager::coin;
+            const bool fighting = !BadLogic::pause;
+            auto start = bench::ThreadClock::now();
+            session->frame();
+            double us = std::chrono::duration<double, std::micro>(bench::ThreadClock::now() - start).count();
+            if (CoinManager::coin != coins) {
+                killFrames.push_back(us);
+            } else if (fighting) {
+                otherFrames.push_back(us);
+            }
+        }
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+    state.counters["kill_frames"] = static_cast<double>(killFrames.size());
+    state.counters["kill_p50_us"] = percentileUs(killFrames, 0.5);
+    state.counters["kill_max_us"] = percentileUs(killFrames, 1.0);
+    state.counters["other_p50_us"] = percentileUs(otherFrames, 0.5);
+    state.counters["other_p99_us"] = percentileUs(otherFrames, 0.99);
+    state.SetLabel(scene);
+}
+BENCHMARK_CAPTURE(BM_KillFrameCpu, Fight, "Fight")->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KillFrameCpu, Classic_15, "Classic_15")->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

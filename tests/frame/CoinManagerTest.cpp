@@ -30,17 +30,22 @@ protected:
 
 }  // namespace
 
-// The new balance is on disk when UpCoin returns: a process killed right after it loses
-// nothing.
-TEST_F(CoinManagerTest, BalanceSurvivesAKillRightAfterUpCoin) {
+// The new balance is in the file once the store's writer has caught up, as going to the
+// background or quitting waits for: a process killed right after loses nothing.
+TEST_F(CoinManagerTest, BalanceSurvivesAKillOnceTheSavesAreWritten) {
     PlayerPrefs::SetInt(StoredKeys::COIN, 300);
     PlayerPrefs::Save();
+    ASSERT_TRUE(PlayerPrefs::Flush());  // the writer thread is idle when the process forks
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        // A forked child has no writer thread: it plays on a store of its own.
         engine::Log::setEcho(false);
+        engine::KeyValueStore own(installed.folder());
+        PlayerPrefs::Install(&own);
         CoinManager::GetCoin();
         CoinManager::AddCoin(50);
+        PlayerPrefs::Flush();
         raise(SIGKILL);
     }
     int status = 0;
