@@ -35,11 +35,10 @@ protected:
 TEST_F(CoinManagerTest, BalanceSurvivesAKillOnceTheSavesAreWritten) {
     PlayerPrefs::SetInt(StoredKeys::COIN, 300);
     PlayerPrefs::Save();
-    ASSERT_TRUE(PlayerPrefs::Flush());  // the writer thread is idle when the process forks
+    installed.close();  // no writer thread runs when the process forks
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // A forked child has no writer thread: it plays on a store of its own.
         engine::Log::setEcho(false);
         engine::KeyValueStore own(installed.folder());
         PlayerPrefs::Install(&own);

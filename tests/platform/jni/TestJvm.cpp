@@ -12,6 +12,9 @@ void TestJvm::SetUp() {
         {const_cast<char*>("-Xcheck:jni"), nullptr},
         // Leaves the terminal signals (SIGINT, SIGTERM, SIGQUIT) to the test runner.
         {const_cast<char*>("-Xrs"), nullptr},
+        // No attach listener: nothing attaches to a test's VM, and the VM's own listener thread
+        // races its shutdown over a socket (ThreadSanitizer reports it inside libjvm).
+        {const_cast<char*>("-XX:+DisableAttachMechanism"), nullptr},
     };
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
