@@ -75,6 +75,25 @@ BENCHMARK_CAPTURE(BM_Save, wal_full, StoreJournal::Wal)
 BENCHMARK_CAPTURE(BM_Save, rollback_full, StoreJournal::Rollback)
     ->ArgName("keys")->Arg(1)->Arg(20)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// What a kill's save costs the thread that makes it, on that thread's CPU clock: the coins
+// written and saved through the game's door, as a kill's payment does.
+void BM_KillSaveCpu(benchmark::State& state) {
+    engine::Log::setEcho(false);
+    BenchFolder folder;
+    KeyValueStore store(folder.path());
+    fillTypically(store);
+    engine::PlayerPrefs::Install(&store);
+    int coins = 300;
+    for (auto _ : state) {
+        auto start = bench::ThreadClock::now();
+        engine::PlayerPrefs::SetInt("COIN", coins += 10);
+        engine::PlayerPrefs::Save();
+        state.SetIterationTime(std::chrono::duration<double>(bench::ThreadClock::now() - start).count());
+    }
+    engine::PlayerPrefs::Install(nullptr);
+}
+BENCHMARK(BM_KillSaveCpu)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 // A read through the facade the game uses, from a store of typical size.
 void BM_Read(benchmark::State& state) {
     engine::Log::setEcho(false);
