@@ -125,7 +125,7 @@ BENCHMARK(BM_Open)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // The main thread's CPU time of each frame of a bot fight, on the thread clock: the frames
 // in which a kill paid coins (and saved them) against the fight's other frames (those that
 // start with the fight running, up to its end). A kill frame that commits in the frame pays
-// for the commit and its sync here.
+// for the commit here, and on the wall clock for its sync too.
 double percentileUs(std::vector<double> samples, double fraction) {
     if (samples.empty()) return 0.0;
     std::sort(samples.begin(), samples.end());
@@ -143,6 +143,7 @@ void BM_KillFrameCpu(benchmark::State& state, const char* scene) {
     constexpr int kFrames = 3600;
     std::vector<double> killFrames;
     std::vector<double> otherFrames;
+    std::vector<double> killWall;  // the same kill frames on the wall clock: a sync waits there
     for (auto _ : state) {
         state.PauseTiming();
         BenchFolder folder;
@@ -163,11 +164,14 @@ void BM_KillFrameCpu(benchmark::State& state, const char* scene) {
         for (int i = 0; i < kFrames && !fightOver(); ++i) {
             const int coins = CoinManager::coin;
             const bool fighting = !BadLogic::pause;
+            auto wallStart = std::chrono::steady_clock::now();
             auto start = bench::ThreadClock::now();
             session->frame();
             double us = std::chrono::duration<double, std::micro>(bench::ThreadClock::now() - start).count();
+            double wallUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wallStart).count();
             if (CoinManager::coin != coins) {
                 killFrames.push_back(us);
+                killWall.push_back(wallUs);
             } else if (fighting) {
                 otherFrames.push_back(us);
             }
@@ -179,6 +183,8 @@ void BM_KillFrameCpu(benchmark::State& state, const char* scene) {
     state.counters["kill_frames"] = static_cast<double>(killFrames.size());
     state.counters["kill_p50_us"] = percentileUs(killFrames, 0.5);
     state.counters["kill_max_us"] = percentileUs(killFrames, 1.0);
+    state.counters["kill_wall_p50_us"] = percentileUs(killWall, 0.5);
+    state.counters["kill_wall_max_us"] = percentileUs(killWall, 1.0);
     state.counters["other_p50_us"] = percentileUs(otherFrames, 0.5);
     state.counters["other_p99_us"] = percentileUs(otherFrames, 0.99);
     state.SetLabel(scene);
