@@ -12,9 +12,6 @@ void TestJvm::SetUp() {
         {const_cast<char*>("-Xcheck:jni"), nullptr},
         // Leaves the terminal signals (SIGINT, SIGTERM, SIGQUIT) to the test runner.
         {const_cast<char*>("-Xrs"), nullptr},
-        // No attach listener: nothing attaches to a test's VM, and the VM's own listener thread
-        // races its shutdown over a socket (ThreadSanitizer reports it inside libjvm).
-        {const_cast<char*>("-XX:+DisableAttachMechanism"), nullptr},
     };
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_1_8;
@@ -43,6 +40,16 @@ JNIEnv& TestJvm::env() { return *mainEnv; }
 // not scan. Leaks in the game's own code are still reported.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libjvm.so\nleak:libjava.so\nleak:libzip.so\nleak:libz.so\n";
+}
+#endif
+
+#if defined(__SANITIZE_THREAD__)
+// The Java VM is not built for ThreadSanitizer: it orders its own threads' memory in ways the
+// checker cannot see, so what the VM's code does through the checked C library (its locks,
+// its memsets, its sockets) reads as races inside the VM. The VM's calls are left unchecked;
+// the bridge's own code, called from Java threads or not, is still checked.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libjvm.so\ncalled_from_lib:libjava.so\ncalled_from_lib:libzip.so\n";
 }
 #endif
 
