@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the project needs, checks that includes follow the layers, then builds and
 # runs every test twice: in the normal build and under AddressSanitizer + UndefinedBehaviorSanitizer;
-# then the tests that run threads once more under ThreadSanitizer (scripts/tsan.sh).
+# then once more under ThreadSanitizer (scripts/tsan.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"

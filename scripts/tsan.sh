@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the tests with ThreadSanitizer and runs those whose code runs on more than one
-# thread: the store's writer (the store's own tests and runs that save to a file), the web
-# connectivity check, the desktop device bridge, the owner-thread checks, the stop signals'
-# watcher and, when a JDK is found, the JNI bridge's tests. A race it reports fails the test.
+# Builds the tests with ThreadSanitizer (in build-tsan/) and runs them all: every run that
+# saves to a file has the store's writer thread beside the main one, and the web connectivity
+# check, the desktop device bridge, the owner-thread checks, the stop signals' watcher and,
+# when a JDK is found, the JNI bridge run threads of their own. A race reported fails its test.
 #
 # Usage: tsan.sh   (JOBS=N sets the build's and the tests' parallelism)
 set -euo pipefail
@@ -12,18 +12,6 @@ jobs="${JOBS:-$(nproc)}"
 
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPLITFALL_TSAN=ON -DSPLITFALL_BENCH=OFF \
     -DSPLITFALL_WERROR=ON >/dev/null
-targets=(splitfall_tests)
-if grep -q '^splitfall_jni_tests:' <(cmake --build build-tsan --target help | sed 's/^\.\.\. //; s/ .*//; s/$/:/'); then
-    targets+=(splitfall_jni_tests)
-fi
-cmake --build build-tsan -j "$jobs" --target "${targets[@]}"
-
-# Suites, by the name ctest gives their tests ("Suite.Case", or "Rows/Suite.Case/Row").
-suites='StoreWriterTest|StoreCrashTest|StoreConcurrencyTest|KeyValueStoreTest|StoreRecovery|StoreRecoveryTest'
-suites+='|StoreLeftoverLogTest|StoreUnwritableTest|PlayerPrefs|CoinManagerTest|SaveFailureRun|AppLifecycleRun'
-suites+='|HeadlessRun|WebConnectivityCheck|Addresses|Answers|StatusLines|DesktopBridgeTest|DesktopBridgeBadMessage'
-suites+='|OwnerThread|OwnerThreadFork|BalanceStop|JniBridgeTest|JniBridgeBadMessage|JniBridgeRefusedCall|JniBridgeSdkCall'
-threaded="^($suites)\\.|/($suites)\\."
-(cd build-tsan && TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" \
-    ctest --output-on-failure -j "$jobs" -R "$threaded")
-echo "No race found in the tests that run threads."
+cmake --build build-tsan -j "$jobs"
+(cd build-tsan && TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1" ctest --output-on-failure -j "$jobs")
+echo "No race found under ThreadSanitizer."
