@@ -88,6 +88,9 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
             if (phase == "up") input_->pointerUp(pointer, at);
         };
         sink.click = [this](const std::string& name) { clickNamed(name); };
+        sink.app = [this](const std::string& name) {
+            if (auto event = appEventNamed(name)) appEvent(*event);
+        };
         script_.apply(engine_->time().frameCount(), sink);
         if (bot_) bot_->steer(*engine_, *input_);
     });
@@ -139,6 +142,24 @@ void GameSession::clickNamed(const std::string& name) {
     if (result == engine::ClickResult::Clicked) return;
     engine::Log::warning("Click on '" + name + "' in frame " + std::to_string(engine_->time().frameCount()) +
                          " did nothing: " + engine::clickResultName(result));
+}
+
+void GameSession::appEvent(AppEvent event) {
+    switch (event) {
+        case AppEvent::Background: {
+            // The pause button can be pressed only while a fight runs: elsewhere nothing pauses.
+            bool paused = engine::clickByName(*engine_, "btnPause") == engine::ClickResult::Clicked;
+            bool saved = store_->flush();
+            engine::Log::info(std::string("In the background: ") + (paused ? "the fight is paused, " : "") +
+                              (saved ? "every save is written" : "the saves could not be written"));
+            break;
+        }
+        case AppEvent::Foreground: engine::Log::info("Back in the foreground"); break;
+        case AppEvent::LowMemory:
+            if (backend_) backend_->dropCaches();
+            engine::Log::info("Short of memory: the drawn texts and textures are freed");
+            break;
+    }
 }
 
 bool GameSession::loadInputScript() {
@@ -229,7 +250,10 @@ bool GameSession::levelFaulted() const {
 }
 
 bool GameSession::frame() {
+    const engine::SceneInfo* scene = engine_->activeScene();
     engine_->frame();
+    // A scene load stalls the frame anyway: the saves of the scene left reach the file then.
+    if (engine_->activeScene() != scene) store_->flush();
     if (levelFaulted()) return false;
     if (!trace_.is_open() || traceFailed_) return !traceFailed_;
     errno = 0;
@@ -240,6 +264,8 @@ bool GameSession::frame() {
 }
 
 bool GameSession::finish(int frames) {
+    // Quitting waits for the saves still queued, so that the run's end knows what the file holds.
+    store_->flush();
     bool ok = true;
     if (renderer_) {
         for (const auto& missed : renderer_->pendingScreenshots()) {

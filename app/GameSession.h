@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AppEvent.h"
 #include "app/AutoplayBot.h"
 #include "app/GamepadVibration.h"
 #include "app/InputScript.h"
@@ -35,10 +36,15 @@ public:
     engine::InputSystem& input() { return *input_; }
     engine::UiSystem& ui() { return *ui_; }
     engine::Renderer* renderer() { return renderer_.get(); }
-    const engine::KeyValueStore& store() const { return *store_; }
+    engine::KeyValueStore& store() { return *store_; }
     // The desktop bridge of this run: the engine's DeviceBridge service unless the session was
     // given a device's.
     engine::DesktopBridge& bridge() { return bridge_; }
+
+    // Background: a running fight pauses as its pause button would, and every queued save is
+    // written before this returns. Foreground: nothing resumes; the player does. Low memory:
+    // drawing frees its rasterised texts and textures, which are made again when drawn.
+    void appEvent(AppEvent event);
 
     // Runs one frame and writes its trace line; false once the trace cannot be written.
     bool frame();

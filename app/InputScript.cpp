@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/AppEvent.h"
 #include "app/BoundedJson.h"
 #include "engine/input/AxisBinding.h"
 
@@ -95,11 +96,13 @@ public:
         out.frame = static_cast<std::uint64_t>(*frame);
         frameKnown_ = true;
         int kinds = static_cast<int>(entry_.contains("axis")) + static_cast<int>(entry_.contains("key")) +
-                    static_cast<int>(entry_.contains("pointer")) + static_cast<int>(entry_.contains("click"));
-        if (kinds != 1) return fail(why, "needs exactly one of \"axis\", \"key\", \"pointer\" or \"click\"");
+                    static_cast<int>(entry_.contains("pointer")) + static_cast<int>(entry_.contains("click")) +
+                    static_cast<int>(entry_.contains("app"));
+        if (kinds != 1) return fail(why, "needs exactly one of \"axis\", \"key\", \"pointer\", \"click\" or \"app\"");
         if (entry_.contains("axis")) return readAxis(out, why);
         if (entry_.contains("key")) return readKey(out, why);
         if (entry_.contains("click")) return readClick(out, why);
+        if (entry_.contains("app")) return readApp(out, why);
         return readPointer(out, why);
     }
 
@@ -140,6 +143,17 @@ private:
         }
         out.kind = InputEvent::Kind::Click;
         out.name = name.get<std::string>();
+        return true;
+    }
+
+    bool readApp(InputEvent& out, std::string& why) {
+        if (auto extra = unknownField(entry_, {"frame", "app"})) return unknown(why, *extra, "an app");
+        const json& event = entry_["app"];
+        if (!event.is_string() || !appEventNamed(event.get<std::string>())) {
+            return fail(why, "\"app\" must be \"background\", \"foreground\" or \"lowMemory\"");
+        }
+        out.kind = InputEvent::Kind::App;
+        out.name = event.get<std::string>();
         return true;
     }
 
@@ -269,6 +283,9 @@ void InputScript::apply(std::uint64_t frame, const InputSink& sink) const {
                 break;
             case InputEvent::Kind::Click:
                 if (sink.click) sink.click(e->name);
+                break;
+            case InputEvent::Kind::App:
+                if (sink.app) sink.app(e->name);
                 break;
         }
     }

@@ -4,7 +4,9 @@
 // event changes it; {"frame": 40, "key": "L"} presses a key for that frame;
 // {"frame": 50, "pointer": "down" | "move" | "up", "x": 640, "y": 360, "id": 0} drives a finger
 // or the mouse in screen pixels ("id" 0 and up is a finger; without "id" it is the mouse);
-// {"frame": 60, "click": "btnPause"} clicks the UI object of that name as a player would.
+// {"frame": 60, "click": "btnPause"} clicks the UI object of that name as a player would;
+// {"frame": 70, "app": "background" | "foreground" | "lowMemory"} is what the device tells the
+// app (it went to the background, came back, or is short of memory).
 // Frames count from 1. Every field is checked before use; a fault is one error line naming
 // the source, the event and the field.
 #include <cstdint>
@@ -15,10 +17,10 @@
 #include "engine/render/CameraView.h"
 
 struct InputEvent {
-    enum class Kind { Axis, Key, Pointer, Click };
+    enum class Kind { Axis, Key, Pointer, Click, App };
     std::uint64_t frame = 1;
     Kind kind = Kind::Axis;
-    std::string name;   // axis or key name; pointer phase; clicked object's name
+    std::string name;   // axis or key name; pointer phase; clicked object's name; app event
     float value = 0.0f;
     float x = 0.0f;
     float y = 0.0f;
@@ -35,6 +37,7 @@ struct InputSink {
     std::function<void(const std::string& key)> key;
     std::function<void(const std::string& phase, float x, float y, int id)> pointer;
     std::function<void(const std::string& objectName)> click;
+    std::function<void(const std::string& appEvent)> app;
 };
 
 class InputScript {

@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "app/AppEvent.h"
 #include "app/GameSession.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -34,6 +36,16 @@ bool lockDataFolder(const Options& options, engine::DataFolderLock& lock) {
     return true;
 }
 
+// What a phone tells the app about its life, through SDL.
+std::optional<AppEvent> appEventOf(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_APP_WILLENTERBACKGROUND: return AppEvent::Background;
+        case SDL_APP_DIDENTERFOREGROUND: return AppEvent::Foreground;
+        case SDL_APP_LOWMEMORY: return AppEvent::LowMemory;
+        default: return std::nullopt;
+    }
+}
+
 // Plays until the player closes the window; false when the session could not start or its
 // files could not be written.
 bool playSession(const Options& options, engine::Window& window, engine::DeviceBridge* device) {
@@ -41,9 +53,18 @@ bool playSession(const Options& options, engine::Window& window, engine::DeviceB
     GameSession session(options, false, std::make_unique<engine::WindowBackend>(window), device);
     if (!session.ok()) return false;
     auto* clock = dynamic_cast<engine::SteadyClock*>(&session.engine().clock());
+    bool focused = true;
     while (!session.engine().quitRequested() &&
-           window.pollEvents([&](const SDL_Event& e) { session.input().handleEvent(e); })) {
-        // The game stands still while the window has lost focus.
+           window.pollEvents([&](const SDL_Event& e) {
+               session.input().handleEvent(e);
+               if (auto event = appEventOf(e)) session.appEvent(*event);
+           })) {
+        // The game stands still while the window has lost focus; on a desktop that is going
+        // to the background, and getting the focus back is coming back.
+        if (window.hasFocus() != focused) {
+            focused = window.hasFocus();
+            session.appEvent(focused ? AppEvent::Foreground : AppEvent::Background);
+        }
         if (clock) clock->hold(!window.hasFocus());
         if (!window.hasFocus()) {
             SDL_Delay(50);

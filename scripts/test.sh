@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the project needs, checks that includes follow the layers and close no circle,
 # then builds and runs every test twice: in the normal build and under AddressSanitizer +
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; then once more under ThreadSanitizer (scripts/tsan.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -19,4 +19,5 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSPLITFALL_SANITIZE=ON -DSPLI
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure -j "$jobs")
-echo "All tests passed in the normal and the sanitizer build."
+JOBS="$jobs" bash scripts/tsan.sh
+echo "All tests passed in the normal and the sanitizer builds."

@@ -25,7 +25,14 @@ public:
     static void SetString(std::string_view key, std::string_view value) { Store().setString(key, value); }
     static bool HasKey(std::string_view key) { return Store().hasKey(key); }
     static void DeleteKey(std::string_view key) { Store().deleteKey(key); }
-    static bool Save() { return Store().save(); }
+    // Queues the writes since the last save for the store's writer and returns at once; false
+    // when the writer's last commit failed, so these writes are in memory only for now.
+    static bool Save() {
+        Store().queueSave();
+        return !Store().lastSaveFailed();
+    }
+    // Waits until every queued save is in the file (going to the background, quitting).
+    static bool Flush() { return Store().flush(); }
 };
 
 }  // namespace engine

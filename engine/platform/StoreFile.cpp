@@ -183,7 +183,11 @@ std::int64_t newStoreId() {
 }  // namespace
 
 StoreFile::StoreFile(std::filesystem::path path, StoreOptions options)
-    : path_(std::move(path)), options_(options) {}
+    : path_(std::move(path)), options_(options), log_(Log::write) {}
+
+void StoreFile::setLog(LogSink log) { log_ = std::move(log); }
+
+void StoreFile::say(LogLevel level, const std::string& text) const { log_(level, text); }
 
 bool StoreFile::open(StoredValues& values) {
     startedFresh_ = false;
@@ -201,15 +205,15 @@ bool StoreFile::open(StoredValues& values) {
     switch (outcome) {
         case Outcome::Ok: return true;
         case Outcome::Busy:
-            Log::error("Stored settings: " + path_.string() + " is held by another process (" + problem_ +
+            say(LogLevel::Error, "Stored settings: " + path_.string() + " is held by another process (" + problem_ +
                        "); values are kept in memory and written at the next save");
             break;
         case Outcome::ReadOnly:
-            Log::error("Stored settings: " + path_.string() + " can be read but not written (" + problem_ +
+            say(LogLevel::Error, "Stored settings: " + path_.string() + " can be read but not written (" + problem_ +
                        "); saves fail and values are kept in memory until it can be written");
             break;
         default:  // unusable, or bad again right after being replaced
-            Log::error("Stored settings: cannot write " + path_.string() + " (" + problem_ +
+            say(LogLevel::Error, "Stored settings: cannot write " + path_.string() + " (" + problem_ +
                        "); values are kept in memory and written at the next save");
             close();
             readWithoutWriting(values);
@@ -345,7 +349,7 @@ StoreFile::Outcome StoreFile::configure(Kind kind) {
     // Either journal is safe with a full sync; another process may hold the file in the other.
     const char* wanted = options_.journal == StoreJournal::Wal ? "wal" : "delete";
     if (mode != wanted) {
-        Log::warning("Stored settings: " + path_.string() + " keeps the journal mode " + mode);
+        say(LogLevel::Warning, "Stored settings: " + path_.string() + " keeps the journal mode " + mode);
     }
     // FULL: every commit is synced to the device before it returns.
     code = db_.exec("PRAGMA synchronous=FULL");
@@ -406,7 +410,7 @@ StoreFile::Outcome StoreFile::load(StoredValues& values) {
     int code = readRows(db_, values, skipped);
     if (code != SQLITE_OK) return failure(code, "read");
     if (skipped > 0) {
-        Log::warning("Stored settings: skipped " + std::to_string(skipped) + " rows of " + path_.string() +
+        say(LogLevel::Warning, "Stored settings: skipped " + std::to_string(skipped) + " rows of " + path_.string() +
                      " whose value does not match its type");
     }
     return Outcome::Ok;
@@ -428,11 +432,11 @@ bool StoreFile::replaceBadFile(Outcome outcome) {
     std::filesystem::path aside;
     const std::string found = path_.string() + (foreign ? " belongs to another program (" : " is not a usable database (") + why;
     if (!moveAside(foreign ? "foreign" : "corrupt", aside)) {
-        Log::error("Stored settings: " + found + ") and could not be moved aside (" + problem_ +
+        say(LogLevel::Error, "Stored settings: " + found + ") and could not be moved aside (" + problem_ +
                    "); values are kept in memory only");
         return false;
     }
-    Log::warning("Stored settings: " + found + "); moved it to " + aside.string() + " and started a fresh store");
+    say(LogLevel::Warning, "Stored settings: " + found + "); moved it to " + aside.string() + " and started a fresh store");
     return true;
 }
 
@@ -446,13 +450,13 @@ bool StoreFile::setLogAside() {
     std::error_code ec;
     std::filesystem::rename(log, aside, ec);
     if (ec) {
-        Log::error("Stored settings: the log " + log.string() + " belongs to another database (" + why +
+        say(LogLevel::Error, "Stored settings: the log " + log.string() + " belongs to another database (" + why +
                    ") and could not be moved aside (" + ec.message() + "); values are kept in memory only");
         return false;
     }
     std::filesystem::remove(withSuffix(path_, kSharedMemorySuffix), ec);
     syncFolder(path_.parent_path());
-    Log::warning("Stored settings: the log " + log.string() + " belongs to another database (" + why +
+    say(LogLevel::Warning, "Stored settings: the log " + log.string() + " belongs to another database (" + why +
                  "); moved it to " + aside.string() + " and kept the values of " + path_.string());
     return true;
 }
@@ -475,7 +479,7 @@ void StoreFile::readWithoutWriting(StoredValues& values) {
     }
     if (!ok) return;
     for (auto& [key, value] : read) values.insert_or_assign(key, std::move(value));
-    Log::info("Stored settings: read " + std::to_string(read.size()) + " values from " + path_.string() +
+    say(LogLevel::Info, "Stored settings: read " + std::to_string(read.size()) + " values from " + path_.string() +
               " without write access");
 }
 
@@ -532,7 +536,7 @@ bool StoreFile::commit(const PendingChanges& changes) {
     for (auto it = changes.begin(); ok && it != changes.end(); ++it) ok = writeChange(it->first, it->second);
     ok = ok && db_.exec("COMMIT") == SQLITE_OK;
     if (ok) return true;
-    Log::error("Stored settings: could not save " + std::to_string(changes.size()) + " changes to " + path_.string() +
+    say(LogLevel::Error, "Stored settings: could not save " + std::to_string(changes.size()) + " changes to " + path_.string() +
                " (" + db_.lastError() + "); they are kept in memory and written at the next save");
     if (db_.inTransaction()) db_.exec("ROLLBACK");
     close();

@@ -3,7 +3,11 @@
 // written one batch of changes per transaction.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
 
 #include "engine/platform/Sqlite.h"
 #include "engine/platform/StoredValue.h"
@@ -26,7 +30,11 @@ public:
     // for one.
     static constexpr std::int32_t kApplicationId = 0x53504C46;  // "SPLF"
 
+    // Where the file's lines go: the log, unless a thread that may not write it reads them.
+    using LogSink = std::function<void(LogLevel, std::string_view)>;
+
     StoreFile(std::filesystem::path path, StoreOptions options);
+    void setLog(LogSink log);
 
     // Opens the file (creating its folder and the file on first use), checks that it is a
     // store file and reads every stored value into `values`. A damaged file, or another
@@ -76,6 +84,7 @@ private:
     void readWithoutWriting(StoredValues& values);
     bool moveAside(const char* tag, std::filesystem::path& aside);
     bool writeChange(const std::string& key, const std::optional<StoredValue>& value);
+    void say(LogLevel level, const std::string& text) const;
 
     std::filesystem::path path_;
     StoreOptions options_;
@@ -87,6 +96,7 @@ private:
     // log can be told to be this file's own.
     std::int64_t storeId_ = 0;
     std::string problem_;  // what went wrong in the last attempt, for the log line
+    LogSink log_;
     bool startedFresh_ = false;
 };
 

@@ -29,6 +29,9 @@ public:
     OutputSize outputSize() const override { return size_; }
     void render(const DrawList& list, const CameraView& view) override;
     bool savePng(const std::string& path) override;
+    void dropCaches() override {
+        if (painter_) painter_->dropCaches();
+    }
 
     // The last drawn frame's pixel; transparent black outside the output.
     Rgba8 pixel(int x, int y) const;

@@ -20,6 +20,8 @@ public:
     virtual bool savePng(const std::string& path) = 0;
     // Shows the frame (a window flips its buffers; elsewhere nothing happens).
     virtual void present() {}
+    // Frees what drawing keeps to draw faster (the device is short of memory).
+    virtual void dropCaches() {}
 };
 
 }  // namespace engine

@@ -36,6 +36,11 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, PainterOptions options)
       textures_(renderer, std::move(options.contentFolder)),
       texts_(renderer, fonts_, options.textCacheSize) {}
 
+void SdlPainter::dropCaches() {
+    texts_.clear();
+    textures_.clear();
+}
+
 void SdlPainter::paint(const DrawList& list, const CameraView& view, OutputSize output) {
     SDL_Color bg = toSdl(view.background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, bg.a);

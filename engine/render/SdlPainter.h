@@ -29,6 +29,9 @@ public:
     void paint(const DrawList& list, const CameraView& view, OutputSize output);
 
     const TextCache& textCache() const { return texts_; }
+    const TextureStore& textures() const { return textures_; }
+    // Frees the rasterised texts and the sprite textures; what is drawn next makes them again.
+    void dropCaches();
 
 private:
     // Maps a shape's local outline point or a text anchor to output pixels.

@@ -13,10 +13,14 @@ namespace engine {
 TextCache::TextCache(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t capacity)
     : renderer_(renderer), fonts_(fonts), capacity_(std::max<std::size_t>(capacity, 1)) {}
 
-TextCache::~TextCache() {
+TextCache::~TextCache() { clear(); }
+
+void TextCache::clear() {
     for (Entry& e : entries_) {
         if (e.value.texture) SDL_DestroyTexture(e.value.texture);
     }
+    entries_.clear();
+    index_.clear();
 }
 
 int TextCache::rasterHeight(float pixels) {

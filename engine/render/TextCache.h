@@ -36,6 +36,9 @@ public:
     // The size a line of this many pixels is rasterised at; 0 when too small to show.
     static int rasterHeight(float pixels);
 
+    // Frees every rasterised text (the device is short of memory); they are made again when drawn.
+    void clear();
+
     std::size_t size() const { return entries_.size(); }
     std::size_t capacity() const { return capacity_; }
     // Texts rasterised since the cache was made.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -13,10 +14,18 @@ namespace engine {
 TextureStore::TextureStore(SDL_Renderer* renderer, std::filesystem::path folder)
     : renderer_(renderer), folder_(std::move(folder)) {}
 
-TextureStore::~TextureStore() {
-    for (auto& [name, texture] : textures_) {
-        if (texture) SDL_DestroyTexture(texture);
-    }
+TextureStore::~TextureStore() { clear(); }
+
+void TextureStore::clear() {
+    std::erase_if(textures_, [](const auto& entry) {
+        if (entry.second) SDL_DestroyTexture(entry.second);
+        return entry.second != nullptr;
+    });
+}
+
+std::size_t TextureStore::loadedCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(textures_.begin(), textures_.end(), [](const auto& entry) { return entry.second != nullptr; }));
 }
 
 SDL_Texture* TextureStore::find(const std::string& name) {

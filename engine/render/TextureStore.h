@@ -3,6 +3,7 @@
 // or the resource root when none is: "fighters/head" is found as <folder>/fighters/head.png
 // (or the name as given).
 // A missing texture is logged once and reads as absent; the painter draws it magenta.
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <unordered_map>
@@ -21,6 +22,10 @@ public:
 
     // Null when the texture cannot be loaded.
     SDL_Texture* find(const std::string& name);
+    // Frees every loaded texture (the device is short of memory); they load again when drawn.
+    // Names known to be missing stay known, so they are not logged again.
+    void clear();
+    std::size_t loadedCount() const;
     const std::filesystem::path& folder() const { return folder_; }
 
 private:

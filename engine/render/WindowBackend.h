@@ -16,6 +16,7 @@ public:
     // Reads the drawn frame back before it is presented.
     bool savePng(const std::string& path) override;
     void present() override;
+    void dropCaches() override { painter_.dropCaches(); }
 
 private:
     Window& window_;

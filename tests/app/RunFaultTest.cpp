@@ -156,6 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"ClickAndKey", "", R"([{"frame": 5, "click": "btnPause", "key": "L"}])", inEvent({"exactly one"})},
         FaultCase{"ClickUnknownField", "", R"([{"frame": 5, "click": "btnPause", "x": 3}])",
                   inEvent({"(frame 5)", "\"x\"", "click"})},
+        FaultCase{"AppUnknownEvent", "", R"([{"frame": 5, "app": "suspend"}])",
+                  inEvent({"(frame 5)", "\"app\"", "\"background\", \"foreground\" or \"lowMemory\""})},
+        FaultCase{"AppWrongCase", "", R"([{"frame": 5, "app": "lowmemory"}])", inEvent({"\"app\""})},
+        FaultCase{"AppNotText", "", R"([{"frame": 5, "app": 1}])", inEvent({"\"app\""})},
+        FaultCase{"AppUnknownField", "", R"([{"frame": 5, "app": "background", "value": 1}])",
+                  inEvent({"(frame 5)", "\"value\"", "an app event"})},
+        FaultCase{"AppAndClick", "", R"([{"frame": 5, "app": "background", "click": "btnPause"}])",
+                  inEvent({"exactly one"})},
         FaultCase{"DeepUnclosed", "", std::string(100000, '['), inEvent({"event 0", "nested deeper"})}),
     testing_support::CaseName{});
 
@@ -179,7 +187,8 @@ TEST(RunFaultHarness, AGoodRunExitsZeroWithNoErrorLine) {
     testing_support::TempFolder folder;
     std::ofstream(folder / "input.json") << R"([{"frame": 1, "axis": "Horizontal", "value": -1},
         {"frame": 2, "key": "keypad 8"}, {"frame": 2, "pointer": "down", "x": 0, "y": 719.5, "id": 255},
-        {"frame": 3, "pointer": "up", "x": 1279.9, "y": 0}, {"frame": 3, "click": "按钮 btnPause"}])";
+        {"frame": 3, "pointer": "up", "x": 1279.9, "y": 0}, {"frame": 3, "click": "按钮 btnPause"},
+        {"frame": 3, "app": "background"}, {"frame": 3, "app": "foreground"}, {"frame": 3, "app": "lowMemory"}])";
     Outcome run = runBinary(folder, "--input {dir}/input.json --screenshot 3:{dir}/a.png --report {dir}/r.json "
                                     "--trace {dir}/t.jsonl --language ChineseSimplified");
     EXPECT_EQ(run.code, 0) << run.stderrText;

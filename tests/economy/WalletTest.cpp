@@ -15,6 +15,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "frame/CoinManager.h"
 #include "frame/MatchEvents.h"
@@ -190,15 +191,20 @@ TEST_F(WalletFixture, OneWalletPerScene) {
     EXPECT_EQ(CoinManager::coin, 10);
 }
 
-// The new balance is on disk when the change returns: a process killed right after it loses
-// nothing.
-TEST_F(WalletFixture, BalanceSurvivesAKillRightAfterAnEarning) {
+// The new balance is in the file once the store's writer has caught up (as going to the
+// background or quitting waits for): a process killed right after loses nothing.
+TEST_F(WalletFixture, BalanceSurvivesAKillOnceItsSaveIsWritten) {
     walletWith(300);
+    PlayerPrefs::Save();
+    installed.close();  // no writer thread runs when the process forks
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         engine::Log::setEcho(false);
+        engine::KeyValueStore own(installed.folder());
+        PlayerPrefs::Install(&own);
         earn(50);
+        PlayerPrefs::Flush();
         raise(SIGKILL);
     }
     int status = 0;

@@ -26,14 +26,20 @@ std::string journalName(StoreJournal journal) {
     return journal == StoreJournal::Wal ? "WriteAheadLog" : "RollbackJournal";
 }
 
-}  // namespace
+// How the writer saves: waiting for each commit (save), or queueing as a frame does
+// (queueSave) and never waiting, so its writer thread commits while groups keep coming.
+enum class Saving { Wait, Queue };
 
-// ctest lists the parameter by its journal's name.
-namespace engine {
-void PrintTo(StoreJournal journal, std::ostream* out) { *out << journalName(journal); }
-}  // namespace engine
+struct Setup {
+    StoreJournal journal;
+    Saving saving;
+};
 
-namespace {
+std::string setupName(const Setup& setup) {
+    return journalName(setup.journal) + (setup.saving == Saving::Wait ? "Waiting" : "Queued");
+}
+
+void PrintTo(const Setup& setup, std::ostream* out) { *out << setupName(setup); }
 
 constexpr int kRounds = 30;
 constexpr int kKeysPerGroup = 12;
@@ -67,14 +73,21 @@ int keysPresent(const KeyValueStore& store, int group) {
     return present;
 }
 
-// Saves group after group until killed, reporting each group whose save returned.
-[[noreturn]] void saveGroupsUntilKilled(const std::filesystem::path& folder, StoreJournal journal, int firstGroup,
-                                        int report) {
+// Saves group after group until killed, reporting each group known to be in the file: each
+// whose save returned, or with queued saves each the writer has written meanwhile.
+[[noreturn]] void saveGroupsUntilKilled(const std::filesystem::path& folder, Setup setup, int firstGroup, int report) {
     engine::Log::setEcho(false);
-    KeyValueStore store(folder, {.journal = journal});
+    KeyValueStore store(folder, {.journal = setup.journal});
+    int reported = firstGroup;  // the first group not yet reported
     for (int group = firstGroup;; ++group) {
         writeGroup(store, group);
-        if (store.save()) (void)!write(report, &group, sizeof group);
+        if (setup.saving == Saving::Wait) {
+            if (store.save()) (void)!write(report, &group, sizeof group);
+            continue;
+        }
+        store.queueSave();
+        const int written = firstGroup + static_cast<int>(store.savesWritten());
+        for (; reported < written; ++reported) (void)!write(report, &reported, sizeof reported);
     }
 }
 
@@ -84,15 +97,15 @@ struct Round {
 
 // Kills the writer `delay` after it starts, or, with waitForASave, `delay` after its first
 // save returned (a loaded machine may not reach a save within any of the random delays).
-Round runAndKill(const std::filesystem::path& folder, StoreJournal journal, int firstGroup,
-                 std::chrono::microseconds delay, bool waitForASave = false) {
+Round runAndKill(const std::filesystem::path& folder, Setup setup, int firstGroup, std::chrono::microseconds delay,
+                 bool waitForASave = false) {
     Round round;
     int report[2];
     if (pipe(report) != 0) return round;
     pid_t child = fork();
     if (child == 0) {
         close(report[0]);
-        saveGroupsUntilKilled(folder, journal, firstGroup, report[1]);
+        saveGroupsUntilKilled(folder, setup, firstGroup, report[1]);
     }
     close(report[1]);
     int group;
@@ -105,7 +118,7 @@ Round runAndKill(const std::filesystem::path& folder, StoreJournal journal, int 
     return round;
 }
 
-class StoreCrashTest : public ::testing::TestWithParam<StoreJournal> {
+class StoreCrashTest : public ::testing::TestWithParam<Setup> {
 protected:
     testing_support::QuietLog quiet;
 };
@@ -113,7 +126,8 @@ protected:
 }  // namespace
 
 // After every kill the groups present are a whole prefix of those written: each group
-// entirely there or entirely missing, every group whose save returned among them.
+// entirely there or entirely missing, every group known to be in the file among them. With
+// queued saves a round that waits sees the writer write while saves keep coming, unasked.
 TEST_P(StoreCrashTest, KilledWriterLeavesOnlyWholeGroups) {
     TempFolder folder;
     const unsigned seed = std::random_device{}();
@@ -148,5 +162,8 @@ TEST_P(StoreCrashTest, KilledWriterLeavesOnlyWholeGroups) {
     EXPECT_GT(roundsWithSaves, 0) << "no round lived long enough to save";
 }
 
-INSTANTIATE_TEST_SUITE_P(Journals, StoreCrashTest, ::testing::Values(StoreJournal::Wal, StoreJournal::Rollback),
-                         [](const ::testing::TestParamInfo<StoreJournal>& row) { return journalName(row.param); });
+INSTANTIATE_TEST_SUITE_P(Setups, StoreCrashTest,
+                         ::testing::Values(Setup{StoreJournal::Wal, Saving::Wait}, Setup{StoreJournal::Rollback, Saving::Wait},
+                                           Setup{StoreJournal::Wal, Saving::Queue},
+                                           Setup{StoreJournal::Rollback, Saving::Queue}),
+                         [](const ::testing::TestParamInfo<Setup>& row) { return setupName(row.param); });

@@ -23,6 +23,12 @@ public:
         store_ = std::make_unique<engine::KeyValueStore>(folder_.path());
         engine::PlayerPrefs::Install(store_.get());
     }
+    // Closes the store (its writer thread ends) until the next reopen, as before a fork: a
+    // process with threads cannot safely start new ones in its forked child.
+    void close() {
+        engine::PlayerPrefs::Install(nullptr);
+        store_.reset();
+    }
     engine::KeyValueStore& store() { return *store_; }
     const std::filesystem::path& folder() const { return folder_.path(); }
 

@@ -43,6 +43,16 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 #endif
 
+#if defined(__SANITIZE_THREAD__)
+// The Java VM is not built for ThreadSanitizer: it orders its own threads' memory in ways the
+// checker cannot see, so what the VM's code does through the checked C library (its locks,
+// its memsets, its sockets) reads as races inside the VM. The VM's calls are left unchecked;
+// the bridge's own code, called from Java threads or not, is still checked.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libjvm.so\ncalled_from_lib:libjava.so\ncalled_from_lib:libzip.so\n";
+}
+#endif
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::AddGlobalTestEnvironment(new testing_support::TestJvm);
