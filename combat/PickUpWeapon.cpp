@@ -8,6 +8,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/MovementScript.h"
+#include "frame/MatchEvents.h"
 #include "frame/SetupScript.h"
 #include "frame/Vocabulary.h"
 
@@ -62,6 +63,9 @@ void PickUpWeapon::pickUpFrom(GameObject& other) {
     engine::Vec3 grip = point ? point->transform().position() : transform().position();
     weapon->SetupStick(*hand, grip, layerName, ofPlayer, movement.get(), Instance.get(), swapColor.get(), isLeft);
     picked = true;
+    const MovementScript* fighterRoot = movement.get();
+    MatchEvents::publish(engine(), match::WeaponTaken{weapon->gameObject().instanceId(),
+                                                      fighterRoot ? fighterRoot->gameObject().instanceId() : engine::ObjectId{}});
     check_();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
+#include "frame/MatchEvents.h"
 #include "frame/Vocabulary.h"
 
 using engine::GameObject;
@@ -160,6 +161,8 @@ void StickWeaponScript::onDestroy() { releaseLayerPairs(); }
 
 void StickWeaponScript::resetStick() {
     PickUpWeapon* holderNow = pickUp.get();
+    const bool dropped = used && !isNunchakeChil;
+    const MovementScript* holderFighter = movement.get();
     if (holderNow) addFoce_(transform().position().xy() - holderNow->transform().position().xy());
     if (!isNunchakeChil) {
         used = false;
@@ -189,6 +192,11 @@ void StickWeaponScript::resetStick() {
         blade->setTag(tags::Untagged);
     }
     layerOfBoss.clear();
+    if (dropped) {
+        MatchEvents::publish(engine(), match::WeaponDropped{gameObject().instanceId(),
+                                                            holderFighter ? holderFighter->gameObject().instanceId()
+                                                                          : engine::ObjectId{}});
+    }
 }
 
 // A weld broken by the physics engine drops the weapon; the weapon gets a fresh joint for

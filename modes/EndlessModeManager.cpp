@@ -5,13 +5,29 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "frame/BadLogic.h"
+#include "frame/MatchEvents.h"
 #include "frame/SceneRefs.h"
-#include "modes/EnemiesManager.h"
 #include "modes/EnemyPool.h"
 #include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
+#include "presentation/CameraScript.h"
 
-void EndlessModeManager::awake() { blocked = true; }
+void EndlessModeManager::awake() {
+    blocked = true;
+    MatchEvents::subscribe<match::FighterDied>(engine(), *this, Reaction::Roster, [this](const match::FighterDied& died) {
+        if (!died.isPlayer && died.endless) startCoroutine(delayNextEnemy());
+    });
+}
+
+// The next enemy comes far from where the camera's player is.
+engine::Routine EndlessModeManager::delayNextEnemy() {
+    co_await engine::WaitForSecondsRealtime{kNextEnemyDelay};
+    engine::Vec3 player;
+    if (CameraScript* camera = CameraScript::Instance.get()) {
+        if (engine::GameObject* target = camera->player.get()) player = target->transform().position();
+    }
+    _GetEnemy(player);
+}
 
 void EndlessModeManager::start() {
     count = 0;
@@ -65,7 +81,7 @@ engine::Routine EndlessModeManager::delayRunBeaten() {
         setShown(screen->btnPause, false);
         screen->setTextOnWin();
     }
-    co_await engine::WaitForSecondsRealtime{EnemiesManager::kWinDelay};
+    co_await engine::WaitForSecondsRealtime{GUIManager::kWinDelay};
     GUIManager* match = GUIManager::Instance.get();
     if (!match) co_return;
     // Nothing is left to fight after a revive.
