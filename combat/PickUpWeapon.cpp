@@ -37,6 +37,11 @@ void PickUpWeapon::start() {
     triggerFixWeapon = marker;
 }
 
+engine::ObjectId PickUpWeapon::fighterId() const {
+    const HealthScript* fighter = health.get();
+    return fighter ? fighter->gameObject().instanceId() : engine::ObjectId{};
+}
+
 void PickUpWeapon::onCollisionEnter(const engine::Collision2D& collision) {
     if (collision.gameObject) pickUpFrom(*collision.gameObject);
 }
@@ -63,9 +68,7 @@ void PickUpWeapon::pickUpFrom(GameObject& other) {
     engine::Vec3 grip = point ? point->transform().position() : transform().position();
     weapon->SetupStick(*hand, grip, layerName, ofPlayer, movement.get(), Instance.get(), swapColor.get(), isLeft);
     picked = true;
-    const MovementScript* fighterRoot = movement.get();
-    MatchEvents::publish(engine(), match::WeaponTaken{weapon->gameObject().instanceId(),
-                                                      fighterRoot ? fighterRoot->gameObject().instanceId() : engine::ObjectId{}});
+    MatchEvents::publish(engine(), match::WeaponTaken{weapon->gameObject().instanceId(), fighterId()});
     check_();
 }
 

@@ -162,7 +162,7 @@ void StickWeaponScript::onDestroy() { releaseLayerPairs(); }
 void StickWeaponScript::resetStick() {
     PickUpWeapon* holderNow = pickUp.get();
     const bool dropped = used && !isNunchakeChil;
-    const MovementScript* holderFighter = movement.get();
+    const engine::ObjectId holderFighter = holderNow ? holderNow->fighterId() : engine::ObjectId{};
     if (holderNow) addFoce_(transform().position().xy() - holderNow->transform().position().xy());
     if (!isNunchakeChil) {
         used = false;
@@ -192,11 +192,7 @@ void StickWeaponScript::resetStick() {
         blade->setTag(tags::Untagged);
     }
     layerOfBoss.clear();
-    if (dropped) {
-        MatchEvents::publish(engine(), match::WeaponDropped{gameObject().instanceId(),
-                                                            holderFighter ? holderFighter->gameObject().instanceId()
-                                                                          : engine::ObjectId{}});
-    }
+    if (dropped) MatchEvents::publish(engine(), match::WeaponDropped{gameObject().instanceId(), holderFighter});
 }
 
 // A weld broken by the physics engine drops the weapon; the weapon gets a fresh joint for

@@ -2,13 +2,11 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
 #include "frame/BadLogic.h"
 #include "frame/MatchEvents.h"
-#include "frame/SceneRefs.h"
 #include "modes/EnemyPool.h"
-#include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
 #include "presentation/CameraScript.h"
 
@@ -73,20 +71,5 @@ void EndlessModeManager::endBeatenRun() {
     engine::Log::info("Endless run: all " + std::to_string(transEnemy.size()) +
                       " enemies of the pool are beaten; the run ends with " + std::to_string(count) + " kills.");
     BadLogic::win = true;
-    startCoroutine(delayRunBeaten());
-}
-
-engine::Routine EndlessModeManager::delayRunBeaten() {
-    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) {
-        setShown(screen->btnPause, false);
-        screen->setTextOnWin();
-    }
-    co_await engine::WaitForSecondsRealtime{GUIManager::kWinDelay};
-    GUIManager* match = GUIManager::Instance.get();
-    if (!match) co_return;
-    // Nothing is left to fight after a revive.
-    if (engine::Button* revive = match->btnRellumAds.get()) {
-        if (engine::GameObject* offer = revive->gameObject().parent()) offer->setActive(false);
-    }
-    match->OnLose();
+    MatchEvents::publish(engine(), match::FightWon{});
 }

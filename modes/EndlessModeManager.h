@@ -3,8 +3,9 @@
 // frame, brought in one per kill (1 real second after an endless enemy's death on the match
 // channel) at the spawn point farthest from the camera's player. `count`, the enemies brought in, is the run's
 // kill count and shows on the fight's counter. A kill after the whole pool has been brought
-// in ends the run as beaten: the win banner, and 5 real seconds later the endless end screen
-// with the kills and the best, without the revive offer (no enemy is left to come).
+// in ends the run as beaten, told on the match channel as a win: the win banner, and after
+// the win's wait the endless end screen with the kills and the best, without the revive offer
+// (no enemy is left to come).
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -46,7 +47,6 @@ public:
 private:
     engine::Routine delayUnblock();
     engine::Routine delayNextEnemy();
-    engine::Routine delayRunBeaten();
     void endBeatenRun();
 
     bool beaten_ = false;

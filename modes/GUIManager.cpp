@@ -77,9 +77,18 @@ void GUIManager::listen() {
                                            [this](const match::BoosterUsed&) { boosterUsed_ = true; });
 }
 
+// An endless run wins only by beating its whole pool: its end screen then comes without the
+// revive offer, as nothing is left to fight after a revive.
 engine::Routine GUIManager::delayCompleted() {
     co_await engine::WaitForSecondsRealtime{kWinDelay};
-    OnCompleted();
+    if (!EndlessMode) {
+        OnCompleted();
+        co_return;
+    }
+    if (engine::Button* revive = btnRellumAds.get()) {
+        if (engine::GameObject* offer = revive->gameObject().parent()) offer->setActive(false);
+    }
+    OnLose();
 }
 
 engine::Routine GUIManager::delayLost() {
