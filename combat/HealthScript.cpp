@@ -12,13 +12,9 @@
 #include "fighters/AutoCheckOut.h"
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
-#include "frame/SceneRefs.h"
+#include "frame/MatchEvents.h"
 #include "frame/SetupScript.h"
 #include "frame/Vocabulary.h"
-#include "modes/EndlessModeManager.h"
-#include "modes/EnemiesManager.h"
-#include "modes/GUIManager.h"
-#include "modes/GUIScreenSpace.h"
 #include "presentation/CameraScript.h"
 #include "presentation/PooledEffectPlayer.h"
 #include "presentation/SlowMotionScript.h"
@@ -62,6 +58,12 @@ void HealthScript::start() {
         sprite->setSortingOrder(3);
     }
     headTrans = gameObject().findChild(names::HeadPlayer);
+    if (isPlayer) {
+        MatchEvents::subscribe<match::FighterDied>(engine(), *this, Reaction::Match,
+                                                   [this](const match::FighterDied& died) {
+                                                       if (died.fighter == gameObject().instanceId()) loseUnlessWon();
+                                                   });
+    }
 }
 
 void HealthScript::update() {
@@ -162,6 +164,8 @@ void HealthScript::checkHealth() {
     if (dame >= health) death();
 }
 
+// What follows a death elsewhere (the roster, the endless run's next enemy, the loss, the
+// camera's targets) reacts to its event, delivered at the frame's next event point.
 void HealthScript::death() {
     if (deathed) return;
     if (SoundManager* sounds = SoundManager::Instance.get()) sounds->playClip_Dead();
@@ -170,22 +174,22 @@ void HealthScript::death() {
         slow->_slowOnDeath();
     }
     if (MovementScript* m = movement.get()) m->setEnabled(false);
-    if (!isPlayer) {
-        if (!endlessMode) {
-            if (EnemiesManager* roster = EnemiesManager::Instance.get()) roster->removeEnemy_(transform().position());
-            engine().destroy(&gameObject(), 4.0f);
-        } else {
-            startCoroutine(delay_getEnemy());
-            engine().destroy(&gameObject(), 2.0f);
-        }
-    } else if (!BadLogic::win) {
-        BadLogic::lose = true;
-        startCoroutine(delayGameover());
-    }
+    if (!isPlayer) engine().destroy(&gameObject(), endlessMode ? 2.0f : 4.0f);
     startCoroutine(_delay());
     deathed = true;
-    CameraScript* camera = CameraScript::Instance.get();
-    if (GameObject* centre = centerTrans.get(); camera && centre) camera->_RemoveTarger(centre->instanceId());
+    GameObject* centre = centerTrans.get();
+    MatchEvents::publish(engine(), match::FighterDied{gameObject().instanceId(), isPlayer, endlessMode,
+                                                      transform().position(),
+                                                      centre ? centre->instanceId() : engine::ObjectId{}});
+}
+
+// Decided where the death's event is delivered, in the order of the moment's events: a win
+// that an enemy's death just before brought stands, and a player who dies after the match
+// was won does not lose.
+void HealthScript::loseUnlessWon() {
+    if (BadLogic::win) return;
+    BadLogic::lose = true;
+    MatchEvents::publish(engine(), match::FightLost{});
 }
 
 // Where the death effects play: the fighter's centre point, or its root without one.
@@ -210,34 +214,6 @@ void HealthScript::resetDame() {
 }
 
 void HealthScript::RevivePlayer() { startCoroutine(delay_revivePlayer()); }
-
-// The next endless enemy comes, far from where the camera's player is.
-engine::Routine HealthScript::delay_getEnemy() {
-    co_await engine::WaitForSecondsRealtime{1.0};
-    EndlessModeManager* run = EndlessModeManager::Instance_.get();
-    if (!run) co_return;
-    engine::Vec3 player;
-    if (CameraScript* camera = CameraScript::Instance.get()) {
-        if (GameObject* target = camera->player.get()) player = target->transform().position();
-    }
-    run->_GetEnemy(player);
-}
-
-// The banner names the loss, or in a two-player match the winner: the second player, still
-// standing.
-engine::Routine HealthScript::delayGameover() {
-    GUIManager* match = GUIManager::Instance.get();
-    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) {
-        if (match && match->TwoPlayerSolo) {
-            screen->setTextSoloMode("2");
-        } else {
-            screen->setTextOnLose();
-        }
-        setShown(screen->btnPause, false);
-    }
-    co_await engine::WaitForSecondsRealtime{kGameoverDelay};
-    if (GUIManager* controller = GUIManager::Instance.get()) controller->OnLose();
-}
 
 // The falling apart, one step per frame.
 engine::Routine HealthScript::_delay() {
@@ -307,10 +283,7 @@ engine::Routine HealthScript::delay_revivePlayer() {
     }
     inRevive = false;
     // The in-fight controls and the pause button that the death took away come back.
-    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) {
-        setShown(screen->GUIPlay, true);
-        setShown(screen->btnPause, true);
-    }
+    MatchEvents::publish(engine(), match::FighterRevived{gameObject().instanceId()});
     if (MovementScript* m = movement.get()) {
         m->revivePlayer();
         m->setEnabled(true);

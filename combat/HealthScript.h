@@ -28,8 +28,6 @@ class SwapColorOnHit;
 
 class HealthScript : public FighterHealth {
 public:
-    static constexpr double kGameoverDelay = 5.0;  // real seconds from the death to the end screen
-
     int health = 0;  // the damage at which the fighter dies
     int dame = 0;    // damage taken so far
     bool isPlayer = false;
@@ -70,8 +68,8 @@ public:
     engine::Routine delay_revivePlayer();
 
 private:
-    engine::Routine delay_getEnemy();
-    engine::Routine delayGameover();
+    // The player's death loses the fight unless it is already won.
+    void loseUnlessWon();
     engine::Routine _delay();
     engine::Vec3 centrePosition() const;
     engine::Color bodyColour() const;

@@ -8,6 +8,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/MovementScript.h"
+#include "frame/MatchEvents.h"
 #include "frame/SetupScript.h"
 #include "frame/Vocabulary.h"
 
@@ -36,6 +37,11 @@ void PickUpWeapon::start() {
     triggerFixWeapon = marker;
 }
 
+engine::ObjectId PickUpWeapon::fighterId() const {
+    const HealthScript* fighter = health.get();
+    return fighter ? fighter->gameObject().instanceId() : engine::ObjectId{};
+}
+
 void PickUpWeapon::onCollisionEnter(const engine::Collision2D& collision) {
     if (collision.gameObject) pickUpFrom(*collision.gameObject);
 }
@@ -62,6 +68,7 @@ void PickUpWeapon::pickUpFrom(GameObject& other) {
     engine::Vec3 grip = point ? point->transform().position() : transform().position();
     weapon->SetupStick(*hand, grip, layerName, ofPlayer, movement.get(), Instance.get(), swapColor.get(), isLeft);
     picked = true;
+    MatchEvents::publish(engine(), match::WeaponTaken{weapon->gameObject().instanceId(), fighterId()});
     check_();
 }
 

@@ -39,6 +39,9 @@ public:
 
     // Working state, readable by tests.
     bool releasePending() const { return delayOff; }
+    // The identity of the holder's fighter (the root its health sits on), as the match
+    // channel's weapon events name it.
+    engine::ObjectId fighterId() const override;
 
 private:
     void pickUpFrom(engine::GameObject& other);

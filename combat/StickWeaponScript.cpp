@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
+#include "frame/MatchEvents.h"
 #include "frame/Vocabulary.h"
 
 using engine::GameObject;
@@ -160,6 +161,8 @@ void StickWeaponScript::onDestroy() { releaseLayerPairs(); }
 
 void StickWeaponScript::resetStick() {
     WeaponHolder* holderNow = pickUp.get();
+    const bool dropped = used && !isNunchakeChil;
+    const engine::ObjectId holderFighter = holderNow ? holderNow->fighterId() : engine::ObjectId{};
     if (holderNow) addFoce_(transform().position().xy() - holderNow->transform().position().xy());
     if (!isNunchakeChil) {
         used = false;
@@ -189,6 +192,7 @@ void StickWeaponScript::resetStick() {
         blade->setTag(tags::Untagged);
     }
     layerOfBoss.clear();
+    if (dropped) MatchEvents::publish(engine(), match::WeaponDropped{gameObject().instanceId(), holderFighter});
 }
 
 // A weld broken by the physics engine drops the weapon; the weapon gets a fresh joint for

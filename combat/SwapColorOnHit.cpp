@@ -15,9 +15,10 @@
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
 #include "frame/CoroutineUtil.h"
+#include "frame/MatchEvents.h"
+#include "frame/MatchKind.h"
 #include "frame/SetupScript.h"
 #include "frame/Vocabulary.h"
-#include "modes/GUIManager.h"
 #include "presentation/FloatingTextPool.h"
 #include "presentation/SlowMotionScript.h"
 #include "settings/SoundManager.h"
@@ -78,7 +79,7 @@ void SwapColorOnHit::awake() {
         ratioAttack = s->ratioAttack;
     }
     // At creation the match controller may not have registered yet, so it is found by type.
-    if (const GUIManager* match = engine().findObjectOfType<GUIManager>(true)) bolbox = match->modeBoxer;
+    if (const MatchKind* match = MatchKind::of(engine())) bolbox = match->modeBoxer;
 
     setUpRig();
 
@@ -215,7 +216,7 @@ void SwapColorOnHit::start() {
         colorHitA = s->coloHitA;
     }
     paintSprites(colorNormal, orderLayerNormal);
-    if (const GUIManager* match = GUIManager::Instance.get()) modeBoxer = match->modeBoxer;
+    if (const MatchKind* match = MatchKind::of(engine())) modeBoxer = match->modeBoxer;
     callStart = true;
 }
 
@@ -236,6 +237,7 @@ void SwapColorOnHit::changeHealth(int value) {
     // The damage sound goes first: it restarts the sound source, which would cut off the death
     // sting that a killing blow starts.
     if (SoundManager* sounds = SoundManager::Instance.get()) sounds->playClipDame();
+    hitLanded(value * m);
     if (HealthScript* health = healthScript.get()) health->changeHealth(value * m);
     // The switch is read at the hit, so turning it on or off in the pause panel's options
     // applies to the fight in progress.
@@ -245,7 +247,16 @@ void SwapColorOnHit::changeHealth(int value) {
 }
 
 void SwapColorOnHit::changeHealthNotSlow(int value) {
+    hitLanded(value);
     if (HealthScript* health = healthScript.get()) health->changeHealth(value);
+}
+
+// Told before the health counts the damage, so that a killing blow's hit comes before the death.
+void SwapColorOnHit::hitLanded(int damage) {
+    HealthScript* health = healthScript.get();
+    if (!health) return;
+    MatchEvents::publish(engine(), match::HitLanded{health->gameObject().instanceId(), isPlayer, damage,
+                                                    transform().position()});
 }
 
 void SwapColorOnHit::changeColorOnHit() {

@@ -139,6 +139,7 @@ private:
     void pushWeaponHolder(engine::Collider2D& other);
     void pushFighter(engine::Vec2 direction);
     engine::Vec2 position() const;
+    void hitLanded(int damage);
 
     engine::Routine delayHit();
     engine::Routine delayBlockDame();

@@ -97,7 +97,7 @@ void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
     gui->btnRellumAds = end.btnRellumAds->getComponent<engine::Button>();
     if (setup.twoPlayer) {
         // Each player keeps the stick in their own corner: no layout choice.
-        SoloModeManager* solo = screens::buildSoloPanels(canvas(manager, "CanvasSolo", kPanelOrder), gui);
+        SoloModeManager* solo = screens::buildSoloPanels(canvas(manager, "CanvasSolo", kPanelOrder));
         solo->CanvasPlayer2 = hud->CanvasPlayerSecond;
     } else {
         gui->btnJoyLeft = pause.btnJoyLeft;

@@ -1,7 +1,6 @@
 #include "economy/LoadInfoMission.h"
 
 #include "economy/MissionConfig.h"
-#include "economy/MissionManager.h"
 #include "economy/MissionScript.h"
 
 void LoadInfoMission::setInfoStart(const engine::Ref<MissionScript>& mS, const MissionConfig& temp) {
@@ -11,12 +10,10 @@ void LoadInfoMission::setInfoStart(const engine::Ref<MissionScript>& mS, const M
     row->setState(temp.state);
 }
 
-void LoadInfoMission::setInfoAll() {
-    MissionManager* missions = MissionManager::Instance.get();
-    if (!missions) return;
-    setInfoStart(missA, missions->infoMissionA());
-    setInfoStart(missB, missions->infoMissionB());
-    setInfoStart(missC, missions->infoMissionC());
+void LoadInfoMission::setInfoAll(const MissionConfig& a, const MissionConfig& b, const MissionConfig& c) {
+    setInfoStart(missA, a);
+    setInfoStart(missB, b);
+    setInfoStart(missC, c);
 }
 
 void LoadInfoMission::SetCompletedMission(bool stateA, bool stateB, bool stateC) {

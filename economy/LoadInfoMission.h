@@ -1,6 +1,6 @@
 #pragma once
 // A panel that lists a level's three missions (the one before the fight, the one on the end
-// screen): fills its rows from the scene's MissionManager and marks them met or not.
+// screen): the scene's MissionManager fills its rows and marks them met or not.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -16,7 +16,7 @@ public:
 
     // The row shows the mission's text and whether it was met before.
     void setInfoStart(const engine::Ref<MissionScript>& mS, const MissionConfig& temp);
-    // Every row from MissionManager::Instance's configs; nothing without a manager.
-    void setInfoAll();
+    // Every row, in mission order.
+    void setInfoAll(const MissionConfig& a, const MissionConfig& b, const MissionConfig& c);
     void SetCompletedMission(bool stateA, bool stateB, bool stateC);
 };

@@ -11,11 +11,9 @@
 #include "frame/MatchEvents.h"
 #include "frame/DecimalText.h"
 #include "frame/LevelProgress.h"
+#include "frame/MatchEvents.h"
 #include "frame/RAMMode.h"
 #include "frame/StoredKeys.h"
-#include "modes/BoosterManager.h"
-#include "modes/EnemiesManager.h"
-#include "modes/GUIScreenSpace.h"
 #include "settings/Localization1.h"
 
 using engine::PlayerPrefs;
@@ -54,23 +52,22 @@ void MissionManager::awake() {
                        rate_health_left};
     }
     for (const auto& panel : loadInfo) {
-        if (LoadInfoMission* p = panel.get()) p->setInfoAll();
+        if (LoadInfoMission* p = panel.get()) p->setInfoAll(missAConfig, missBConfig, missCConfig);
     }
 }
 
-void MissionManager::checkMissionCompleted(bool win) {
+void MissionManager::checkMissionCompleted(bool win, const FightFacts& fight) {
     evaluated_ = true;
     if (aCur) {
         a = true;
     } else {
-        EnemiesManager* roster = EnemiesManager::Instance.get();
-        a = roster && roster->killAllEnemy();
+        a = fight.killedAll;
         if (a && win) storeFlag(MissionSlot::A);
     }
     if (bCur) {
         b = true;
     } else {
-        b = !BoosterManager::UsedSkill;
+        b = !fight.boosterUsed;
         if (b && win) storeFlag(MissionSlot::B);
     }
     if (cCur) {
@@ -79,8 +76,9 @@ void MissionManager::checkMissionCompleted(bool win) {
         int percent = playerHealthPercent();
         engine::Log::info("perHealthLeft@" + std::to_string(percent));
         if (missC_is_2) {
-            GUIScreenSpace* screen = GUIScreenSpace::Instance.get();
-            c = screen && screen->checkCompleteInSeconds(static_cast<int>(missCConfig.special));
+            // Whole seconds count: 15.9 allows 15.
+            int limit = static_cast<int>(missCConfig.special);
+            c = fight.secondsFought && *fight.secondsFought <= static_cast<float>(limit);
         } else {
             c = static_cast<float>(percent) > rate_health_left;
         }
@@ -92,6 +90,7 @@ void MissionManager::checkMissionCompleted(bool win) {
     RecordLevelStars(_nameMode, RAMMode::levelNumber(_nameLevel), count);
     PlayerPrefs::Save();
     recountStars();
+    MatchEvents::publish(engine(), match::StarsEarned{count});
     if (RAMMode::replay) MatchEvents::publish(engine(), match::CoinsEarned{kReplayCoinsPerStar * count});
 }
 
@@ -108,10 +107,10 @@ int MissionManager::starCount() const {
     return static_cast<int>(a || aCur) + static_cast<int>(b || bCur) + static_cast<int>(c || cCur);
 }
 
-void MissionManager::_setAllMisssion(bool win, std::string nameMode, std::string nameLevel) {
+void MissionManager::_setAllMisssion(bool win, const FightFacts& fight, std::string nameMode, std::string nameLevel) {
     _nameMode = std::move(nameMode);
     _nameLevel = std::move(nameLevel);
-    checkMissionCompleted(win);
+    checkMissionCompleted(win, fight);
     for (const auto& panel : loadInfo) {
         if (LoadInfoMission* p = panel.get()) p->SetCompletedMission(a, b, c);
     }

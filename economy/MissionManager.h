@@ -2,12 +2,14 @@
 // The three missions of one level scene: kill all enemies, use no booster, and either finish
 // with more than a share of health left or within a number of seconds. At creation it reads
 // which missions were met in earlier wins, builds their texts and fills the two mission
-// panels; after the fight it judges the missions not met before, stores what a win met and
-// the level's star rating (which only rises; the never-won 4 takes any count), and pays 10
-// coins a star when the level had been won before this fight. A loss stores nothing.
+// panels; after the fight it judges the missions not met before from the fight's facts (the
+// match controller's), stores what a win met and the level's star rating (which only rises;
+// the never-won 4 takes any count), tells the stars on the match channel, and pays 10 coins a
+// star when the level had been won before this fight. A loss stores nothing.
 #include <array>
 #include <string>
 
+#include "economy/FightFacts.h"
 #include "economy/MISSION.h"
 #include "economy/MissionConfig.h"
 #include "engine/core/Component.h"
@@ -49,10 +51,10 @@ public:
     const MissionConfig& infoMissionC() const { return missCConfig; }
     // Judges the missions of the fight just ended; a win stores flags and stars and pays a
     // replay's coins.
-    void checkMissionCompleted(bool win);
+    void checkMissionCompleted(bool win, const FightFacts& fight);
     // Judges the missions for the level `nameMode` + `nameLevel` and shows the outcome on
     // both panels.
-    void _setAllMisssion(bool win, std::string nameMode, std::string nameLevel);
+    void _setAllMisssion(bool win, const FightFacts& fight, std::string nameMode, std::string nameLevel);
 
     // What the runner reports: the kind and threshold of mission `slot` (0 to 2), whether
     // it was met before this scene, and the outcome of the last evaluation.

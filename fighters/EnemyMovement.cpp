@@ -6,8 +6,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "frame/MatchKind.h"
 #include "frame/Vocabulary.h"
-#include "modes/GUIManager.h"
 
 using engine::Vec3;
 
@@ -27,7 +27,7 @@ void EnemyMovement::start() {
     engine::GameObject* player = engine().findWithTag(tags::Player);
     if (player) {
         targetMovement = player->getComponent<FighterHealth>();
-        if (const GUIManager* match = engine().findObjectOfType<GUIManager>()) modeBoxer = match->modeBoxer;
+        if (const MatchKind* match = MatchKind::of(engine(), false)) modeBoxer = match->modeBoxer;
         transPlayer = modeBoxer ? player : player->findChild(names::FollowPoint);
     } else {
         engine::Log::warning("EnemyMovement on \"" + gameObject().name() +

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "fighters/EvasiveSteering.h"
 #include "fighters/FighterHealth.h"
 #include "fighters/MovementScript.h"
 
@@ -15,12 +16,12 @@ namespace engine {
 class GameObject;
 }
 
-class EnemyMovement : public engine::Component {
+class EnemyMovement : public EvasiveSteering {
 public:
     engine::Ref<MovementScript> movement;
     float rangeAttack = 0.0f;  // at or below this distance the enemy counts as in range
     // The boxer mode: within range the enemy asks for the evasive pattern instead of backing
-    // off, and is not accelerated. The start-up copies it from the match controller.
+    // off, and is not accelerated. The start-up copies it from the scene's kind of match.
     bool modeBoxer = false;
 
     EnemyMovement() { setExecutionOrder(MovementScript::kSteeringOrder); }
@@ -33,7 +34,7 @@ public:
     void onDisable() override;
 
     // Asks for the evasive pattern; ignored while one runs or is blocked.
-    void switchDirection();
+    void switchDirection() override;
 
     // Working state, readable by tests and the headless report.
     bool evading() const { return switchDirec; }

@@ -4,9 +4,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "fighters/EnemyMovement.h"
+#include "fighters/EvasiveSteering.h"
 #include "frame/BadLogic.h"
-#include "modes/GUIManager.h"
+#include "frame/MatchKind.h"
 
 using engine::Vec2;
 
@@ -15,12 +15,12 @@ void MovementScript::start() {
     for (engine::Rigidbody2D* body : gameObject().getComponentsInChildren<engine::Rigidbody2D>()) {
         rigi2dAll.emplace_back(body);
     }
-    enemyMovemet = getComponent<EnemyMovement>();
+    enemyMovemet = getComponent<EvasiveSteering>();
     delayAddForce = false;
     checkGravity();
     inranger = false;
     speedRo = 1.0f;
-    if (const GUIManager* match = GUIManager::Instance.get(); match && match->modeBoxer) power += kBoxerPowerRaise;
+    if (const MatchKind* match = MatchKind::of(engine()); match && match->modeBoxer) power += kBoxerPowerRaise;
     speedVelocity = BadLogic::speedVelocity == 0.0f ? 0.1f : BadLogic::speedVelocity;
 }
 
@@ -123,7 +123,7 @@ void MovementScript::add_force_FixAI(Vec2 direction) {
         addForceFixAI = true;
     }
     // Also while the push lock holds: an enemy that keeps touching another keeps asking.
-    if (EnemyMovement* enemy = enemyMovemet.get()) enemy->switchDirection();
+    if (EvasiveSteering* enemy = enemyMovemet.get()) enemy->switchDirection();
 }
 
 engine::Routine MovementScript::delayFixAI() {

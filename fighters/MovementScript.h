@@ -11,7 +11,7 @@
 #include "engine/core/Routine.h"
 #include "engine/physics/Rigidbody2D.h"
 
-class EnemyMovement;
+class EvasiveSteering;
 
 class MovementScript : public engine::Component {
 public:
@@ -58,7 +58,7 @@ private:
     engine::Routine delayFixAI();
     void scaleVelocityAlong(engine::Vec2 unitDirection);
 
-    engine::Ref<EnemyMovement> enemyMovemet;
+    engine::Ref<EvasiveSteering> enemyMovemet;
     float angleTemp = 0.0f;
     float speedTemp = 0.0f;
     bool isUp_ = false;

@@ -21,15 +21,18 @@ struct FighterDied {
     engine::ObjectId fighter;
     bool isPlayer = false;
     bool endless = false;  // an endless run's enemy: the run brings the next one
-    engine::Vec3 position;
+    engine::Vec3 position;  // the root's, at the death
+    engine::ObjectId centre;  // its camera target point ("FollowPoint" or "CenterPoint"), if any
 };
 
-// A dead fighter was put together again.
+// A dead fighter was put together again and can be steered: the revival's hold is over.
 struct FighterRevived {
     engine::ObjectId fighter;
 };
 
+// The last enemy fell: the fight is won; its end screen follows after the win's wait.
 struct FightWon {};
+// The player fell before the fight was won; the end screen follows after a wait.
 struct FightLost {};
 
 // Coins paid to the player (a kill, a reward, a won level...).

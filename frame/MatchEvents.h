@@ -9,11 +9,23 @@
 //
 // Each event reaches its subscribers in the order of their Reaction, then of subscription.
 // The order is the one the match's calls have always had; a fighter's death, say, plays its
-// sound, then slows time, then leaves the roster, then leaves the camera's targets:
+// sound, then slows time, then leaves the roster, then leaves the camera's targets. The
+// orders the fight relies on:
+//   HitLanded        before the health counts the damage, so before the FighterDied it brings
+//   FighterDied      published by the dying fighter once its sound, slow-down, stop and falling
+//                    apart have begun: the roster counts a level enemy (which may win the
+//                    fight: FightWon) or the endless run brings the next one; the player's own
+//                    health then decides the loss (FightLost) unless an earlier event of the
+//                    moment won the fight; the camera drops the fighter's point
+//   FightWon         the match controller stores the way on and starts the win's wait, then
+//                    the HUD takes the pause button away and shows the banner
+//   FightLost        the match controller starts the loss's wait, then the HUD's banner
+//   FighterRevived   the HUD gives the controls and the pause button back
+// The ranks:
 //   Audio       sounds and music
 //   SlowMotion  the time scale and the camera zoom
 //   Roster      who is still fighting (the enemies' count, the endless run's next enemy)
-//   Match       the match controller: won, lost, revived, paused
+//   Match       the match controller: won, lost, revived, paused; the player's loss
 //   Missions    the level's missions and stars
 //   Wallet      coins and their save (a CoinsEarned that no wallet takes is logged as lost)
 //   Camera      the camera's targets

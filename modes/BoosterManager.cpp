@@ -3,6 +3,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "fighters/PlayerMovement.h"
 #include "frame/BadLogic.h"
+#include "frame/MatchEvents.h"
 #include "frame/StoredKeys.h"
 #include "modes/BoosterScript.h"
 #include "modes/EnemiesManager.h"
@@ -64,6 +65,7 @@ void BoosterManager::ActiveBooster(int index) {
             break;
     }
     UsedSkill = true;
+    MatchEvents::publish(engine(), match::BoosterUsed{index});
 }
 
 engine::Routine BoosterManager::delayBOOSTER_KILL() {

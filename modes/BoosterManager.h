@@ -2,7 +2,8 @@
 // The boosters of one fight scene: the owned counts, the three pause-screen buttons and the
 // firing of each kind. Index 0 restores the player's health (once a fight), 1 doubles the
 // damage dealt to enemies for the rest of the fight (once a fight), 2 kills every enemy half
-// a second of real time later (no limit). Each use spends one stored count at once.
+// a second of real time later (no limit). Each use spends one stored count at once and is
+// told on the match channel.
 #include <array>
 
 #include "engine/core/Component.h"

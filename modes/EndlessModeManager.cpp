@@ -2,16 +2,30 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
 #include "frame/BadLogic.h"
-#include "frame/SceneRefs.h"
-#include "modes/EnemiesManager.h"
+#include "frame/MatchEvents.h"
 #include "modes/EnemyPool.h"
-#include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
+#include "presentation/CameraScript.h"
 
-void EndlessModeManager::awake() { blocked = true; }
+void EndlessModeManager::awake() {
+    blocked = true;
+    MatchEvents::subscribe<match::FighterDied>(engine(), *this, Reaction::Roster, [this](const match::FighterDied& died) {
+        if (!died.isPlayer && died.endless) startCoroutine(delayNextEnemy());
+    });
+}
+
+// The next enemy comes far from where the camera's player is.
+engine::Routine EndlessModeManager::delayNextEnemy() {
+    co_await engine::WaitForSecondsRealtime{kNextEnemyDelay};
+    engine::Vec3 player;
+    if (CameraScript* camera = CameraScript::Instance.get()) {
+        if (engine::GameObject* target = camera->player.get()) player = target->transform().position();
+    }
+    _GetEnemy(player);
+}
 
 void EndlessModeManager::start() {
     count = 0;
@@ -57,20 +71,5 @@ void EndlessModeManager::endBeatenRun() {
     engine::Log::info("Endless run: all " + std::to_string(transEnemy.size()) +
                       " enemies of the pool are beaten; the run ends with " + std::to_string(count) + " kills.");
     BadLogic::win = true;
-    startCoroutine(delayRunBeaten());
-}
-
-engine::Routine EndlessModeManager::delayRunBeaten() {
-    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) {
-        setShown(screen->btnPause, false);
-        screen->setTextOnWin();
-    }
-    co_await engine::WaitForSecondsRealtime{EnemiesManager::kWinDelay};
-    GUIManager* match = GUIManager::Instance.get();
-    if (!match) co_return;
-    // Nothing is left to fight after a revive.
-    if (engine::Button* revive = match->btnRellumAds.get()) {
-        if (engine::GameObject* offer = revive->gameObject().parent()) offer->setActive(false);
-    }
-    match->OnLose();
+    MatchEvents::publish(engine(), match::FightWon{});
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The endless run's enemies: a pool of `maxEnemy` enemies made and hidden before the first
-// frame, brought in one per kill (1 real second after the death, by the dying enemy's health)
-// at the spawn point farthest from the player. `count`, the enemies brought in, is the run's
+// frame, brought in one per kill (1 real second after an endless enemy's death on the match
+// channel) at the spawn point farthest from the camera's player. `count`, the enemies brought in, is the run's
 // kill count and shows on the fight's counter. A kill after the whole pool has been brought
-// in ends the run as beaten: the win banner, and 5 real seconds later the endless end screen
-// with the kills and the best, without the revive offer (no enemy is left to come).
+// in ends the run as beaten, told on the match channel as a win: the win banner, and after
+// the win's wait the endless end screen with the kills and the best, without the revive offer
+// (no enemy is left to come).
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -22,6 +23,7 @@ class EnemiesManager;
 class EndlessModeManager : public engine::Component {
 public:
     static constexpr double kUnblockDelay = 1.0;  // real seconds from the start until enemies come
+    static constexpr double kNextEnemyDelay = 1.0;  // real seconds from a kill to the next enemy
 
     static inline engine::Ref<EndlessModeManager> Instance_;
     engine::Ref<EnemiesManager> enemiesMan;  // the scene's roster; the run does not use it
@@ -44,7 +46,7 @@ public:
 
 private:
     engine::Routine delayUnblock();
-    engine::Routine delayRunBeaten();
+    engine::Routine delayNextEnemy();
     void endBeatenRun();
 
     bool beaten_ = false;

@@ -7,13 +7,12 @@
 #include "engine/core/GameObject.h"
 #include "frame/BadLogic.h"
 #include "frame/MatchEvents.h"
+#include "frame/MatchKind.h"
 #include "frame/RAMMode.h"
 #include "frame/SceneRefs.h"
 #include "fighters/PlayerMovement.h"
 #include "frame/Vocabulary.h"
-#include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
-#include "modes/MatchTexts.h"
 #include "modes/VikingSpawnEnemy.h"
 #include "presentation/FloatingTextPool.h"
 
@@ -32,10 +31,10 @@ std::vector<engine::Ref<GameObject>> taggedEnemies(const engine::Engine& engine)
 void EnemiesManager::awake() {
     enemies = taggedEnemies(engine());
     coinTemp = 0;
-    if (const GUIManager* match = engine().findObjectOfType<GUIManager>(true)) {
-        endlessMode = match->EndlessMode;
-        modeSolo = match->TwoPlayerSolo;
-    }
+    if (const MatchKind* match = MatchKind::of(engine())) endlessMode = match->EndlessMode;
+    MatchEvents::subscribe<match::FighterDied>(engine(), *this, Reaction::Roster, [this](const match::FighterDied& died) {
+        if (!died.isPlayer && !died.endless) removeEnemy_(died.position);
+    });
 }
 
 void EnemiesManager::onEnable() { Instance = this; }
@@ -96,22 +95,8 @@ bool EnemiesManager::checkEnemyLive() {
     return health && health->deathed;
 }
 
-// The banner names the two-player winner (the first player: the second has fallen), the
-// completed mode on its last level, or the win.
+// The wave spawner starts this too once its last wave is beaten.
 engine::Routine EnemiesManager::delayOnWin() {
-    GUIScreenSpace* screen = GUIScreenSpace::Instance.get();
-    GUIManager* match = GUIManager::Instance.get();
-    if (match) match->OnWinDecided();
-    if (screen) {
-        setShown(screen->btnPause, false);
-        if (modeSolo) {
-            screen->setTextSoloMode("1");
-        } else if (match && match->endMode) {
-            screen->setTextOnWin_Lose(matchTexts::completedMode(RAMMode::nameUI));
-        } else {
-            screen->setTextOnWin();
-        }
-    }
-    co_await engine::WaitForSecondsRealtime{kWinDelay};
-    if (GUIManager* controller = GUIManager::Instance.get()) controller->OnCompleted();
+    MatchEvents::publish(engine(), match::FightWon{});
+    co_return;
 }

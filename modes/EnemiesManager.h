@@ -1,7 +1,8 @@
 #pragma once
 // The enemy roster of a fight scene: every active "Enemy" fighter present at creation. Each
-// kill counts it down and pays a reward that grows with the kills (10, 20, then 30 coins);
-// the kill that empties it wins the fight, unless the player has already lost. Wave scenes
+// kill (a level enemy's death on the match channel) counts it down and pays a reward that
+// grows with the kills (10, 20, then 30 coins); the kill that empties it wins the fight,
+// unless the player has already lost, and tells the win on the channel. Wave scenes
 // (SpawnSmooth) ask the wave spawner for more enemies instead of winning.
 #include <vector>
 
@@ -19,12 +20,10 @@ class HealthScript;
 class EnemiesManager : public engine::Component {
 public:
     static inline engine::Ref<EnemiesManager> Instance;
-    static constexpr double kWinDelay = 5.0;  // real seconds from the win to the end screen
 
     std::vector<engine::Ref<engine::GameObject>> enemies;  // the roster, read by the fight camera
     int numTotalEnemy = 0;  // still to be killed; below zero in a wave scene once the roster is gone
-    bool endlessMode = false;  // copied from the match controller: kills count for nothing here
-    bool modeSolo = false;     // copied from the match controller: a two-player match
+    bool endlessMode = false;  // copied from the scene's kind of match: kills count for nothing here
     bool SpawnSmooth = false;  // a wave scene
     int coinTemp = 0;          // the reward of the latest kill
     engine::Ref<HealthScript> hp;  // the health component last looked at
@@ -45,8 +44,8 @@ public:
     // True when the roster is empty or its first entry is dead; false when that entry is
     // gone or alive. Looks at the first entry only.
     bool checkEnemyLive();
-    // Hides the pause button, puts up the win banner and, 5 real seconds later, hands over to
-    // the match controller's end screen.
+    // Tells the win on the match channel: the banner goes up, and after the win's wait the
+    // match controller shows the end screen.
     engine::Routine delayOnWin();
 
 private:

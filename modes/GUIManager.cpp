@@ -18,6 +18,7 @@
 #include "frame/StoredKeys.h"
 #include "frame/Vocabulary.h"
 #include "modes/EndGameScript.h"
+#include "modes/EnemiesManager.h"
 #include "modes/GUIScreenSpace.h"
 #include "modes/PauseGameScript.h"
 #include "modes/SoloModeManager.h"
@@ -37,6 +38,61 @@ void GUIManager::awake() {
     if (!fadeScript) fadeScript = gameObject().getComponentInChildren<FadeScript>(true);
     if (!Instance) Instance = this;
     if (!gameObject().children().empty()) gameObject().children().front()->setParent(nullptr);
+    wireScreens();
+    listen();
+}
+
+// The scene builds its screens with the controller, so they are there, awake or not.
+void GUIManager::wireScreens() {
+    engine::Ref<GUIManager> self(this);
+    auto call = [self](void (GUIManager::*action)()) {
+        return [self, action] {
+            if (GUIManager* controller = self.get()) (controller->*action)();
+        };
+    };
+    if (GUIScreenSpace* screen = engine().findObjectOfType<GUIScreenSpace>(true)) {
+        screen->onPause = call(&GUIManager::click_Pause);
+        screen->onReleased = call(&GUIManager::offReady);
+    }
+    if (SoloModeManager* solo = engine().findObjectOfType<SoloModeManager>(true)) {
+        solo->onResume = call(&GUIManager::click_UnPause);
+        solo->onRetry = call(&GUIManager::click_Restart);
+        solo->onMenu = call(&GUIManager::ToMainMenu);
+    }
+}
+
+// The win stores the way on at once and shows the end screen after its wait; the loss shows
+// it after its own. The banners are the fight screen's.
+void GUIManager::listen() {
+    MatchEvents* channel = MatchEvents::of(engine());
+    if (!channel) return;
+    channel->subscribe<match::FightWon>(*this, Reaction::Match, [this](const match::FightWon&) {
+        OnWinDecided();
+        startCoroutine(delayCompleted());
+    });
+    channel->subscribe<match::FightLost>(*this, Reaction::Match,
+                                         [this](const match::FightLost&) { startCoroutine(delayLost()); });
+    channel->subscribe<match::BoosterUsed>(*this, Reaction::Match,
+                                           [this](const match::BoosterUsed&) { boosterUsed_ = true; });
+}
+
+// An endless run wins only by beating its whole pool: its end screen then comes without the
+// revive offer, as nothing is left to fight after a revive.
+engine::Routine GUIManager::delayCompleted() {
+    co_await engine::WaitForSecondsRealtime{kWinDelay};
+    if (!EndlessMode) {
+        OnCompleted();
+        co_return;
+    }
+    if (engine::Button* revive = btnRellumAds.get()) {
+        if (engine::GameObject* offer = revive->gameObject().parent()) offer->setActive(false);
+    }
+    OnLose();
+}
+
+engine::Routine GUIManager::delayLost() {
+    co_await engine::WaitForSecondsRealtime{kLoseDelay};
+    OnLose();
 }
 
 // The end screen and the pause panel hide themselves again before their first frame.
@@ -105,7 +161,10 @@ engine::Routine GUIManager::delay_ReplayLevel() {
 }
 
 void GUIManager::SkipMission() {
-    if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->startCamZoom();
+    if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) {
+        slow->startCamZoom();
+        if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) screen->startCountReady();
+    }
     if (MusicManager* music = MusicManager::Instance.get()) music->PlayClip();
 }
 
@@ -189,7 +248,7 @@ void GUIManager::OnCompleted() {
         setShown(endGameScript, true);
         if (EndGameScript* end = endGameScript.get()) end->onWin();
         if (MissionManager* missions = MissionManager::Instance.get()) {
-            missions->_setAllMisssion(true, RAMMode::nameMode, RAMMode::nameLevel);
+            missions->_setAllMisssion(true, fightFacts(), RAMMode::nameMode, RAMMode::nameLevel);
         }
         if (endMode) payLastLevel();
     }
@@ -251,12 +310,24 @@ void GUIManager::OnLose() {
         // A first play shows the missions' outcome (nothing is stored); a lost replay keeps
         // the marks shown at the start.
         MissionManager* missions = MissionManager::Instance.get();
-        if (missions && !RAMMode::replay) missions->_setAllMisssion(false, RAMMode::nameMode, RAMMode::nameLevel);
+        if (missions && !RAMMode::replay) {
+            missions->_setAllMisssion(false, fightFacts(), RAMMode::nameMode, RAMMode::nameLevel);
+        }
     }
     startCoroutine(showAdmob());
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->SetCamNormal();
     engine().time().setTimeScale(0.0f);
     fightEnded = true;
+}
+
+// A fight without a roster killed nobody; without the fight's screen it has no timer.
+FightFacts GUIManager::fightFacts() const {
+    FightFacts facts;
+    const EnemiesManager* roster = EnemiesManager::Instance.get();
+    facts.killedAll = roster && roster->killAllEnemy();
+    facts.boosterUsed = boosterUsed_;
+    if (const GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) facts.secondsFought = screen->timer;
+    return facts;
 }
 
 // Every end of a fight, won or lost, asks for an interstitial half a real second later.

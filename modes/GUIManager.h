@@ -7,11 +7,13 @@
 // At creation the object's first child moves to the scene root (it stays where it is but no
 // longer follows this object); the end screen, pause panel and mission panel are shown when
 // it is enabled, and the first two close themselves before their first frame.
+// It hears the fight's end on the match channel (won, lost) and the boosters fired, and it
+// gives the fight's screen and the two-player panels what their buttons ask of it.
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "frame/MatchKind.h"
 
 namespace engine {
 class Button;
@@ -21,8 +23,10 @@ class GameObject;
 class EndGameScript;
 class FadeScript;
 class PauseGameScript;
+struct FightFacts;
 
-class GUIManager : public engine::Component {
+// The kind of match (boxer, endless, two-player, a mode's last level) is the base's.
+class GUIManager : public MatchKind {
 public:
     static inline engine::Ref<GUIManager> Instance;
 
@@ -37,6 +41,9 @@ public:
     static constexpr float kToMenuFade = 0.15f;
     static constexpr double kToMenuDelay = 0.25;
     static constexpr int kLastLevelCoins = 50;
+    // Real seconds from the last kill, or from the player's fall, to the end screen.
+    static constexpr double kWinDelay = 5.0;
+    static constexpr double kLoseDelay = 5.0;
     // Real seconds from the end of a fight to the interstitial, and the number it is asked with.
     static constexpr double kAdmobDelay = 0.5;
     static constexpr int kInterstitialNumber = 0;
@@ -45,12 +52,8 @@ public:
     engine::Ref<PauseGameScript> pauseGameScript;
     engine::Ref<engine::GameObject> MissionPanel;
     engine::Ref<FadeScript> fadeScript;  // when unset, the first FadeScript among the children
-    bool modeBoxer = false;     // the boxer variant of the two-player match
-    bool EndlessMode = false;   // the endless scene
     engine::Ref<engine::GameObject> cam;  // the main camera's object, taken before the first frame
-    bool endMode = false;       // this level is the last of its mode
     engine::Ref<engine::Button> btnRellumAds;  // the endless end screen's revive offer
-    bool TwoPlayerSolo = false;  // a two-player match
     // The chosen control layout: true exactly when the stored "JOY_LEFT" is 1 (the layout that
     // shows canvasJoyRight).
     bool joystickIsLeft = false;
@@ -73,9 +76,9 @@ public:
     // its first level) and the menu's continue button leads there. Nothing in two-player
     // and endless scenes.
     void OnWinDecided();
-    // The fight was won (5 real seconds after the last kill).
+    // The fight was won (kWinDelay real seconds after the last kill).
     void OnCompleted();
-    // The player died (5 real seconds after the death).
+    // The player died (kLoseDelay real seconds after the death).
     void OnLose();
     void click_Pause();
     void click_UnPause();
@@ -93,6 +96,11 @@ public:
     void createTutorial();
 
 private:
+    // The fight's screen and the two-player panels call back through what is installed here.
+    void wireScreens();
+    void listen();
+    // What the missions judge of the fight that just ended.
+    FightFacts fightFacts() const;
     // Moves this object to the camera's x and y, keeping its own z, so that what hangs under
     // it stands in front of the camera wherever the fight camera has gone.
     void moveToCamera();
@@ -108,9 +116,13 @@ private:
     float normalTimeScale() const;
 
     engine::Routine delayFix();
+    engine::Routine delayCompleted();
+    engine::Routine delayLost();
     engine::Routine delay_ReplayLevel();
     engine::Routine delayLoadNext();
     engine::Routine delayLoad_ToLevel();
     engine::Routine delay_loadTomenu();
     engine::Routine showAdmob();
+
+    bool boosterUsed_ = false;  // a booster was fired in this fight
 };

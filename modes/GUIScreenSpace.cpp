@@ -7,8 +7,9 @@
 #include "frame/BadLogic.h"
 #include "frame/CoinManager.h"
 #include "frame/MatchEvents.h"
+#include "frame/MatchKind.h"
+#include "frame/RAMMode.h"
 #include "frame/SceneRefs.h"
-#include "modes/GUIManager.h"
 #include "modes/MatchTexts.h"
 #include "presentation/CountdownReadyEffect.h"
 #include "presentation/SlowMotionScript.h"
@@ -26,11 +27,20 @@ void GUIScreenSpace::awake() {
     setShown(GUIPlay, false);
     twoPlayer = static_cast<bool>(CanvasPlayerSecond);
     setShown(btnPause, false);
+    MatchEvents* channel = MatchEvents::of(engine());
+    if (!channel) return;
+    channel->subscribe<match::FightWon>(*this, Reaction::Hud, [this](const match::FightWon&) { onFightWon(); });
+    channel->subscribe<match::FightLost>(*this, Reaction::Hud, [this](const match::FightLost&) { onFightLost(); });
+    // The in-fight controls and the pause button that the death took away.
+    channel->subscribe<match::FighterRevived>(*this, Reaction::Hud, [this](const match::FighterRevived&) {
+        setShown(GUIPlay, true);
+        setShown(btnPause, true);
+    });
 }
 
 void GUIScreenSpace::start() {
-    GUIManager* controller = GUIManager::Instance.get();
-    endLessMode = controller && controller->EndlessMode;
+    const MatchKind* match = MatchKind::of(engine());
+    endLessMode = match && match->EndlessMode;
     if (endLessMode) {
         setShown(txtCoin, false);
         engine::GameObject* caption = gameObject().findChild("GUIPlay/txtTitle");
@@ -68,7 +78,33 @@ void GUIScreenSpace::setTextSoloMode(const std::string& text) { setTextOnWin_Los
 void GUIScreenSpace::setTextOnCompletedMode(const std::string& nameMode) { setTextOnWin_Lose(nameMode); }
 
 void GUIScreenSpace::clickPause() {
-    if (GUIManager* controller = GUIManager::Instance.get()) controller->click_Pause();
+    if (onPause) onPause();
+}
+
+// The banner names the two-player winner (the first player: the second has fallen), the
+// completed mode on its last level, or the win.
+void GUIScreenSpace::onFightWon() {
+    setShown(btnPause, false);
+    const MatchKind* match = MatchKind::of(engine());
+    if (match && match->TwoPlayerSolo) {
+        setTextSoloMode("1");
+    } else if (match && match->endMode) {
+        setTextOnWin_Lose(matchTexts::completedMode(RAMMode::nameUI));
+    } else {
+        setTextOnWin();
+    }
+}
+
+// The banner names the loss, or in a two-player match the winner: the second player, still
+// standing.
+void GUIScreenSpace::onFightLost() {
+    const MatchKind* match = MatchKind::of(engine());
+    if (match && match->TwoPlayerSolo) {
+        setTextSoloMode("2");
+    } else {
+        setTextOnLose();
+    }
+    setShown(btnPause, false);
 }
 
 bool GUIScreenSpace::checkCompleteInSeconds(int value) const { return timer <= static_cast<float>(value); }
@@ -94,7 +130,7 @@ engine::Routine GUIScreenSpace::countReady() {
         setShown(effect->txtNumber, false);
         effect->gameObject().setActive(false);
     }
-    if (GUIManager* controller = GUIManager::Instance.get()) controller->offReady();
+    if (onReleased) onReleased();
     setShown(btnPause, true);
 }
 

@@ -2,6 +2,10 @@
 // The on-screen layer of a fight scene: the fight timer (the kill counter in the endless
 // mode), the coin label, the countdown that releases a fight, the win and loss banners, the
 // pause button, the joystick layouts and, in two-player scenes, the second player's controls.
+// It puts up the banner and takes the pause button away when the fight is won or lost, and
+// brings the controls back when a revived fighter can be steered again (match channel). The
+// match controller installs what the pause button and the countdown's end ask of it.
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -29,10 +33,12 @@ public:
     engine::Ref<engine::GameObject> GUIPlay;  // the in-fight controls; child "txtTitle" captions txtTime
     engine::Ref<engine::GameObject> btnPause;
     engine::Ref<engine::GameObject> CanvasPlayerSecond;  // absent outside two-player scenes
-    bool endLessMode = false;  // the match controller's EndlessMode, taken before the first frame
+    bool endLessMode = false;  // the scene's kind of match is the endless run, taken before the first frame
     engine::Ref<engine::Text> txtTitleTime;
     engine::Ref<engine::GameObject> canvasJoyLeft;
     engine::Ref<engine::GameObject> canvasJoyRight;
+    std::function<void()> onPause;     // the pause button was pressed
+    std::function<void()> onReleased;  // the countdown is over: the fight runs
 
     void awake() override;
     void start() override;
@@ -57,4 +63,6 @@ public:
 
 private:
     engine::Routine countReady();
+    void onFightWon();
+    void onFightLost();
 };

@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "frame/SceneRefs.h"
-#include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
 #include "modes/MatchTexts.h"
 #include "services/GameSdkRellum.h"
@@ -21,7 +20,7 @@ void SoloModeManager::clickPause() {
 
 void SoloModeManager::click_Resume() {
     setShown(SoloModePauseGame, false);
-    if (GUIManager* controller = guiMan.get()) controller->click_UnPause();
+    if (onResume) onResume();
     setShown(CanvasPlayer2, true);
 }
 
@@ -35,13 +34,13 @@ void SoloModeManager::_OnEndGame(const std::string& numberPlayer) {
 
 void SoloModeManager::click_Retry() {
     setShown(SoloModeEndgame, false);
-    if (GUIManager* controller = guiMan.get()) controller->click_Restart();
+    if (onRetry) onRetry();
 }
 
 void SoloModeManager::click_Reset() { click_Retry(); }
 
 void SoloModeManager::click_Menu() {
     setShown(SoloModeEndgame, false);
-    if (GUIManager* controller = guiMan.get()) controller->ToMainMenu();
+    if (onMenu) onMenu();
     GameSdkRellum::Instance(engine()).hideBanner();
 }

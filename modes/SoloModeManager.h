@@ -1,6 +1,8 @@
 #pragma once
 // The two-player match's own pause panel and result panel (which names the winner), in
-// place of the level modes' panels.
+// place of the level modes' panels. The match controller installs what their buttons ask of
+// it.
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -11,13 +13,13 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-class GUIManager;
-
 class SoloModeManager : public engine::Component {
 public:
     static inline engine::Ref<SoloModeManager> Instance;
 
-    engine::Ref<GUIManager> guiMan;
+    std::function<void()> onResume;  // the fight goes on
+    std::function<void()> onRetry;   // the match starts again
+    std::function<void()> onMenu;    // back to the main menu
     engine::Ref<engine::GameObject> SoloModeEndgame;   // the result panel
     engine::Ref<engine::GameObject> SoloModePauseGame;  // the pause panel
     engine::Ref<engine::GameObject> CanvasPlayer2;     // the second player's controls

@@ -5,13 +5,17 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "frame/BadLogic.h"
+#include "frame/MatchEvents.h"
+#include "frame/MatchKind.h"
 #include "frame/Vocabulary.h"
-#include "modes/GUIManager.h"
 #include "settings/OldTVScript.h"
 
 void CameraScript::start() {
     if (!Instance) Instance = this;
-    if (const GUIManager* match = GUIManager::Instance.get()) modeBoxer = match->modeBoxer;
+    if (const MatchKind* match = MatchKind::of(engine())) modeBoxer = match->modeBoxer;
+    // A fallen fighter's point leaves the targets (a boxer's lower trunk is no such point).
+    MatchEvents::subscribe<match::FighterDied>(engine(), *this, Reaction::Camera,
+                                               [this](const match::FighterDied& died) { _RemoveTarger(died.centre); });
     engine::GameObject* playerRoot = engine().findWithTag(tags::Player);
     player = playerRoot ? playerRoot->findChild(names::FollowPoint) : nullptr;
     enemiesTrans.clear();

@@ -28,7 +28,7 @@ public:
     engine::Ref<engine::GameObject> player;  // the player's "FollowPoint"
     // The roster's enemies in roster order, handed over by the scene (the roster sits in a
     // higher layer), and whether the match is a boxer match, whose targets are lower trunks
-    // (copied from the match controller before the first frame when there is one).
+    // (copied from the scene's kind of match before the first frame when there is one).
     std::vector<engine::Ref<engine::GameObject>> rosterEnemies;
     bool modeBoxer = false;
     // The old-television effect played when a glide begins (optional).
@@ -42,7 +42,7 @@ public:
     // Replaces the targets with the first `value` of `transTemp` at the end of this frame and
     // glides to them.
     void addNewEnemies(int value, std::vector<engine::Ref<engine::GameObject>> transTemp);
-    // Drops every target whose object has this identity.
+    // Drops every target whose object has this identity; a fighter's death drops its point.
     void _RemoveTarger(engine::ObjectId id);
     void slowCam() { enterGlide(); }
 

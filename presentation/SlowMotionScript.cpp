@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "frame/BadLogic.h"
-#include "modes/GUIScreenSpace.h"
+#include "frame/MatchEvents.h"
 
 namespace {
 constexpr float kDeathTimeScale = 0.01f;
@@ -20,8 +20,15 @@ void SlowMotionScript::start() {
     ortgSizeMax += kMaxSizeRaise;
     zoomIn = zoomOUT = false;
     camstart = true;
-    engine().time().setTimeScale(0.0f);
+    setTimeScale(0.0f);
     delaySwitchZoomIn = delaySwitchZoomOut = false;
+}
+
+void SlowMotionScript::setTimeScale(float scale) {
+    engine::Time& time = engine().time();
+    float before = time.timeScale();
+    time.setTimeScale(scale);
+    if (time.timeScale() != before) MatchEvents::publish(engine(), match::TimeScaleChanged{time.timeScale()});
 }
 
 float SlowMotionScript::camSize() const {
@@ -48,10 +55,10 @@ void SlowMotionScript::holdTimeScale() {
     if (deathScaleHeld && time.frameCount() <= deathFrame) return;
     deathScaleHeld = false;
     if (!slowOnHit) {
-        time.setTimeScale(timeScale);
+        setTimeScale(timeScale);
         return;
     }
-    time.setTimeScale(timeSacleOnHit);
+    setTimeScale(timeSacleOnHit);
     if (lookedPlayer) {
         outslow = false;
         if (camSize() > ortgSizeMin) setCamSize(camSize() - kHitZoomStep);
@@ -91,10 +98,7 @@ engine::Routine SlowMotionScript::delaySwitch(bool in) {
 
 void SlowMotionScript::_zoomIn() { zoomIn = true; }
 
-void SlowMotionScript::startCamZoom() {
-    startCoroutine(delayZoomStart());
-    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) screen->startCountReady();
-}
+void SlowMotionScript::startCamZoom() { startCoroutine(delayZoomStart()); }
 
 engine::Routine SlowMotionScript::delayZoomStart() {
     for (;;) {
@@ -117,7 +121,7 @@ void SlowMotionScript::_SlowOnHit() {
 void SlowMotionScript::_slowOnDeath() {
     slowOnHit = true;
     slowDeath = true;
-    engine().time().setTimeScale(kDeathTimeScale);
+    setTimeScale(kDeathTimeScale);
     deathScaleHeld = true;
     deathFrame = engine().time().frameCount();
     startCoroutine(delaySlowDeath());

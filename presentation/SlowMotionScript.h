@@ -4,7 +4,7 @@
 // the time scale at the scene's normal speed, or at a crawl for a moment after each damaging
 // hit, and keeps the physics step in proportion (50 steps per real second at any speed). A
 // death slows time further for one frame. The zoom drives widen or tighten the camera only
-// at normal speed.
+// at normal speed. Every change of the time scale made here is told on the match channel.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -47,7 +47,8 @@ public:
     void _SlowOnHit();
     // A death: 0.01 at once, then a slow-down of at least 0.8 real seconds.
     void _slowOnDeath();
-    // The opening zoom (real time, so it moves while the fight is frozen) and the countdown.
+    // The opening zoom, on real time so that it moves while the fight is frozen (the match
+    // controller starts the countdown with it).
     void startCamZoom();
     // The camera's size to 14 at once; a slow-down in progress goes on.
     void SetCamNormal();
@@ -71,6 +72,8 @@ private:
     bool deathScaleHeld = false;
     std::uint64_t deathFrame = 0;
 
+    // Sets the time scale and tells the match channel when it changed.
+    void setTimeScale(float scale);
     void holdTimeScale();
     void requestDrive(bool in);
     void driveZoomOut();

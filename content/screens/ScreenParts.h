@@ -56,7 +56,8 @@ void buildLevelCaptions(engine::GameObject* manager, engine::GameObject* hud, en
 // The old-television overlay over the whole screen, hidden until played.
 OldTVScript* buildOldTV(engine::GameObject* canvas);
 
-// The two-player pause and result panels, with their SoloModeManager.
-SoloModeManager* buildSoloPanels(engine::GameObject* canvas, GUIManager* gui);
+// The two-player pause and result panels, with their SoloModeManager (the match controller
+// installs what its buttons ask).
+SoloModeManager* buildSoloPanels(engine::GameObject* canvas);
 
 }  // namespace screens

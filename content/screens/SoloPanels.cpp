@@ -10,7 +10,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
-#include "modes/GUIManager.h"
 #include "modes/SoloModeManager.h"
 
 namespace screens {
@@ -78,9 +77,8 @@ GameObject* resultPanel(GameObject* canvas, SoloModeManager* solo) {
 
 }  // namespace
 
-SoloModeManager* buildSoloPanels(GameObject* canvas, GUIManager* gui) {
+SoloModeManager* buildSoloPanels(GameObject* canvas) {
     auto* solo = canvas->addComponent<SoloModeManager>();
-    solo->guiMan = gui;
     solo->SoloModePauseGame = pausePanel(canvas, solo);
     solo->SoloModeEndgame = resultPanel(canvas, solo);
     return solo;

@@ -163,6 +163,7 @@ TEST_P(MatchScreens, WireEveryFieldTheSceneSupplies) {
     EXPECT_TRUE(hud->canvasJoyRight);
     EXPECT_EQ(static_cast<bool>(hud->CanvasPlayerSecond), setup.twoPlayer);
     EXPECT_EQ(hud->twoPlayer, setup.twoPlayer);
+    EXPECT_TRUE(hud->onPause && hud->onReleased) << "the controller's calls are installed";
 
     // The boosters are fired from the one-player pause panel only.
     auto* boosters = f.engine.findObjectOfType<BoosterManager>();
@@ -195,7 +196,7 @@ TEST_P(MatchScreens, WireEveryFieldTheSceneSupplies) {
     SoloModeManager* solo = SoloModeManager::Instance.get();
     EXPECT_EQ(solo != nullptr, setup.twoPlayer);
     if (solo) {
-        EXPECT_EQ(solo->guiMan.get(), gui);
+        EXPECT_TRUE(solo->onResume && solo->onRetry && solo->onMenu) << "the controller's calls are installed";
         EXPECT_TRUE(solo->SoloModeEndgame);
         EXPECT_TRUE(solo->SoloModePauseGame);
         EXPECT_EQ(solo->CanvasPlayer2.get(), hud->CanvasPlayerSecond.get());

@@ -1,7 +1,7 @@
 // A level's three missions on a headless engine: a stand-in player whose health share the
-// test sets, the fight's on-screen layer whose timer it sets, the roster, and the scene's
-// MissionManager with two panels of real mission rows. Each case judges one fight and reads
-// back what was stored, paid and shown.
+// test sets and the scene's MissionManager with two panels of real mission rows. Each case
+// judges one fight, as the match controller describes it, and reads back what was stored,
+// paid and shown.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -27,9 +27,6 @@
 #include "frame/RAMMode.h"
 #include "frame/StoredKeys.h"
 #include "frame/Vocabulary.h"
-#include "modes/BoosterManager.h"
-#include "modes/EnemiesManager.h"
-#include "modes/GUIScreenSpace.h"
 #include "settings/Languages.h"
 #include "settings/Localization1.h"
 #include "tests/modes/MatchFixture.h"
@@ -73,11 +70,10 @@ struct MissionScene : ::testing::Test {
     match_test::MemoryStore store;
     engine::Engine engine;
     StandInHealth* health = nullptr;
-    GUIScreenSpace* screen = nullptr;
     LoadInfoMission* panels[2] = {nullptr, nullptr};
 
     MissionScene() {
-        statics.keep(MissionManager::Instance, BoosterManager::UsedSkill);
+        statics.keep(MissionManager::Instance);
         registerVocabulary(engine);
         Languages::isInitLanguages = true;
         Localization1::localizationLoaded = true;
@@ -91,7 +87,6 @@ struct MissionScene : ::testing::Test {
         RAMMode::nameLevel = std::to_string(kLevel);
         RAMMode::replay = false;
         BadLogic::win = BadLogic::lose = BadLogic::pause = false;
-        BoosterManager::UsedSkill = false;
         CoinManager::coin = kCoins;
         Wallet::of(engine);  // replays pay into it
     }
@@ -122,8 +117,6 @@ struct MissionScene : ::testing::Test {
         engine::GameObject* player = engine.createObject("Player");
         health = player->addComponent<StandInHealth>();
         player->addComponent<PlayerMovement>();
-        screen = engine.createObject("ScreenSpace")->addComponent<GUIScreenSpace>();
-        engine.createObject("Roster")->addComponent<EnemiesManager>();
         panels[0] = panel("MissionPanel", "miss");
         panels[1] = panel("endgameNormal", "mes");
         auto* missions = engine.createObject("MissionManager")->addComponent<MissionManager>();
@@ -139,11 +132,10 @@ struct MissionScene : ::testing::Test {
     // The fight ends as `fight` says: a win (the last enemy down) or a loss.
     void end(MissionManager& missions, const Fight& fight, bool win) {
         health->percent = fight.healthLeft;
-        screen->timer = fight.timer;
-        BoosterManager::UsedSkill = fight.boosterUsed;
         BadLogic::win = win;
         BadLogic::lose = !win;
-        missions._setAllMisssion(win, RAMMode::nameMode, RAMMode::nameLevel);
+        missions._setAllMisssion(win, FightFacts{win, fight.boosterUsed, fight.timer}, RAMMode::nameMode,
+                                 RAMMode::nameLevel);
     }
 
     // The row's mark: 'Y' for the tick, 'X' for the cross, '?' when not exactly one shows.

@@ -20,7 +20,7 @@ struct DiesOnLanding : engine::Component {
     bool inContact = false;
     void onCollisionEnter(const engine::Collision2D&) override {
         inContact = true;
-        MatchEvents::publish(engine(), match::FighterDied{gameObject().instanceId(), false, false, {}});
+        MatchEvents::publish(engine(), match::FighterDied{gameObject().instanceId(), false, false, {}, {}});
         inContact = false;
     }
 };

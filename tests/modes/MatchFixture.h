@@ -141,7 +141,6 @@ inline void buildStage(engine::Engine& e, const StageOptions& options) {
     if (options.twoPlayer) {
         screen->CanvasPlayerSecond = child(e, layer, "CanvasPlayerSecond");
         auto* solo = child(e, screens, "Solo")->addComponent<SoloModeManager>();
-        solo->guiMan = gui;
         solo->SoloModeEndgame = child(e, screens, "SoloEndPanel");
         solo->SoloModePauseGame = child(e, screens, "SoloPausePanel");
         solo->CanvasPlayer2 = screen->CanvasPlayerSecond;

@@ -196,7 +196,6 @@ TEST_P(Ending, BannerThenTheEndFiveRealSecondsLater) {
     } else {
         auto* roster = engine.createObject("Roster")->addComponent<EnemiesManager>();
         engine.frame();
-        EXPECT_EQ(roster->modeSolo, c.twoPlayer);
         roster->removeEnemy_({});
         EXPECT_TRUE(BadLogic::win);
     }
@@ -235,7 +234,6 @@ TEST_P(RosterCopies, TheControllersModeFlags) {
     match_test::buildStage(engine, options);
     engine.endConstruction();
     EXPECT_EQ(roster->endlessMode, GetParam().endless);
-    EXPECT_EQ(roster->modeSolo, GetParam().twoPlayer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RosterCopies,

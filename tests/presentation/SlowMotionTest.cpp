@@ -1,7 +1,9 @@
 // Slow motion: the frozen opening and its zoom, the hit and death slow-downs with their
-// debounced checks, the physics step that follows the time scale, and the zoom drives.
+// debounced checks, the physics step that follows the time scale, the zoom drives, and the
+// time scale's changes told on the match channel.
 #include <vector>
 
+#include "frame/MatchEvents.h"
 #include "tests/presentation/PresentationFixture.h"
 #include "tests/support/CaseName.h"
 
@@ -227,6 +229,26 @@ TEST_F(PresentationFixture, WhilePausedNothingChangesButTheChecksStillEndASlowDo
     BadLogic::pause = false;
     engine.frame();
     EXPECT_EQ(timeScale(), 0.05f) << "a hit during the pause slows the first running frame";
+}
+
+struct Listener : Component {};
+
+// Each change is told once, when it is made, and a frame that keeps the scale tells nothing:
+// a hit's slow-down and its end, then a death's hundredth, its slow-down and its end.
+TEST_F(PresentationFixture, EveryChangeOfTheTimeScaleIsToldOnce) {
+    SlowMotionScript* slow = runningSlowMotion();
+    std::vector<float> told;
+    auto* listener = engine.createObject("Listener")->addComponent<Listener>();
+    MatchEvents::of(engine)->subscribe<match::TimeScaleChanged>(
+        *listener, Reaction::Display, [&told](const match::TimeScaleChanged& e) { told.push_back(e.scale); });
+    engine.runFrames(3);
+    EXPECT_TRUE(told.empty()) << "the normal speed holds";
+    slow->_SlowOnHit();
+    engine.runFrames(30);
+    slow->_slowOnDeath();
+    engine.runFrames(90);
+    EXPECT_EQ(told, (std::vector<float>{0.05f, 1.0f, 0.01f, 0.05f, 1.0f}));
+    EXPECT_EQ(timeScale(), 1.0f);
 }
 
 }  // namespace
