@@ -66,6 +66,7 @@ void BM_UiCanvasDraw(benchmark::State& state) {
     DrawList list;
     list.width = 1920;
     list.height = 1080;
+    canvas->draw(list);  // a steady frame: the list's buffers are there from the frame before
     std::size_t before = bench::allocationCount();
     for (auto _ : state) {
         list.clear();
