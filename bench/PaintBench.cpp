@@ -1,6 +1,7 @@
 // Cost of painting the game's own screens at 1280x720 with the offscreen software renderer
-// (the path of screenshots and CI): a bot fight and the idle main menu, each played headless
-// from a fresh profile. Only the backend's render call is timed, on the thread's CPU clock,
+// (the path of screenshots and CI): a bot fight, the idle main menu and the menu walked
+// through its panels (their show and hide animations), each played headless from a fresh
+// profile. Only the backend's render call is timed, on the thread's CPU clock,
 // frame by frame; the counters give the median, the 99th percentile and the worst frame in
 // milliseconds. Targets: a fight at most 1.5 ms p50; the menu at most 8 ms p50, 20 ms p99.
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,7 +58,7 @@ double percentile(std::vector<double> values, double share) {
     return values[std::min(at, values.size() - 1)];
 }
 
-void paintScene(benchmark::State& state, const char* scene, bool autoplay) {
+void paintScene(benchmark::State& state, const char* scene, bool autoplay, const char* input = nullptr) {
     engine::Log::setEcho(false);
     std::vector<double> timed;
     for (auto _ : state) {
@@ -69,6 +71,10 @@ void paintScene(benchmark::State& state, const char* scene, bool autoplay) {
         options.frames = kWarmFrames + kTimedFrames;
         options.renderer = "offscreen";
         options.dataDir = data.path.string();
+        if (input) {
+            options.inputFile = (data.path / "input.json").string();
+            std::ofstream(options.inputFile) << input;
+        }
         std::vector<double> millis;
         auto session = std::make_unique<GameSession>(options, true, std::make_unique<TimedBackend>(millis));
         if (!session->ok()) {
@@ -97,5 +103,14 @@ BENCHMARK(BM_PaintClassic15Fight720p)->Iterations(1)->Unit(benchmark::kMilliseco
 
 void BM_PaintMainMenu720p(benchmark::State& state) { paintScene(state, "MainMenu", false); }
 BENCHMARK(BM_PaintMainMenu720p)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The daily reward closed, the options and boosters panels opened and closed, the daily
+// reward opened again.
+constexpr const char* kMenuWalk = R"([{"frame": 150, "click": "btnCloseDaily"}, {"frame": 240, "click": "btnOptions"},
+    {"frame": 360, "click": "btnOptionsBack"}, {"frame": 450, "click": "btnBoosters"}, {"frame": 570, "key": "Escape"},
+    {"frame": 660, "click": "btnDaily"}, {"frame": 800, "click": "btnCloseDaily"}])";
+
+void BM_PaintMenuWalk720p(benchmark::State& state) { paintScene(state, "MainMenu", false, kMenuWalk); }
+BENCHMARK(BM_PaintMenuWalk720p)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
