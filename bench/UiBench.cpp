@@ -66,6 +66,11 @@ void BM_UiCanvasDraw(benchmark::State& state) {
     DrawList list;
     list.width = 1920;
     list.height = 1080;
+    // A steady frame: the list's buffers are there from the frames before.
+    for (int warm = 0; warm < 2; ++warm) {
+        list.clear();
+        canvas->draw(list);
+    }
     std::size_t before = bench::allocationCount();
     for (auto _ : state) {
         list.clear();

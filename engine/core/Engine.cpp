@@ -224,6 +224,7 @@ void Engine::teardownSubtree(GameObject& object) {
     for (const auto& c : object.components_) {
         if (c->destroying_) continue;
         c->destroying_ = true;
+        object.forgetLookups();
         if (c->awoken_) c->onDestroy();
     }
 }
@@ -254,12 +255,14 @@ void Engine::destroyComponentNow(Component* c) {
     if (c->destroying_) return;
     if (c->enabledCalled_) callOnDisable(*c);
     c->destroying_ = true;
+    c->gameObject().forgetLookups();
     if (c->awoken_) c->onDestroy();
     GameObject& owner = c->gameObject();
     components_[c->listIndex_] = nullptr;
     std::erase(owner.contactReceivers_, c);
     auto& list = owner.components_;
     list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+    owner.forgetLookups();
     listsDirty_ = true;
 }
 

@@ -36,6 +36,7 @@ void GameObject::detachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    transform_.touch();
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {
@@ -50,6 +51,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     detachFromParent();
     parent_ = parent;
     if (parent) parent->children_.push_back(this);
+    transform_.touch();
     if (keepWorld) {
         transform_.setWorldPose(world.position, world.rotation);
         Vec3 p = transform_.position();
@@ -129,6 +131,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     raw->gameObject_ = this;
     if (raw->receivesContacts()) contactReceivers_.push_back(raw);
     components_.push_back(std::move(component));
+    forgetLookups();
     engine_.registerComponent(raw);
 }
 

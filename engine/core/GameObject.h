@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TypedView.h"
 
 namespace engine {
 
@@ -63,13 +64,19 @@ public:
         return raw;
     }
 
+    // The first component that is a T. Lookups are kept per type until the object's
+    // components change, so one made every frame casts nothing.
     template <class T>
     T* getComponent() const {
-        for (const auto& c : components_) {
-            if (c->destroying_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        }
-        return nullptr;
+        const std::vector<void*>& found = lookup<T>();
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
+    }
+
+    // The components that are a T, in component order, without copying them out. The view
+    // holds until the object's components change.
+    template <class T>
+    TypedView<T> componentsOfType() const {
+        return TypedView<T>(lookup<T>());
     }
 
     template <class T>
@@ -118,6 +125,44 @@ public:
 private:
     friend class Engine;
 
+    // One type's lookup: the matching components as that type, rebuilt when stale.
+    struct TypeLookup {
+        const void* type;
+        bool fresh = false;
+        std::vector<void*> found;
+    };
+    template <class T>
+    static constexpr char kLookupKey = 0;  // its address names T
+
+    template <class T>
+    const std::vector<void*>& lookup() const {
+        const void* key = &kLookupKey<T>;
+        TypeLookup* entry = nullptr;
+        for (const auto& l : lookups_) {
+            if (l->type == key) {
+                entry = l.get();
+                break;
+            }
+        }
+        if (!entry) {
+            lookups_.push_back(std::make_unique<TypeLookup>(TypeLookup{key, false, {}}));
+            entry = lookups_.back().get();
+        }
+        if (!entry->fresh) {
+            entry->found.clear();
+            for (const auto& c : components_) {
+                if (c->destroying_) continue;
+                if (auto* t = dynamic_cast<T*>(c.get())) entry->found.push_back(t);
+            }
+            entry->fresh = true;
+        }
+        return entry->found;
+    }
+    // Called whenever a component joins, starts being destroyed or leaves.
+    void forgetLookups() {
+        for (const auto& l : lookups_) l->fresh = false;
+    }
+
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
@@ -146,6 +191,8 @@ private:
     std::vector<Component*> contactReceivers_;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    // Boxed so that a lookup made while another one's list is walked moves nothing.
+    mutable std::vector<std::unique_ptr<TypeLookup>> lookups_;
     std::uint32_t deactivationCount_ = 0;
     std::size_t listIndex_ = 0;  // position in the engine's object list
 };

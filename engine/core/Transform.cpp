@@ -30,9 +30,18 @@ Pose Pose::compose(const Pose& child) const {
 }
 
 Pose Transform::worldPose() const {
+    if (worldKept_) return world_;
     Pose local = localPose();
     const GameObject* parent = owner_.parent();
-    return parent ? parent->transform().worldPose().compose(local) : local;
+    world_ = parent ? parent->transform().worldPose().compose(local) : local;
+    worldKept_ = true;
+    return world_;
+}
+
+void Transform::touch() {
+    if (!worldKept_) return;
+    worldKept_ = false;
+    for (GameObject* child : owner_.children()) child->transform().touch();
 }
 
 Vec3 Transform::position() const {
@@ -44,24 +53,25 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 p) {
     const GameObject* parent = owner_.parent();
     if (!parent) {
-        localPosition_ = p;
+        setLocalPosition(p);
         return;
     }
     Vec2 local = parent->transform().worldPose().applyInverse(p.xy());
-    localPosition_ = Vec3(local, p.z - parent->transform().position().z);
+    setLocalPosition(Vec3(local, p.z - parent->transform().position().z));
 }
 
 float Transform::rotation() const { return worldPose().rotation; }
 
 void Transform::setRotation(float degrees) {
     const GameObject* parent = owner_.parent();
-    localRotation_ = parent ? degrees - parent->transform().rotation() : degrees;
+    setLocalRotation(parent ? degrees - parent->transform().rotation() : degrees);
 }
 
 Vec2 Transform::lossyScale() const { return worldPose().scale; }
 
 void Transform::setWorldPose(Vec2 position, float rotation) {
     const GameObject* parent = owner_.parent();
+    touch();
     if (!parent) {
         localPosition_.x = position.x;
         localPosition_.y = position.y;

@@ -23,11 +23,20 @@ public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        touch();
+    }
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        touch();
+    }
     Vec2 localScale() const { return localScale_; }
-    void setLocalScale(Vec2 s) { localScale_ = s; }
+    void setLocalScale(Vec2 s) {
+        localScale_ = s;
+        touch();
+    }
 
     // World values.
     Vec3 position() const;
@@ -37,7 +46,12 @@ public:
     void setRotation(float degrees);
     Vec2 lossyScale() const;
 
+    // Composed once and kept until this transform or one above it changes; the kept pose is
+    // the very one composing it again would give.
     Pose worldPose() const;
+    // Forgets the kept world pose of this transform and of every one below it (the object
+    // calls it when its parent changes).
+    void touch();
     Pose localPose() const { return {localPosition_.xy(), localRotation_, localScale_}; }
     // Sets the world position and rotation at once (physics writes bodies back this way).
     void setWorldPose(Vec2 position, float rotation);
@@ -55,6 +69,9 @@ private:
     Vec3 localPosition_;
     float localRotation_ = 0.0f;
     Vec2 localScale_{1.0f, 1.0f};
+    // A kept pose's parent poses are kept too, so a stale one has only stale ones below it.
+    mutable Pose world_;
+    mutable bool worldKept_ = false;
 };
 
 }  // namespace engine

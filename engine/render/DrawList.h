@@ -3,6 +3,7 @@
 // screen space (pixels of the output, origin top left, y down). Backends draw the list
 // back to front by sorting order.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -51,13 +52,29 @@ struct TextItem {
 
 class DrawList {
 public:
+    // Keeps the texts' buffers for the next frame's texts, so a steady frame allocates none.
     void clear() {
         shapes_.clear();
+        // Last first, so each text's buffer goes back to the same place in the next frame;
+        // buffers the last frame did not take go.
+        spareTexts_.clear();
+        for (auto it = texts_.rbegin(); it != texts_.rend(); ++it) spareTexts_.push_back(std::move(it->text));
         texts_.clear();
     }
     void add(const ShapeItem& item) { shapes_.push_back(item); }
     void add(const TextItem& item) { texts_.push_back(item); }
     void add(TextItem&& item) { texts_.push_back(std::move(item)); }
+    // The item with `text` for its text, written into a kept buffer.
+    void add(const TextItem& style, std::string_view text) {
+        std::string buffer;
+        if (!spareTexts_.empty()) {
+            buffer = std::move(spareTexts_.back());
+            spareTexts_.pop_back();
+        }
+        buffer.assign(text);
+        TextItem& item = texts_.emplace_back(style);
+        item.text.swap(buffer);
+    }
     const std::vector<ShapeItem>& shapes() const { return shapes_; }
     const std::vector<TextItem>& texts() const { return texts_; }
 
@@ -68,6 +85,7 @@ public:
 private:
     std::vector<ShapeItem> shapes_;
     std::vector<TextItem> texts_;
+    std::vector<std::string> spareTexts_;
 };
 
 }  // namespace engine

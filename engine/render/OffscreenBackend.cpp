@@ -20,7 +20,7 @@ OffscreenBackend::OffscreenBackend(OutputSize size, PainterOptions options) : si
                    std::to_string(size.height) + "): " + SDL_GetError());
         return;
     }
-    painter_ = std::make_unique<SdlPainter>(renderer_, std::move(options));
+    painter_ = std::make_unique<SdlPainter>(renderer_, std::move(options), surface_);
 }
 
 OffscreenBackend::~OffscreenBackend() {

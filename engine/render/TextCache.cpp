@@ -71,6 +71,17 @@ TextTexture TextCache::rasterise(std::string_view utf8, int lineHeight) {
     out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     out.width = surface->w;
     out.height = surface->h;
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface)) {
+        out.coverage.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                    static_cast<std::ptrdiff_t>(y) * surface->pitch);
+            for (int x = 0; x < surface->w; ++x) {
+                out.coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->w) + static_cast<std::size_t>(x)] =
+                    static_cast<std::uint8_t>(row[x] >> 24);
+            }
+        }
+    }
     SDL_FreeSurface(surface);
     if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
     return out;

@@ -4,10 +4,12 @@
 // sizes are rounded to steps so a slow camera zoom does not rasterise every frame. The
 // least recently used entries go once the cache is full.
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -21,6 +23,9 @@ struct TextTexture {
     int width = 0;
     int height = 0;
     int lineHeight = 0;  // of the size it was rasterised at
+    // The glyphs' coverage, width bytes a row, for painters that blend into pixels
+    // themselves; empty when the raster came in a format without alpha.
+    std::vector<std::uint8_t> coverage;
 };
 
 class TextCache {

@@ -24,23 +24,6 @@ UiFrame Canvas::rootFrame(Vec2 output) const {
     return frame;
 }
 
-void Canvas::walk(Vec2 output, const Visitor& visit) {
-    UiFrame root = rootFrame(output);
-    walkChildren(gameObject(), visit(gameObject(), root), visit);
-}
-
-void Canvas::walkChildren(GameObject& object, const UiFrame& frame, const Visitor& visit) {
-    // Visitors only read the tree, so the child list is walked in place.
-    for (GameObject* child : object.children()) {
-        if (!child->activeInHierarchy() || child->destroyPending()) continue;
-        const auto* rect = child->getComponent<RectTransform>();
-        if (!rect || child->getComponent<Canvas>()) continue;  // a nested canvas draws itself
-        UiFrame inner = visit(*child, frame.child(*rect));
-        if (const auto* mask = child->getComponent<RectMask>(); mask && mask->enabled()) inner = inner.clippedToSelf();
-        walkChildren(*child, inner, visit);
-    }
-}
-
 std::optional<UiFrame> Canvas::locate(const GameObject& object, Vec2 output) {
     std::vector<const GameObject*> chain;
     const Canvas* canvas = nullptr;
@@ -67,22 +50,35 @@ std::vector<Canvas*> Canvas::inDrawingOrder(Engine& engine) {
     return out;
 }
 
+int Canvas::drawingRank() {
+    // The place inDrawingOrder gives this canvas, counted without building the list.
+    int rank = 0;
+    bool seen = false;
+    for (const Canvas* canvas : engine().enabledOfType<Canvas>()) {
+        if (canvas == this) {
+            seen = true;
+            continue;
+        }
+        if (canvas->sortingOrder < sortingOrder || (canvas->sortingOrder == sortingOrder && !seen)) ++rank;
+    }
+    if (seen) return rank;
+    return static_cast<int>(engine().enabledOfType<Canvas>().size());
+}
+
 void Canvas::draw(DrawList& list) {
     Vec2 output{static_cast<float>(list.width), static_cast<float>(list.height)};
     UiSystem* ui = engine().service<UiSystem>();
     const Selectable* focused = ui ? ui->focused() : nullptr;
     // Each canvas has its own band of orders, by its place among the canvases, so two canvases
     // never interleave (their items would at equal sortingOrder).
-    std::vector<Canvas*> canvases = inDrawingOrder(engine());
-    auto rank = static_cast<int>(std::find(canvases.begin(), canvases.end(), this) - canvases.begin());
-    int order = kFirstSortingOrder + rank * kOrdersPerCanvas;
+    int order = kFirstSortingOrder + drawingRank() * kOrdersPerCanvas;
     walk(output, [&](GameObject& object, const UiFrame& laidOut) {
         UiFrame frame = laidOut;
         if (const auto* selectable = object.getComponent<Selectable>()) {
             frame = selectable->look(laidOut);
             if (selectable == focused) UiSystem::paintFocus(list, frame, order);
         }
-        for (const Graphic* graphic : object.getComponents<Graphic>()) {
+        for (const Graphic* graphic : object.componentsOfType<Graphic>()) {
             if (graphic->enabled()) graphic->paint(list, frame, order);
         }
         ++order;

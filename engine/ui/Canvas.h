@@ -8,17 +8,16 @@
 // anchored to the centre keeps its place. Higher sortingOrder canvases are drawn (and take
 // the pointer) above lower ones, and of equal ones the later made; within a canvas later
 // children are above earlier ones.
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Drawable.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-class GameObject;
 
 class Canvas : public Drawable {
 public:
@@ -36,11 +35,14 @@ public:
     // The canvas's whole rectangle on an output of this size.
     UiFrame rootFrame(Vec2 output) const;
 
-    // Visits the canvas's visible objects in drawing order (parents before children); the
-    // visitor returns the frame the object's children are laid out in. It must not add,
-    // remove or re-parent objects.
-    using Visitor = std::function<UiFrame(GameObject& object, const UiFrame& frame)>;
-    void walk(Vec2 output, const Visitor& visit);
+    // Visits the canvas's visible objects in drawing order (parents before children): the
+    // visitor, called as visit(GameObject&, const UiFrame&), returns the frame the object's
+    // children are laid out in. It must not add, remove or re-parent objects.
+    template <class Visit>
+    void walk(Vec2 output, Visit&& visit) {
+        UiFrame root = rootFrame(output);
+        walkChildren(gameObject(), visit(gameObject(), root), visit);
+    }
 
     // Where an object of a canvas lies; empty when it is not under an enabled canvas.
     static std::optional<UiFrame> locate(const GameObject& object, Vec2 output);
@@ -50,7 +52,19 @@ public:
     void draw(DrawList& list) override;
 
 private:
-    void walkChildren(GameObject& object, const UiFrame& frame, const Visitor& visit);
+    template <class Visit>
+    static void walkChildren(GameObject& object, const UiFrame& frame, Visit& visit) {
+        // Visitors only read the tree, so the child list is walked in place.
+        for (GameObject* child : object.children()) {
+            if (!child->activeInHierarchy() || child->destroyPending()) continue;
+            const auto* rect = child->getComponent<RectTransform>();
+            if (!rect || child->getComponent<Canvas>()) continue;  // a nested canvas draws itself
+            UiFrame inner = visit(*child, frame.child(*rect));
+            if (const auto* mask = child->getComponent<RectMask>(); mask && mask->enabled()) inner = inner.clippedToSelf();
+            walkChildren(*child, inner, visit);
+        }
+    }
+    int drawingRank();
 };
 
 }  // namespace engine

@@ -75,9 +75,8 @@ void Text::paint(DrawList& list, const UiFrame& frame, int sortingOrder) const {
     float right = box.max.x - padding;
     if (!tabularDigits || (runs().size() == 1 && !runs()[0].digit)) {
         float x = alignment == TextAlign::Left ? left : alignment == TextAlign::Right ? right : box.center().x;
-        item.text = text_;
         item.position = frame.toPixels({x, y});
-        list.add(std::move(item));
+        list.add(item, text_);
         return;
     }
     // Piece by piece from the left edge of the whole line; each digit centred in its cell.
@@ -87,10 +86,9 @@ void Text::paint(DrawList& list, const UiFrame& frame, int sortingOrder) const {
                                                                                   : box.center().x - width * 0.5f;
     for (const Run& run : runs()) {
         TextItem piece = item;
-        piece.text = std::string(run.text);
         piece.align = run.digit ? TextAlign::Center : TextAlign::Left;
         piece.position = frame.toPixels({run.digit ? x + run.width * k * 0.5f : x, y});
-        list.add(std::move(piece));
+        list.add(piece, run.text);
         x += run.width * k;
     }
 }

@@ -119,6 +119,7 @@ TEST_F(AppLifecycleRun, LowMemoryEmptiesTheDrawingCachesAndTextStillDraws) {
     session.appEvent(AppEvent::LowMemory);
     EXPECT_EQ(painter.textCache().size(), 0u);
     EXPECT_EQ(painter.textures().loadedCount(), 0u);
+    EXPECT_EQ(painter.shapeTextures().size(), 0u);
     ASSERT_TRUE(session.frame());
     EXPECT_GT(painter.textCache().size(), 0u);
 }

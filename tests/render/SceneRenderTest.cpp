@@ -230,6 +230,11 @@ TEST(SceneRender, TranslucentShapesBlendOnceOverWhatIsBehind) {
     auto near = [](Rgba8 a, Rgba8 b) {
         return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
     };
+    // Between the background and the fully covered colour: an edge pixel partly covered.
+    auto between = [](Rgba8 p, Rgba8 from, Rgba8 to) {
+        auto inside = [](int v, int a, int b) { return v >= std::min(a, b) - 2 && v <= std::max(a, b) + 2; };
+        return inside(p.r, from.r, to.r) && inside(p.g, from.g, to.g) && inside(p.b, from.b, to.b);
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RenderScene scene;
@@ -238,18 +243,22 @@ TEST(SceneRender, TranslucentShapesBlendOnceOverWhatIsBehind) {
         s->transform().setRotation(c.rotation);
         scene.engine.frame();
         EXPECT_TRUE(near(scene.at({0.3f, 0.2f}), c.expected)) << scene.at({0.3f, 0.2f});
-        // Every covered pixel is blended exactly once: no seams where triangles meet.
+        // Every covered pixel is blended exactly once: no seams where pieces of the shape
+        // meet, nothing beyond the full colour; only the edge is partly covered.
         int covered = 0;
+        int full = 0;
         int off = 0;
         for (int y = 0; y < 180; ++y) {
             for (int x = 0; x < 320; ++x) {
                 Rgba8 p = scene.backend.pixel(x, y);
                 if (p == kBackground) continue;
                 ++covered;
-                off += !near(p, c.expected);
+                full += near(p, c.expected);
+                off += !between(p, kBackground, c.expected);
             }
         }
         EXPECT_EQ(off, 0) << "of " << covered << " covered pixels";
+        EXPECT_GE(full * 10, covered * 8) << full << " of " << covered << " fully covered";
     }
 }
 
