@@ -1,19 +1,19 @@
 #pragma once
-// A read-only view of a list of pointers that are all T, kept untyped (an object's cached
-// component lookups).
+// A read-only view of a list of pointers whose targets are all T, kept as `Item` (untyped for
+// an object's cached component lookups, Component* for the engine's component lists).
 #include <cstddef>
 #include <vector>
 
 namespace engine {
 
-template <class T>
+template <class T, class Item = void*>
 class TypedView {
 public:
-    explicit TypedView(const std::vector<void*>& items) : items_(&items) {}
+    explicit TypedView(const std::vector<Item>& items) : items_(&items) {}
 
     class iterator {
     public:
-        explicit iterator(std::vector<void*>::const_iterator it) : it_(it) {}
+        explicit iterator(typename std::vector<Item>::const_iterator it) : it_(it) {}
         T* operator*() const { return static_cast<T*>(*it_); }
         iterator& operator++() {
             ++it_;
@@ -22,7 +22,7 @@ public:
         bool operator==(const iterator&) const = default;
 
     private:
-        std::vector<void*>::const_iterator it_;
+        typename std::vector<Item>::const_iterator it_;
     };
 
     iterator begin() const { return iterator(items_->begin()); }
@@ -31,7 +31,7 @@ public:
     bool empty() const { return items_->empty(); }
 
 private:
-    const std::vector<void*>* items_;
+    const std::vector<Item>* items_;
 };
 
 }  // namespace engine

@@ -14,10 +14,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "tests/engine/TestEngine.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempFolder.h"
 
 using engine::AudioSource;
 using engine::AudioSystem;
+
+using testing_support::ScopedEnv;
 
 namespace {
 
@@ -32,26 +35,6 @@ struct Sources : ::testing::Test {
         e.frame();
         source->setClip(half);
     }
-};
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (old_) {
-            setenv(name_, old_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
 };
 
 }  // namespace

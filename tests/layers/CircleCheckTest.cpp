@@ -2,24 +2,16 @@
 // check lets them through and a line it must print. (ctest's `circles` runs the same check on
 // the repository.)
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "tests/layers/ScriptOnTree.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
-struct File {
-    const char* path;
-    const char* text;
-};
+using File = testing_support::TreeFile;
 
 struct CircleCase {
     const char* name;
@@ -29,35 +21,11 @@ struct CircleCase {
     std::vector<const char*> lines;  // lines the check prints
 };
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
-
-Outcome runCheck(const std::filesystem::path& root, const std::string& options) {
-    std::string command =
-        "bash " SPLITFALL_SOURCE_DIR "/scripts/check-circles.sh " + options + " '" + root.string() + "' 2>&1";
-    Outcome out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) out.output += buffer.data();
-    int status = pclose(pipe);
-    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
-
 struct CircleCheck : ::testing::TestWithParam<CircleCase> {};
 
 TEST_P(CircleCheck, FindsEveryCircleWithTheLinesThatCloseIt) {
     const CircleCase& c = GetParam();
-    testing_support::TempFolder tree;
-    for (const File& f : c.files) {
-        std::filesystem::path path = tree / f.path;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << f.text;
-    }
-    Outcome out = runCheck(tree.path(), c.options);
+    testing_support::ScriptOutcome out = testing_support::runScriptOnTree("check-circles.sh", c.options, c.files);
     EXPECT_EQ(out.status, c.passes ? 0 : 1) << out.output;
     for (const char* line : c.lines) {
         EXPECT_NE(out.output.find(line), std::string::npos) << "missing: " << line << "\n" << out.output;

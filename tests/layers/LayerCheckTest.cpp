@@ -2,25 +2,17 @@
 // check lets them through and, if not, the line it must print. (ctest's `layers` runs the
 // same check on the repository.)
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/layers/ScriptOnTree.h"
 #include "tests/support/CaseName.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
-struct File {
-    const char* path;
-    const char* text;
-};
+using File = testing_support::TreeFile;
 
 struct LayerCase {
     const char* name;
@@ -29,34 +21,11 @@ struct LayerCase {
     const char* message;  // a line the check prints when it fails
 };
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
-
-Outcome runCheck(const std::filesystem::path& root) {
-    std::string command = "bash " SPLITFALL_SOURCE_DIR "/scripts/check-layers.sh '" + root.string() + "' 2>&1";
-    Outcome out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) out.output += buffer.data();
-    int status = pclose(pipe);
-    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return out;
-}
-
 struct LayerCheck : ::testing::TestWithParam<LayerCase> {};
 
 TEST_P(LayerCheck, LetsDownwardIncludesThroughAndNamesEveryOther) {
     const LayerCase& c = GetParam();
-    testing_support::TempFolder tree;
-    for (const File& f : c.files) {
-        std::filesystem::path path = tree / f.path;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path) << f.text;
-    }
-    Outcome out = runCheck(tree.path());
+    testing_support::ScriptOutcome out = testing_support::runScriptOnTree("check-layers.sh", "", c.files);
     EXPECT_EQ(out.status, c.passes ? 0 : 1) << out.output;
     if (!c.passes) {
         EXPECT_NE(out.output.find(c.message), std::string::npos) << out.output;
