@@ -60,7 +60,12 @@ void addBoosterManager(engine::GameObject& manager, const screens::PauseParts& p
     boosters->boosterHealth = pause.boosters[BoosterManager::kHealth];
     boosters->boosterStrengh = pause.boosters[BoosterManager::kStrength];
     boosters->boosterKill = pause.boosters[BoosterManager::kKill];
-    for (BoosterScript* button : pause.boosters) button->boosterMan = boosters;
+    engine::Ref<BoosterManager> self(boosters);
+    for (BoosterScript* button : pause.boosters) {
+        button->fire = [self](int index) {
+            if (BoosterManager* owner = self.get()) owner->ActiveBooster(index);
+        };
+    }
 }
 
 // The ad components survive scene loads, so the first fight scene makes them: the revive

@@ -4,7 +4,6 @@
 
 #include "engine/ui/Button.h"
 #include "frame/SceneRefs.h"
-#include "modes/BoosterManager.h"
 
 void BoosterScript::awake() {
     if (engine::Button* button = btn.get()) {
@@ -26,5 +25,5 @@ void BoosterScript::checkEnable() {
 }
 
 void BoosterScript::OnClickBtn() {
-    if (BoosterManager* manager = boosterMan.get()) manager->ActiveBooster(index);
+    if (fire) fire(index);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // One booster button on the pause screen: shows how many of its kind the player owns, is
-// pressable only while that is above 0, and fires the booster through the fight's manager.
+// pressable only while that is above 0, and fires the booster through the call the scene
+// installs with the fight's booster manager.
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -9,11 +12,9 @@ class Button;
 class Text;
 }  // namespace engine
 
-class BoosterManager;
-
 class BoosterScript : public engine::Component {
 public:
-    engine::Ref<BoosterManager> boosterMan;
+    std::function<void(int)> fire;  // fires the booster of the given kind; none fires nothing
     engine::Ref<engine::Button> btn;
     engine::Ref<engine::Text> txtInfo;
     int index = 0;  // the booster kind: 0 health, 1 strength, 2 kill

@@ -9,7 +9,6 @@
 #include "frame/LevelProgress.h"
 #include "frame/SceneRefs.h"
 #include "frame/StoredKeys.h"
-#include "modes/LevelLaunch.h"
 
 void ButtonLevel::awake() { btnLevel = gameObject().getComponent<engine::Button>(); }
 
@@ -44,4 +43,6 @@ void ButtonLevel::setColorStars(int index) {
     }
 }
 
-void ButtonLevel::OnClickButton() { startLevelFromMenu(*this, {key, currentLevel, levelCompleted}, "Level list"); }
+void ButtonLevel::OnClickButton() {
+    if (startLevel) startLevel({key, currentLevel, levelCompleted});
+}

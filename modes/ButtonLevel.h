@@ -1,13 +1,15 @@
 #pragma once
 // One level button of the level list: the level number, and by its stored state a lock cover
 // (locked, not clickable), no lit star (reachable) or one to three lit stars (won).
-// A press starts the level.
+// A press starts the level through the call the menu installs.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "modes/LevelChoice.h"
 
 namespace engine {
 class Button;
@@ -29,6 +31,7 @@ public:
     engine::Ref<engine::Text> txtInfo;           // the level number
     engine::Ref<engine::Button> btnLevel;        // taken from this object at creation
     bool levelCompleted = false;                 // won before (stored 1 to 3)
+    std::function<void(LevelChoice)> startLevel;  // starts the chosen level; none starts nothing
 
     void awake() override;
 
@@ -38,6 +41,6 @@ public:
     void State_Stars(bool state);
     // Lights star j (0-based) exactly when j + 1 <= index.
     void setColorStars(int index);
-    // Starts the level: the menu closes and fades out, and the level loads.
+    // Starts this button's level.
     void OnClickButton();
 };

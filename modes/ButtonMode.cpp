@@ -13,10 +13,8 @@
 #include "frame/RAMMode.h"
 #include "frame/SceneRefs.h"
 #include "frame/StoredKeys.h"
-#include "modes/LevelManager.h"
 #include "modes/ModeImage.h"
 #include "modes/SelectModeScript.h"
-#include "modes/StartManager.h"
 #include "services/GameSdkRellum.h"
 #include "settings/Localization1.h"
 
@@ -77,8 +75,7 @@ void ButtonMode::onClick_bttnUnlock() {
 
 void ButtonMode::OnClickButton() {
     RAMMode::maxlevel = maxLevel;
-    if (LevelManager* levels = LevelManager::Instance.get()) levels->_setInfo(CURmodeInfo);
-    if (StartManager* start = StartManager::Instance.get()) start->activeLevelManager();
+    if (openLevels) openLevels(CURmodeInfo);
 }
 
 void ButtonMode::colorTitle() {

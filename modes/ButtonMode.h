@@ -2,7 +2,8 @@
 // One mode of the mode list: its picture, display name, stars earned out of the stars
 // possible and, while the mode is locked, the unlock button with its price. Buying takes
 // the coins, unlocks the mode and makes its first level reachable; opening an unlocked
-// mode fills the level list with its levels.
+// mode fills the level list with its levels through the call the menu installs.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ public:
     int maxLevel = 0;
     std::string nameUI;
     MODEINFO CURmodeInfo;
+    std::function<void(const MODEINFO&)> openLevels;  // opens a mode's level list; none opens nothing
 
     // Binds the unlock button's click.
     void awake() override;

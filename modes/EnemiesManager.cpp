@@ -55,13 +55,14 @@ void EnemiesManager::removeEnemy_(engine::Vec3 pos) {
     payKill(pos);
 }
 
-// The next wave enemy enters far from the player's fighter (the origin without one).
+// The next wave enemy enters far from the player's fighter (the origin without one); once
+// the last one is beaten the spawner has won the level and the roster tells the win.
 void EnemiesManager::askForWave() {
     VikingSpawnEnemy* waves = VikingSpawnEnemy::Instance_.get();
     if (!waves) return;
     engine::Vec3 player;
     if (PlayerMovement* fighter = PlayerMovement::Instance.get()) player = fighter->transform().position();
-    waves->_GetEnemy(player);
+    if (waves->_GetEnemy(player)) startCoroutine(delayOnWin());
 }
 
 // The kill that wins is paid too (the wallet takes it off the channel; the fight screen's
@@ -95,7 +96,6 @@ bool EnemiesManager::checkEnemyLive() {
     return health && health->deathed;
 }
 
-// The wave spawner starts this too once its last wave is beaten.
 engine::Routine EnemiesManager::delayOnWin() {
     MatchEvents::publish(engine(), match::FightWon{});
     co_return;

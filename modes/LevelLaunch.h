@@ -5,18 +5,13 @@
 // half a real second and loads the scene mode key + "_" + level. The mode key may come from
 // stored text, so the scene is checked against the registered scenes first: an unknown one
 // is logged as an error and nothing happens (the menu stays as it is).
-#include <string>
 #include <string_view>
+
+#include "modes/LevelChoice.h"
 
 namespace engine {
 class Component;
 }
-
-struct LevelChoice {
-    std::string modeKey;
-    int level = 0;
-    bool replay = false;  // the level was won before
-};
 
 inline constexpr float kLevelStartFade = 0.5f;   // seconds of the menu's fade-out
 inline constexpr double kLevelStartDelay = 0.5;  // real seconds before the scene loads

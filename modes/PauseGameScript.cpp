@@ -1,14 +1,14 @@
 #include "modes/PauseGameScript.h"
 
 #include "engine/core/GameObject.h"
+#include "frame/MatchKind.h"
 #include "frame/SceneRefs.h"
-#include "modes/GUIManager.h"
 
 void PauseGameScript::awake() { Instance = this; }
 
 void PauseGameScript::start() {
-    GUIManager* controller = GUIManager::Instance.get();
-    state = controller && controller->EndlessMode;
+    const MatchKind* match = MatchKind::of(engine());
+    state = match && match->EndlessMode;
     setShown(panelBlockModeEndless, state);
     if (state) {
         for (const auto& cover : blockItem) setShown(cover, false);

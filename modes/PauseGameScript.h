@@ -18,7 +18,7 @@ public:
     engine::Ref<engine::GameObject> panelBlockModeEndless;
     // One cover per booster button: health, strength, kill.
     std::array<engine::Ref<engine::GameObject>, 3> blockItem;
-    bool state = false;  // the match controller's EndlessMode, taken before the first frame
+    bool state = false;  // the scene's EndlessMode, taken before the first frame
 
     void awake() override;
     void start() override;

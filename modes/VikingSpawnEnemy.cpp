@@ -1,7 +1,6 @@
 #include "modes/VikingSpawnEnemy.h"
 
 #include "frame/BadLogic.h"
-#include "modes/EnemiesManager.h"
 #include "modes/EnemyPool.h"
 
 void VikingSpawnEnemy::awake() {
@@ -21,18 +20,18 @@ engine::Routine VikingSpawnEnemy::delayUnblock() {
     blocked = false;
 }
 
-void VikingSpawnEnemy::_GetEnemy(engine::Vec3 pos) {
-    if (blocked) return;
+bool VikingSpawnEnemy::_GetEnemy(engine::Vec3 pos) {
+    if (blocked) return false;
     if (count < maxEnemy) {
         if (count < static_cast<int>(transEnemy.size())) {
             enemy_pool::bringIn(transEnemy[static_cast<std::size_t>(count)], positionSpwan(pos), numberEnemyTime);
         }
         ++count;
-        return;
+        return false;
     }
-    if (BadLogic::lose) return;
+    if (BadLogic::lose) return false;
     BadLogic::win = true;
-    if (EnemiesManager* roster = EnemiesManager::Instance.get()) roster->startCoroutine(roster->delayOnWin());
+    return true;
 }
 
 engine::Vec3 VikingSpawnEnemy::positionSpwan(engine::Vec3 posPlayer) {

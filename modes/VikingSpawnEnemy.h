@@ -2,7 +2,7 @@
 // The wave spawner of a wave level: a pool of `maxEnemy` hidden enemies made at creation.
 // Once the level's placed enemies are gone, the roster asks it on every kill for the next
 // one, which enters at the spawn point farthest from the player; the kill of the last one
-// wins the level through the roster's win routine, unless the player has already lost.
+// wins the level, unless the player has already lost, and the roster then tells the win.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -32,8 +32,9 @@ public:
     void awake() override;
     void start() override;
 
-    // Brings in the next wave enemy far from `pos`, or wins once every one has come.
-    void _GetEnemy(engine::Vec3 pos);
+    // Brings in the next wave enemy far from `pos`, or wins once every one has come: true
+    // when this call won the level, so the caller starts the win's routine.
+    bool _GetEnemy(engine::Vec3 pos);
     engine::Vec3 positionSpwan(engine::Vec3 posPlayer);
     int randomIndex(int max);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "content/menu/StartAction.h"
 #include "content/screens/ScreenKit.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "modes/ButtonLevel.h"
+#include "modes/LevelLaunch.h"
 #include "modes/LevelManager.h"
 
 using engine::GameObject;
@@ -98,6 +100,10 @@ ButtonLevel* levelButton(GameObject* grid, int index) {
     script->markReachable->setActive(false);
     button->interactable = false;
     engine::Ref<ButtonLevel> ref(script);
+    // The level starts on the button's routine: the menu closes and fades out, and the level loads.
+    script->startLevel = [ref](LevelChoice choice) {
+        if (ButtonLevel* b = ref.get()) startLevelFromMenu(*b, std::move(choice), "Level list");
+    };
     button->onClick.addListener([ref] {
         if (ButtonLevel* b = ref.get()) b->OnClickButton();
     });

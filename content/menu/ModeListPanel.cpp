@@ -16,8 +16,10 @@
 #include "engine/ui/Text.h"
 #include "frame/RAMMode.h"
 #include "modes/ButtonMode.h"
+#include "modes/LevelManager.h"
 #include "modes/SelectModeManager.h"
 #include "modes/SelectModeScript.h"
+#include "modes/StartManager.h"
 #include "settings/ScrollSnapRect.h"
 
 using engine::GameObject;
@@ -65,6 +67,11 @@ ButtonMode* modeCard(GameObject* page, const MODEINFO& mode) {
     line->alignment = engine::TextAlign::Left;
     line->tabularDigits = true;
     button->info = line;
+    // Opening a mode fills the level list with its levels and shows the list.
+    button->openLevels = [](const MODEINFO& chosen) {
+        if (LevelManager* levels = LevelManager::Instance.get()) levels->_setInfo(chosen);
+        if (StartManager* start = StartManager::Instance.get()) start->activeLevelManager();
+    };
     engine::Ref<ButtonMode> ref(button);
     open->onClick.addListener([ref] {
         if (ButtonMode* b = ref.get()) b->OnClickButton();

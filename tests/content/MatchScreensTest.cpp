@@ -171,7 +171,9 @@ TEST_P(MatchScreens, WireEveryFieldTheSceneSupplies) {
     if (boosters) {
         EXPECT_TRUE(boosters->boosterHealth && boosters->boosterStrengh && boosters->boosterKill);
         EXPECT_EQ(boosters->boosterKill->index, BoosterManager::kKill);
-        EXPECT_EQ(boosters->boosterKill->boosterMan.get(), boosters);
+        for (const auto* button : {&boosters->boosterHealth, &boosters->boosterStrengh, &boosters->boosterKill}) {
+            EXPECT_TRUE(button->get()->fire) << "the manager's call is installed";
+        }
     }
 
     PauseGameScript* pause = gui->pauseGameScript.get();
