@@ -1,6 +1,6 @@
 #include "combat/FixLegContact.h"
 
-#include "combat/SwapColorOnHit.h"
+#include "combat/BodyPart.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,10 +12,10 @@ using engine::Vec2;
 namespace {
 Vec2 positionOf(const engine::Ref<GameObject>& object) { return object->transform().position().xy(); }
 
-SwapColorOnHit* siblingPart(const SwapColorOnHit* part, std::string_view name) {
+BodyPart* siblingPart(const BodyPart* part, std::string_view name) {
     GameObject* parent = part ? part->gameObject().parent() : nullptr;
     GameObject* sibling = parent ? parent->findChild(name) : nullptr;
-    return sibling ? sibling->getComponent<SwapColorOnHit>() : nullptr;
+    return sibling ? sibling->getComponent<BodyPart>() : nullptr;
 }
 }  // namespace
 
@@ -44,7 +44,7 @@ void FixLegContact::SetOnStart() {
 }
 
 void FixLegContact::update() {
-    SwapColorOnHit* main = swapMain.get();
+    BodyPart* main = swapMain.get();
     if (!checking || !main || !main->enabled() || !pointMain || !pointDual) return;
     distance = Vec2::distance(positionOf(pointMain), positionOf(pointDual));
     if (distance < minRange) fixing();
@@ -54,10 +54,10 @@ void FixLegContact::fixing() {
     if (ignore || !transMainDirec || !transDualDirec || !pointMain || !pointDual) return;
     Vec2 dMain = positionOf(transMainDirec) - positionOf(pointMain);
     Vec2 dDual = positionOf(transDualDirec) - positionOf(pointDual);
-    if (SwapColorOnHit* p = swapMain.get()) p->add_froce_fixStay(-dMain, 1.0f);
-    if (SwapColorOnHit* p = swapMain_2.get()) p->add_froce_fixStay(-dMain, 0.6f);
-    if (SwapColorOnHit* p = swapDual.get()) p->add_froce_fixStay(-dDual, 1.0f);
-    if (SwapColorOnHit* p = swapDual_2.get()) p->add_froce_fixStay(-dDual, 0.6f);
+    if (BodyPart* p = swapMain.get()) p->add_froce_fixStay(-dMain, 1.0f);
+    if (BodyPart* p = swapMain_2.get()) p->add_froce_fixStay(-dMain, 0.6f);
+    if (BodyPart* p = swapDual.get()) p->add_froce_fixStay(-dDual, 1.0f);
+    if (BodyPart* p = swapDual_2.get()) p->add_froce_fixStay(-dDual, 0.6f);
     ignore = true;
     startCoroutine(delayIgnore());
 }

@@ -11,14 +11,14 @@
 namespace engine {
 class GameObject;
 }
-class SwapColorOnHit;
+class BodyPart;
 
 class FixLegContact : public engine::Component {
 public:
-    engine::Ref<SwapColorOnHit> swapMain;    // "3Quad_Leg_Left"
-    engine::Ref<SwapColorOnHit> swapMain_2;  // "3Quad_Leg_Left (1)"
-    engine::Ref<SwapColorOnHit> swapDual;    // "3Quad_Leg_Right"
-    engine::Ref<SwapColorOnHit> swapDual_2;  // "3Quad_Leg_Right (1)"
+    engine::Ref<BodyPart> swapMain;    // "3Quad_Leg_Left"
+    engine::Ref<BodyPart> swapMain_2;  // "3Quad_Leg_Left (1)"
+    engine::Ref<BodyPart> swapDual;    // "3Quad_Leg_Right"
+    engine::Ref<BodyPart> swapDual_2;  // "3Quad_Leg_Right (1)"
     engine::Ref<engine::GameObject> pointMain;  // the left upper leg's "PointForce"
     engine::Ref<engine::GameObject> pointDual;  // the right upper leg's "PointForce"
     bool checking = false;

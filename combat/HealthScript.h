@@ -6,13 +6,12 @@
 #include <array>
 #include <vector>
 
-#include "combat/HitLog.h"
+#include "combat/FighterDamage.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "fighters/FighterHealth.h"
 
 namespace engine {
 class FixedJoint2D;
@@ -26,10 +25,9 @@ class AutoCheckOut;
 class MovementScript;
 class SwapColorOnHit;
 
-class HealthScript : public FighterHealth {
+class HealthScript : public FighterDamage {
 public:
     int health = 0;  // the damage at which the fighter dies
-    int dame = 0;    // damage taken so far
     bool isPlayer = false;
     engine::Ref<MovementScript> movement;
     engine::Ref<engine::GameObject> centerTrans;  // "FollowPoint" or "CenterPoint"
@@ -48,8 +46,6 @@ public:
     engine::Vec3 headRestLocal;
     // Where each part sits under the root in the assembled figure, same order as swapColorOnHits.
     std::vector<engine::Pose> partRestPoses;
-    // The resolved contacts on this fighter's parts (read by the headless report).
-    HitLog hits;
 
     void awake() override;
     void start() override;
@@ -57,7 +53,7 @@ public:
     void onDisable() override;
     void onDestroy() override;
 
-    void changeHealth(int value);
+    void changeHealth(int value) override;
     int perCurDame() const;
     int perHealthLeft() const override;
     void changeColorWithPerDame();

@@ -1,12 +1,12 @@
 #include "combat/PickUpWeapon.h"
 
-#include "combat/HealthScript.h"
+#include "combat/BodyPart.h"
 #include "combat/StickWeaponScript.h"
-#include "combat/SwapColorOnHit.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "fighters/FighterHealth.h"
 #include "fighters/MovementScript.h"
 #include "frame/MatchEvents.h"
 #include "frame/SetupScript.h"
@@ -23,8 +23,8 @@ void PickUpWeapon::start() {
         ofPlayer = setup->nameLayer_body == tags::Player;
     }
     movement = getComponentInParent<MovementScript>();
-    health = getComponentInParent<HealthScript>();
-    swapColor = getComponent<SwapColorOnHit>();
+    health = getComponentInParent<FighterHealth>();
+    swapColor = getComponent<BodyPart>();
     // A pool runs the start-up before its enemy enters; the marker made then is kept.
     if (triggerFixWeapon) return;
     GameObject* marker = engine().instantiate(templatePaths::TriggerFixWeapon);
@@ -38,7 +38,7 @@ void PickUpWeapon::start() {
 }
 
 engine::ObjectId PickUpWeapon::fighterId() const {
-    const HealthScript* fighter = health.get();
+    const FighterHealth* fighter = health.get();
     return fighter ? fighter->gameObject().instanceId() : engine::ObjectId{};
 }
 
@@ -55,7 +55,7 @@ void PickUpWeapon::onCollisionStay(const engine::Collision2D& collision) {
 // too. The holder remembers the piece it set up, which is the one parented to the hand, so
 // the release watch and the drop on death see the weapon the hand holds.
 void PickUpWeapon::pickUpFrom(GameObject& other) {
-    const HealthScript* fighter = health.get();
+    const FighterHealth* fighter = health.get();
     if ((fighter && fighter->deathed) || picked || !other.compareTag(tags::Weapon_Stick)) return;
     StickWeaponScript* touched = other.getComponent<StickWeaponScript>();
     if (!touched || touched->used) return;

@@ -15,10 +15,10 @@ class Rigidbody2D;
 struct Collision2D;
 }  // namespace engine
 
-class HealthScript;
+class BodyPart;
+class FighterHealth;
 class MovementScript;
 class StickWeaponScript;
-class SwapColorOnHit;
 
 class PickUpWeapon : public WeaponHolder {
 public:
@@ -53,7 +53,7 @@ private:
     std::string layerName;
     bool ofPlayer = false;
     engine::Ref<MovementScript> movement;
-    engine::Ref<HealthScript> health;
-    engine::Ref<SwapColorOnHit> swapColor;
+    engine::Ref<FighterHealth> health;
+    engine::Ref<BodyPart> swapColor;
     bool delayOff = false;
 };

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "combat/SwapColorOnHit.h"
+#include "combat/BodyPart.h"
 #include "combat/WeaponHolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -84,7 +84,7 @@ void StickWeaponScript::paintSprites() {
 // ---- taking and dropping ----
 
 void StickWeaponScript::SetupStick(engine::Rigidbody2D& hand, engine::Vec3 pos, std::string_view layerName, bool stateOfP,
-                                   MovementScript* movementTemp, WeaponHolder* pickUpTemp, SwapColorOnHit* swapTemp,
+                                   MovementScript* movementTemp, WeaponHolder* pickUpTemp, BodyPart* swapTemp,
                                    bool isLeft) {
     if (isNunchake) {
         if (StickWeaponScript* chain = stickChil.get()) {
@@ -214,7 +214,7 @@ void StickWeaponScript::fixNunchakeChil() { used = false; }
 // ---- pushes ----
 
 void StickWeaponScript::addFoce_(Vec2 direction) {
-    if (SwapColorOnHit* part = swapColorOnHit.get()) part->add_force(direction, 1.0f);
+    if (BodyPart* part = swapColorOnHit.get()) part->add_force(direction, 1.0f);
     if (MovementScript* m = movement.get()) m->add_force(direction);
     if (engine::Rigidbody2D* body = rg2d.get()) body->addForce(direction.normalized() * power);
 }
@@ -225,7 +225,7 @@ void StickWeaponScript::addFoce_Pistol_01(Vec2 direction) { recoil(direction, 0.
 
 // A firearm's kick: the hand part and the weapon, not the holder fighter.
 void StickWeaponScript::recoil(Vec2 direction, float ratio) {
-    if (SwapColorOnHit* part = swapColorOnHit.get()) part->add_force(direction, ratio);
+    if (BodyPart* part = swapColorOnHit.get()) part->add_force(direction, ratio);
     if (engine::Rigidbody2D* body = rg2d.get()) body->addForce(direction.normalized() * power * 0.7f);
 }
 
@@ -302,5 +302,5 @@ engine::Routine StickWeaponScript::delay_resetContactWeapon() {
 
 engine::Rigidbody2D* StickWeaponScript::body() const { return rg2d.get(); }
 WeaponHolder* StickWeaponScript::holder() const { return pickUp.get(); }
-SwapColorOnHit* StickWeaponScript::holderPart() const { return swapColorOnHit.get(); }
+BodyPart* StickWeaponScript::holderPart() const { return swapColorOnHit.get(); }
 engine::GameObject* StickWeaponScript::axeBlade() const { return transAxe.get(); }

@@ -23,8 +23,8 @@ class SpriteRenderer;
 struct Collision2D;
 }  // namespace engine
 
+class BodyPart;
 class MovementScript;
-class SwapColorOnHit;
 class WeaponHolder;
 
 class StickWeaponScript : public engine::Component {
@@ -56,7 +56,7 @@ public:
     void onCollisionStay(const engine::Collision2D& collision) override;
 
     void SetupStick(engine::Rigidbody2D& hand, engine::Vec3 pos, std::string_view layerName, bool stateOfP,
-                    MovementScript* movementTemp, WeaponHolder* pickUpTemp, SwapColorOnHit* swapTemp, bool isLeft);
+                    MovementScript* movementTemp, WeaponHolder* pickUpTemp, BodyPart* swapTemp, bool isLeft);
     void resetStick();
     void addFoce_(engine::Vec2 direction);
     void addFoce_Pistol(engine::Vec2 direction);
@@ -70,7 +70,7 @@ public:
     float pushPower() const { return power; }
     const std::string& holderLayer() const { return layerOfBoss; }
     WeaponHolder* holder() const;
-    SwapColorOnHit* holderPart() const;
+    BodyPart* holderPart() const;
     engine::GameObject* axeBlade() const;
     bool floorPushLocked() const { return contactPlatform; }
     bool counterSwingLocked() const { return contactWeapon; }
@@ -93,7 +93,7 @@ private:
     engine::Ref<MovementScript> movement;
     std::string layerOfBoss;
     engine::Ref<WeaponHolder> pickUp;
-    engine::Ref<SwapColorOnHit> swapColorOnHit;
+    engine::Ref<BodyPart> swapColorOnHit;
     engine::Ref<engine::GameObject> transAxe;
     std::int32_t countBlockDame = 0;
     std::int32_t countBlockDameLate = 0;

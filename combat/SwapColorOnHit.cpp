@@ -1,7 +1,7 @@
 #include "combat/SwapColorOnHit.h"
 
+#include "combat/FighterDamage.h"
 #include "combat/FixLegContact.h"
-#include "combat/HealthScript.h"
 #include "combat/PickUpWeapon.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -31,7 +31,7 @@ using engine::Vec2;
 void SwapColorOnHit::awake() {
     ratioAddForceHit = 0.6f;
     ratioAddForceDame = 7.0f;
-    healthScript = getComponentInParent<HealthScript>();
+    healthScript = getComponentInParent<FighterDamage>();
     setup = getComponentInParent<SetupScript>();
     movement = getComponentInParent<MovementScript>();
     spr.clear();
@@ -238,7 +238,7 @@ void SwapColorOnHit::changeHealth(int value) {
     // sting that a killing blow starts.
     if (SoundManager* sounds = SoundManager::Instance.get()) sounds->playClipDame();
     hitLanded(value * m);
-    if (HealthScript* health = healthScript.get()) health->changeHealth(value * m);
+    if (FighterDamage* health = healthScript.get()) health->changeHealth(value * m);
     // The switch is read at the hit, so turning it on or off in the pause panel's options
     // applies to the fight in progress.
     if (isPlayer && BadLogic::isVibration) {
@@ -248,12 +248,12 @@ void SwapColorOnHit::changeHealth(int value) {
 
 void SwapColorOnHit::changeHealthNotSlow(int value) {
     hitLanded(value);
-    if (HealthScript* health = healthScript.get()) health->changeHealth(value);
+    if (FighterDamage* health = healthScript.get()) health->changeHealth(value);
 }
 
 // Told before the health counts the damage, so that a killing blow's hit comes before the death.
 void SwapColorOnHit::hitLanded(int damage) {
-    HealthScript* health = healthScript.get();
+    FighterDamage* health = healthScript.get();
     if (!health) return;
     MatchEvents::publish(engine(), match::HitLanded{health->gameObject().instanceId(), isPlayer, damage,
                                                     transform().position()});

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/BodyPart.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -21,13 +22,13 @@ class Rigidbody2D;
 class SpriteRenderer;
 }  // namespace engine
 
-class HealthScript;
+class FighterDamage;
 class MovementScript;
 class PickUpWeapon;
 class SetupScript;
 class StickWeaponScript;
 
-class SwapColorOnHit : public engine::Component {
+class SwapColorOnHit : public BodyPart {
 public:
     struct JointAngleLimits {
         float min = 0.0f;  // degrees
@@ -50,7 +51,7 @@ public:
     bool isPlayer = false;
     bool shield = false;        // a damaging hit this frame: later contacts of the frame deal none
     bool isHead = false;
-    engine::Ref<HealthScript> healthScript;
+    engine::Ref<FighterDamage> healthScript;
     bool blockdame = false;     // closed against hits
     engine::Ref<engine::GameObject> goTrigger;  // switched off when the fighter dies
     std::string tagName;        // the fighter's side name
@@ -99,14 +100,14 @@ public:
     void changeHealth(int value);
     void changeHealthNotSlow(int value);
     void changeColorOnHit();
-    void add_force(engine::Vec2 direction, float ratio);
+    void add_force(engine::Vec2 direction, float ratio) override;
     void BlockDame_();
     bool attacking();
     void addForce_Attack(engine::Vec2 direction);
 
     // Knockback and death.
     void add_forceFix_Leg(engine::Vec2 direction, float ratio);
-    void add_froce_fixStay(engine::Vec2 direction, float ratio);
+    void add_froce_fixStay(engine::Vec2 direction, float ratio) override;
     void add_froceOnDeath();
     void BlockDame_Death();
     void Destroythisgo(float time);

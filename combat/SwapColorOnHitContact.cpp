@@ -1,7 +1,7 @@
 // Contact resolution: the rules a collision that begins on a body part is tried against, in
 // order. Each rule between two body parts acts from one side only and blocks both parts, so
 // the other side's call for the same contact finds its part blocked and does nothing.
-#include "combat/HealthScript.h"
+#include "combat/FighterDamage.h"
 #include "combat/StickWeaponScript.h"
 #include "combat/SwapColorOnHit.h"
 #include "combat/TypeAttack.h"
@@ -39,7 +39,7 @@ bool isBullet(const GameObject& other) {
 }
 
 int dameOf(const SwapColorOnHit* part) {
-    const HealthScript* health = part ? part->healthScript.get() : nullptr;
+    const FighterDamage* health = part ? part->healthScript.get() : nullptr;
     return health ? health->dame : 0;
 }
 }  // namespace
@@ -75,11 +75,11 @@ char SwapColorOnHit::resolve(GameObject& other, Vec2 point) {
 
 void SwapColorOnHit::recordHit(char rule, GameObject& other, int dameBefore, int otherDameBefore) {
     std::uint64_t frame = engine().time().frameCount();
-    HealthScript* own = healthScript.get();
+    FighterDamage* own = healthScript.get();
     if (own) own->hits.add(frame, rule, gameObject().name(), other.name(), own->dame - dameBefore);
     // A rule that hurt the other part too (the head clash) is recorded on its fighter as well.
     SwapColorOnHit* otherPart = tempSwap.get();
-    HealthScript* theirs = otherPart ? otherPart->healthScript.get() : nullptr;
+    FighterDamage* theirs = otherPart ? otherPart->healthScript.get() : nullptr;
     if (theirs && theirs != own && theirs->dame != otherDameBefore) {
         theirs->hits.add(frame, rule, other.name(), gameObject().name(), theirs->dame - otherDameBefore);
     }

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceLocale.h"
 #include "engine/platform/Resources.h"
-#include "settings/Localization1.h"
+#include "settings/CurrentLanguage.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ void Languages::Init() {
 void Languages::InitFrom(const std::optional<std::string>& systemLocale) {
     if (isInitLanguages) return;
     engine::Log::info("[Languages] Init called.");
-    Localization1::setLanguage(std::string(languageFor(systemLocale)));
-    engine::Log::info("[Languages] Language set to: " + Localization1::language());
+    CurrentLanguage::setLanguage(std::string(languageFor(systemLocale)));
+    engine::Log::info("[Languages] Language set to: " + CurrentLanguage::language());
     engine::Log::info("[Languages] systemLanguage is: " + systemLocale.value_or("Unknown"));
     isInitLanguages = true;
 }
@@ -36,17 +36,17 @@ std::string_view Languages::languageFor(const std::optional<std::string>& system
 bool Languages::choose(std::string_view name) {
     std::vector<std::string> names = available();
     if (std::find(names.begin(), names.end(), name) == names.end()) return false;
-    Localization1::setLanguage(std::string(name));
-    engine::Log::info("[Languages] Language chosen by hand: " + Localization1::language());
+    CurrentLanguage::setLanguage(std::string(name));
+    engine::Log::info("[Languages] Language chosen by hand: " + CurrentLanguage::language());
     isInitLanguages = true;
     return true;
 }
 
 std::vector<std::string> Languages::available() {
-    std::string folder = Localization1::filePath;
+    std::string folder = CurrentLanguage::filePath;
     while (!folder.empty() && folder.back() == '/') folder.pop_back();
     std::vector<std::string> names;
-    for (const std::string& resource : engine::Resources::list(folder, Localization1::kExtension)) {
+    for (const std::string& resource : engine::Resources::list(folder, CurrentLanguage::kExtension)) {
         names.push_back(resource.substr(resource.rfind('/') + 1));
     }
     return names;

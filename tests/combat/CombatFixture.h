@@ -98,7 +98,7 @@ struct CombatWorld {
     }
 
     static engine::Vec2 velocityOf(const SwapColorOnHit* part) { return part->rg2d->velocity(); }
-    static const HealthScript& healthOf(const SwapColorOnHit* part) { return *part->healthScript; }
+    static const HealthScript& healthOf(const SwapColorOnHit* part) { return static_cast<const HealthScript&>(*part->healthScript); }
 };
 
 struct CombatFixture : ::testing::Test, CombatWorld {};
