@@ -42,6 +42,11 @@ inline constexpr std::string_view COUNTVIDEO = "COUNTVIDEO";  // int: videos in 
 inline constexpr std::string_view WATCHVIDEODAY = "WATCHVIDEODAY";
 inline constexpr std::string_view FB_INVITE = "FB_INVITE";    // int: 1 = invite reward left
 inline constexpr std::string_view FB_SHARE = "FB_SHARE";      // int: 1 = share reward left
+// int: when a hit slows time: 0 (or absent) every damaging hit, 1 kills only, 2 never.
+inline constexpr std::string_view SLOWMOTION = "SLOWMOTION";
+inline constexpr std::string_view REDUCEMOTION = "REDUCEMOTION";  // int: 1 = no shakes, pulses, flicker
+inline constexpr std::string_view PALETTE = "PALETTE";  // int: 1 = the colour-blind-safe sides
+inline constexpr std::string_view UISCALE = "UISCALE";  // int: 100 (or absent), 125 or 150 per cent
 
 // The first mode, and the two keys of it that the first run writes.
 inline constexpr std::string_view Classic = "Classic";
