@@ -5,8 +5,11 @@
 
 #include "app/SdkReport.h"
 #include "combat/BulletPoolingManager.h"
+#include "combat/HealthBar.h"
 #include "combat/HealthScript.h"
 #include "combat/StickWeaponScript.h"
+#include "content/screens/HudHealthBar.h"
+#include "content/screens/OverheadHealthBars.h"
 #include "economy/MissionManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
@@ -238,6 +241,17 @@ json bulletsInFlightJson() {
     return pool->inFlight();
 }
 
+// Every fighter's health bar: whether a screen draws it now (an enemy's while it lives and
+// the fight's controls show, a player's in the HUD) and the share of health it shows.
+json healthBarsJson(engine::Engine& engine) {
+    json bars = json::array();
+    for (HealthBar* bar : engine.findObjectsOfType<HealthBar>(true)) {
+        bool shown = screens::OverheadHealthBars::showsBar(engine, *bar) || screens::HudHealthBar::showsBar(engine, *bar);
+        bars.push_back({{"name", bar->gameObject().name()}, {"shown", shown}, {"fraction", bar->fraction()}});
+    }
+    return bars;
+}
+
 json fighterJson(SetupScript& setup) {
     engine::GameObject& root = setup.gameObject();
     json fighter{{"name", root.name()}, {"tag", root.tag()}, {"side", setup.nameLayer_body}};
@@ -323,7 +337,8 @@ json buildReport(engine::Engine& engine, int frames) {
             {"soundsTotal", engine::AudioSystem::of(engine).startedCount()},
             {"sdk", sdkCallsJson(engine)},
             {"sdkTotal", sdkCallCount(engine)},
-            {"log", logJson()}};
+            {"log", logJson()},
+            {"healthBars", healthBarsJson(engine)}};
 }
 
 json traceLine(engine::Engine& engine) {

@@ -18,7 +18,7 @@ std::vector<EnemyVariant> makeVariants() {
         {"weak", Color::rgba8(0xE8, 0x87, 0x5A), kHitFlash, kHitAfter, 6, 5500.0f, 7.0f, 3.6f, 50.0f},
         {"normal", Color::rgba8(0xE0, 0x44, 0x3A), kHitFlash, kHitAfter, 10, 7000.0f, 8.5f, 3.0f, 75.0f},
         {"strong", Color::rgba8(0x9B, 0x3B, 0xD6), kHitFlash, kHitAfter, 16, 8500.0f, 9.5f, 2.6f, 90.0f},
-        {"boss", Color::rgba8(0x2A, 0x2A, 0x2A), kHitFlash, kHitAfter, 30, 10000.0f, 10.0f, 2.4f, 100.0f},
+        {"boss", Color::rgba8(0x2A, 0x2A, 0x2A), kHitFlash, kHitAfter, 30, 10000.0f, 10.0f, 2.4f, 100.0f, true},
     };
 }
 }  // namespace
@@ -54,6 +54,7 @@ FighterSettings enemyFighter(const EnemyVariant& variant) {
     settings.moveSpeed = variant.moveSpeed;
     settings.rangeAttack = variant.rangeAttack;
     settings.ratioAttack = variant.ratioAttack;
+    settings.wideBar = variant.wideBar;
     settings.facingLeft = true;
     return settings;
 }

@@ -20,6 +20,7 @@ struct EnemyVariant {
     float moveSpeed = 8.5f;
     float rangeAttack = 3.0f;
     float ratioAttack = 100.0f;  // percent chance that an automatic strike happens
+    bool wideBar = false;  // the boss: a wider health bar over it
 };
 
 // Every named variant, weakest first.

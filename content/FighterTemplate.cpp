@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "combat/HealthBar.h"
 #include "combat/HealthScript.h"
 #include "combat/PickUpWeapon.h"
 #include "combat/SwapColorOnHit.h"
@@ -268,6 +269,9 @@ engine::GameObject* buildFighter(engine::Engine& e, const FighterSettings& setti
     health->endlessMode = settings.endlessMode;
     health->SPR_S_C = {addOverlay(e, root->findChild(names::HeadPlayer), engine::ShapeKind::Circle),
                        addOverlay(e, root->findChild(names::UpperTrunk), engine::ShapeKind::Capsule)};
+    auto* bar = root->addComponent<HealthBar>();
+    bar->overhead = settings.control == FighterControl::Enemy;
+    bar->wide = settings.wideBar;
     e.endConstruction();
     return root;
 }

@@ -45,6 +45,8 @@ struct FighterSettings {
     // Combat.
     int health = 10;
     bool endlessMode = false;
+    // The health bar: an enemy's is drawn above it, the boss's wider.
+    bool wideBar = false;
 };
 
 // The part layout, shared by the template and the tests: centres and sizes in world units

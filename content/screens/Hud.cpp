@@ -3,6 +3,8 @@
 // countdown in the middle and the win and loss banner above it.
 #include <string>
 
+#include "content/screens/HudHealthBar.h"
+#include "content/screens/OverheadHealthBars.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
 #include "content/screens/ScreenStyle.h"
@@ -24,6 +26,16 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr float kStickSide = 340.0f;
+constexpr Vec2 kTimerBox{300.0f, 150.0f};
+constexpr float kPauseSide = 132.0f;
+// One player's bar sits under the level's caption, from beside the pause button to a gap
+// short of the timer; two players' bars sit level with the timer on either side of it,
+// sharing the room up to the coin label, so both are as wide.
+constexpr float kBarHeight = 40.0f;
+constexpr float kOnePlayerBarLeft = kSafeMargin + kPauseSide + kGap;
+constexpr Vec2 kOnePlayerBar{960.0f - kTimerBox.x * 0.5f - kGap - kOnePlayerBarLeft, kBarHeight};
+constexpr float kOnePlayerBarTop = kSafeMargin + 114.0f;
+constexpr float kTwoPlayerBar = 378.0f;
 
 // A stick in a bottom corner (anchor x 0: left, 1: right), feeding the two named axes.
 GameObject* stickLayout(GameObject* parent, std::string name, float side, const char* horizontal,
@@ -44,7 +56,7 @@ GameObject* stickLayout(GameObject* parent, std::string name, float side, const 
 // The endless mode's caption is the kill counter's, which the on-screen layer writes in the
 // current language.
 void timer(GameObject* play, GUIScreenSpace* hud, bool endless) {
-    plate(placed(play, "TimerBox", {0.5f, 0.0f}, {0.0f, kSafeMargin}, {300.0f, 150.0f}), colors::kHud, kPanelRadius);
+    plate(placed(play, "TimerBox", {0.5f, 0.0f}, {0.0f, kSafeMargin}, kTimerBox), colors::kHud, kPanelRadius);
     GameObject* caption = placed(play, "txtTitle", {0.5f, 0.0f}, {0.0f, kSafeMargin + 14.0f}, {280.0f, 40.0f});
     if (endless) {
         valueLabel(caption, type::kCaption, colors::kMuted);
@@ -83,12 +95,30 @@ CountdownReadyEffect* popText(GameObject* canvas, std::string holder, std::strin
     return effect;
 }
 
+// The enemies' bars under everything else of the layer, then the players'.
+void healthBars(GameObject* play, bool twoPlayer) {
+    filled(play, "EnemyBars")->addComponent<OverheadHealthBars>();
+    if (!twoPlayer) {
+        placed(play, "PlayerBar", {0.0f, 0.0f}, {kOnePlayerBarLeft, kOnePlayerBarTop}, kOnePlayerBar)
+            ->addComponent<HudHealthBar>();
+        return;
+    }
+    float x = kTimerBox.x * 0.5f + kGap + kTwoPlayerBar * 0.5f;
+    float y = kSafeMargin + (kTimerBox.y - kBarHeight) * 0.5f;
+    placed(play, "PlayerBar", {0.5f, 0.0f}, {-x, y}, {kTwoPlayerBar, kBarHeight})->addComponent<HudHealthBar>();
+    auto* second = placed(play, "SecondPlayerBar", {0.5f, 0.0f}, {x, y}, {kTwoPlayerBar, kBarHeight})
+                       ->addComponent<HudHealthBar>();
+    second->side = HudHealthBar::Side::Second;
+    second->mirrored = true;
+}
+
 }  // namespace
 
 GUIScreenSpace* buildHud(GameObject* canvas, const MatchScreenSetup& setup) {
     auto* hud = canvas->addComponent<GUIScreenSpace>();
     GameObject* play = filled(canvas, "GUIPlay");
     hud->GUIPlay = play;
+    healthBars(play, setup.twoPlayer);
     timer(play, hud, setup.endless);
     engine::Color knob = setup.twoPlayer ? colors::kPlayer : engine::Color::rgba8(0xF5, 0xF5, 0xF7, 170);
     hud->canvasJoyLeft = stickLayout(play, "canvasJoyLeft", 0.0f, "Horizontal", "Vertical", knob);
