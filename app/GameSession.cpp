@@ -17,6 +17,7 @@
 #include "frame/FirstRun.h"
 #include "services/SimulatedSdk.h"
 #include "frame/StoredKeys.h"
+#include "modes/RoundSeries.h"
 #include "services/PanelLeaderboard.h"
 #include "settings/Languages.h"
 
@@ -42,6 +43,8 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
     : options_(options), headless_(headless), backend_(std::move(backend)) {
     store_ = engine::openPlayerStore(options.dataDir);
     engine::PlayerPrefs::Install(store_.get());
+    // --rounds is stored as the two-player menu's choice would be.
+    if (options.rounds != 0) RoundSeries::storeBestOf(options.rounds);
 
     engine::EngineOptions engineOptions;
     engineOptions.virtualClock = headless;

@@ -175,6 +175,11 @@ int parseOptions(int argc, char** argv, Options& options) {
                  "simulated interstitial and banner views, and rewarded videos reported watched 1.5 real seconds "
                  "after they are asked for (with =fail never finished, so they pay nothing).")
         ->check(CLI::IsMember({"watch", "fail"}).description(""));
+    app.add_option("--rounds", options.rounds,
+                   "Rounds of the two-player matches: 1 (one round, no time limit) or 3 (best of three, 90 s of "
+                   "game time a round); stored as the two-player menu's choice for later runs.")
+        ->transform(decimal())
+        ->check(CLI::IsMember({1, 3}));
     app.add_flag("--until-outcome", options.untilOutcome,
                  "End a headless run after the frame in which the fight's end screen comes up (the outcome "
                  "decided, the missions judged), or after --frames frames if that comes first.");

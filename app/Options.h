@@ -30,6 +30,7 @@ struct Options {
     std::optional<std::string> checkAddress;
     int width = 1280;  // headless output, pixels
     int height = 720;
+    int rounds = 0;  // --rounds: the two-player matches' rounds to store (1 or 3); 0: keep the stored choice
     bool untilOutcome = false;  // a headless run ends once the match controller has ended the fight
     // --balance: every level of every mode played headless by the bot, tabulated.
     bool balance = false;

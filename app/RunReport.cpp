@@ -33,6 +33,8 @@
 #include "modes/EnemiesManager.h"
 #include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
+#include "modes/RoundReferee.h"
+#include "modes/RoundSeries.h"
 #include "modes/VikingSpawnEnemy.h"
 #include "settings/MusicAndSoundMan.h"
 
@@ -252,6 +254,23 @@ json healthBarsJson(engine::Engine& engine) {
     return bars;
 }
 
+// A two-player match's rounds: how many it is the best of, each round played (its winner,
+// null for a draw; "ko", "time" or "draw"; its game seconds) and the match's winner, null
+// while undecided; null outside a two-player scene.
+json roundsJson(engine::Engine& engine) {
+    const RoundReferee* referee = engine.findObjectOfType<RoundReferee>();
+    const RoundSeries* series = referee ? referee->series() : nullptr;
+    if (!series) return nullptr;
+    json played = json::array();
+    for (const PlayedRound& round : series->played) {
+        played.push_back({{"winner", round.winner == 0 ? json() : json(round.winner)},
+                          {"reason", RoundSeries::endName(round.end)},
+                          {"time", round.seconds}});
+    }
+    int winner = series->winner();
+    return {{"bestOf", series->bestOf}, {"played", played}, {"winner", winner == 0 ? json() : json(winner)}};
+}
+
 json fighterJson(SetupScript& setup) {
     engine::GameObject& root = setup.gameObject();
     json fighter{{"name", root.name()}, {"tag", root.tag()}, {"side", setup.nameLayer_body}};
@@ -338,7 +357,8 @@ json buildReport(engine::Engine& engine, int frames) {
             {"sdk", sdkCallsJson(engine)},
             {"sdkTotal", sdkCallCount(engine)},
             {"log", logJson()},
-            {"healthBars", healthBarsJson(engine)}};
+            {"healthBars", healthBarsJson(engine)},
+            {"rounds", roundsJson(engine)}};
 }
 
 json traceLine(engine::Engine& engine) {

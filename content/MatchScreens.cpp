@@ -104,6 +104,7 @@ void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
         // Each player keeps the stick in their own corner: no layout choice.
         SoloModeManager* solo = screens::buildSoloPanels(canvas(manager, "CanvasSolo", kPanelOrder));
         solo->CanvasPlayer2 = hud->CanvasPlayerSecond;
+        screens::buildRoundCounter(hud->GUIPlay.get(), manager);
     } else {
         gui->btnJoyLeft = pause.btnJoyLeft;
         gui->btnJoyRight = pause.btnJoyRight;

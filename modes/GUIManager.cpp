@@ -21,6 +21,7 @@
 #include "modes/EnemiesManager.h"
 #include "modes/GUIScreenSpace.h"
 #include "modes/PauseGameScript.h"
+#include "modes/RoundReferee.h"
 #include "modes/SoloModeManager.h"
 #include "presentation/FadeScript.h"
 #include "presentation/SlowMotionScript.h"
@@ -238,6 +239,8 @@ void GUIManager::click_UnPause() {
 }
 
 void GUIManager::OnCompleted() {
+    // A round that leaves a two-player match open leads to the next round, not to the result.
+    if (TwoPlayerSolo && RoundReferee::roundsGoOn(engine())) return;
     stopMusic();
     BadLogic::pause = true;
     moveToCamera();
@@ -298,6 +301,7 @@ void GUIManager::payLastLevel() {
 }
 
 void GUIManager::OnLose() {
+    if (TwoPlayerSolo && RoundReferee::roundsGoOn(engine())) return;
     stopMusic();
     BadLogic::pause = true;
     moveToCamera();

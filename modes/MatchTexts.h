@@ -18,6 +18,12 @@ inline constexpr std::string_view BannerPlayer = "Player ";
 inline constexpr std::string_view BannerWins = " win !";
 // The two-player result panel: "player " + the winner's number + " win !".
 inline constexpr std::string_view ResultPlayer = "player ";
+// Two-player rounds: "Player 1 takes the round", at the time limit "Time! " before it or
+// before "Draw!", and the counter "Round " + the round's number.
+inline constexpr std::string_view RoundTaken = " takes the round";
+inline constexpr std::string_view TimeUp = "Time! ";
+inline constexpr std::string_view Draw = "Draw!";
+inline constexpr std::string_view RoundCaption = "Round ";
 // The caption of the endless kill counter.
 inline constexpr std::string_view KillCaption = "击杀 :";
 
@@ -27,6 +33,10 @@ std::string shown(std::string_view key);
 // "Player 2 win !" and the like.
 std::string bannerWinner(std::string_view number);
 std::string resultWinner(std::string_view number);
+std::string roundWinner(std::string_view number);
+// At the time limit: the round's winner, or the draw when `number` is empty.
+std::string timeUp(std::string_view number);
+std::string roundNumber(std::string_view number);
 // The mode's display name (a key), a line break, "Completed!".
 std::string completedMode(std::string_view nameUI);
 

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "frame/SceneRefs.h"
 #include "frame/Vocabulary.h"
+#include "modes/RoundSeries.h"
 
 // The menu music, stopped before a two-player scene loads, comes with the audio components.
 
@@ -12,6 +13,7 @@ void Multiplayer::start() {
     setShown(GUIMultiplayer, false);
     setShown(GUIVersus, false);
     setShown(panelBlock, false);
+    if (showRounds) showRounds(RoundSeries::storedBestOf());
 }
 
 void Multiplayer::clickMultiplayer() { setShown(GUIMultiplayer, true); }
@@ -20,6 +22,11 @@ void Multiplayer::clickVersus() { setShown(GUIVersus, true); }
 void Multiplayer::back_versus() { setShown(GUIVersus, false); }
 void Multiplayer::click_classic() { loadBehindCover(sceneNames::TwoPlayer); }
 void Multiplayer::click_Boxer() { loadBehindCover(sceneNames::TwoPlayerBoxer); }
+
+void Multiplayer::chooseRounds(int bestOf) {
+    RoundSeries::storeBestOf(bestOf);
+    if (showRounds) showRounds(RoundSeries::storedBestOf());
+}
 
 void Multiplayer::loadBehindCover(std::string_view scene) {
     setShown(panelBlock, true);

@@ -24,12 +24,14 @@ public:
     engine::Ref<engine::GameObject> SoloModePauseGame;  // the pause panel
     engine::Ref<engine::GameObject> CanvasPlayer2;     // the second player's controls
     engine::Ref<engine::Text> txtTitle;                 // the result panel's title
+    engine::Ref<engine::Text> txtScore;                 // the rounds won, in a longer match
 
     void start() override;
 
     // The match controller has frozen the match: the pause panel instead of the controls.
     void clickPause();
-    // The result panel naming player `numberPlayer` as the winner.
+    // The result panel naming player `numberPlayer` as the winner, in that fighter's colour,
+    // with the rounds each player won when the match had more than one.
     void _OnEndGame(const std::string& numberPlayer);
     void click_Resume();
     void click_Retry();

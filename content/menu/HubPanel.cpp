@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "content/menu/StartAction.h"
 #include "content/screens/ScreenKit.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr Vec2 kContinue{820.0f, 600.0f};
 constexpr Vec2 kWay{640.0f, 130.0f};
 constexpr float kColumnGap = 80.0f;
-constexpr Vec2 kVersusCard{900.0f, 680.0f};
+constexpr Vec2 kVersusCard{900.0f, 860.0f};
 // The continue card and the column of ways sit side by side, centred together.
 constexpr float kRowWidth = kContinue.x + kColumnGap + kWay.x;
 
@@ -65,7 +66,42 @@ engine::Button* way(GameObject* hub, const char* name, int row, IconKind icon, c
     return screens::wideButton(placed(hub, name, {0.5f, 0.5f}, {x, y}, kWay), icon, key, screens::secondaryLook());
 }
 
-// The two-player sub-menu: the classic match and the boxer match, over the hub.
+// One round or the best of three, side by side above the matches; the chosen one has the
+// primary face.
+void roundsChoice(GameObject* card, Multiplayer* multiplayer) {
+    constexpr float kHalf = (kWay.x - screens::kGap) * 0.5f;
+    struct Choice {
+        const char* name;
+        const char* key;
+        int bestOf;
+        float x;
+    };
+    const Choice choices[] = {{"btnOneRound", "1 round", 1, -(kHalf + screens::kGap) * 0.5f},
+                              {"btnBestOfThree", "Best of 3", 3, (kHalf + screens::kGap) * 0.5f}};
+    std::vector<engine::Ref<engine::Image>> faces;
+    std::vector<engine::Ref<engine::Text>> captions;
+    engine::Ref<Multiplayer> menu(multiplayer);
+    for (const Choice& c : choices) {
+        GameObject* o = placed(card, c.name, {0.5f, 0.0f}, {c.x, 176.0f}, {kHalf, kWay.y});
+        faces.emplace_back(screens::plate(o, screens::colors::kSecondary, screens::kButtonRadius, screens::kButtonShadow));
+        captions.emplace_back(screens::label(screens::filled(o, "Caption"), c.key, type::kButton, colors::kText));
+        int bestOf = c.bestOf;
+        o->addComponent<engine::Button>()->onClick.addListener([menu, bestOf] {
+            if (Multiplayer* m = menu.get()) m->chooseRounds(bestOf);
+        });
+    }
+    multiplayer->showRounds = [faces, captions](int bestOf) {
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            bool chosen = (i == 0) == (bestOf == 1);
+            screens::ButtonLook look = chosen ? screens::primaryLook() : screens::secondaryLook();
+            if (engine::Image* face = faces[i].get()) face->color = look.face;
+            if (engine::Text* caption = captions[i].get()) caption->color = look.ink;
+        }
+    };
+}
+
+// The two-player sub-menu: one round or the best of three, then the classic match and the
+// boxer match, over the hub.
 Multiplayer* versusMenu(GameObject* hub) {
     GameObject* panel = screens::filled(hub, "GUIMultiplayer");
     panel->addComponent<engine::Panel>();
@@ -82,7 +118,8 @@ Multiplayer* versusMenu(GameObject* hub) {
     };
     const Entry entries[] = {{"btnClassic", IconKind::Joystick, "Classic match", &Multiplayer::click_classic},
                              {"btnBoxer", IconKind::Strength, "Boxer match", &Multiplayer::click_Boxer}};
-    float y = 190.0f;
+    roundsChoice(card, multiplayer);
+    float y = 176.0f + kWay.y + screens::kGap * 2.0f;
     for (const Entry& e : entries) {
         GameObject* o = placed(card, e.name, {0.5f, 0.0f}, {0.0f, y}, {kWay.x, kWay.y});
         screens::wideButton(o, e.icon, e.key, screens::primaryLook())

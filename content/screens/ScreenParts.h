@@ -19,6 +19,7 @@ class OldTVScript;
 class PauseGameScript;
 class BoosterScript;
 class SoloModeManager;
+class RoundReferee;
 
 namespace screens {
 
@@ -59,5 +60,9 @@ OldTVScript* buildOldTV(engine::GameObject* canvas);
 // The two-player pause and result panels, with their SoloModeManager (the match controller
 // installs what its buttons ask).
 SoloModeManager* buildSoloPanels(engine::GameObject* canvas);
+
+// The round counter and the players' won rounds on the fight's in-fight controls `play`, with
+// their RoundReferee on the match controller's object.
+RoundReferee* buildRoundCounter(engine::GameObject* play, engine::GameObject* manager);
 
 }  // namespace screens

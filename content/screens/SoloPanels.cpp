@@ -66,6 +66,11 @@ GameObject* resultPanel(GameObject* canvas, SoloModeManager* solo) {
           type::kBody, colors::kMuted);
     solo->txtTitle = valueLabel(placed(card, "txtSoloResult", {0.5f, 0.0f}, {0.0f, 232.0f}, {kCard.x - 96.0f, 150.0f}),
                                 type::kTitle, colors::kHighlight);
+    engine::Text* score = valueLabel(placed(card, "txtSoloScore", {0.5f, 0.0f}, {0.0f, 392.0f}, {kCard.x - 96.0f, 72.0f}),
+                                     type::kHeading, colors::kText);
+    score->tabularDigits = true;
+    solo->txtScore = score;
+    score->gameObject().setActive(false);
     GameObject* row = placed(card, "Buttons", {0.5f, 1.0f}, {0.0f, -64.0f}, {kCard.x - 96.0f, 150.0f});
     row->addComponent<RowLayout>()->spacing = kGap;
     wideButton(placed(row, "btnSoloMenu", {0.5f, 0.5f}, {}, {340.0f, 150.0f}), IconKind::Home, "Menu", secondaryLook())
