@@ -60,6 +60,17 @@ void GUIManager::wireScreens() {
         solo->onRetry = call(&GUIManager::click_Restart);
         solo->onMenu = call(&GUIManager::ToMainMenu);
     }
+    if (RoundReferee* referee = engine().findObjectOfType<RoundReferee>(true)) {
+        referee->onDecidedOnTime = [self](int winner) {
+            GUIManager* controller = self.get();
+            if (!controller) return;
+            if (winner == 1) {
+                controller->OnCompleted();
+            } else {
+                controller->OnLose();
+            }
+        };
+    }
 }
 
 // The win stores the way on at once and shows the end screen after its wait; the loss shows

@@ -10,7 +10,6 @@
 #include "frame/BadLogic.h"
 #include "frame/MatchEvents.h"
 #include "frame/SceneRefs.h"
-#include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
 #include "modes/MatchTexts.h"
 #include "modes/RoundSeries.h"
@@ -118,15 +117,9 @@ engine::Routine RoundReferee::afterTimeOut(int winner) {
         co_return;
     }
     // The match is decided on time: the result names the winner as a knockout's would.
-    GUIManager* match = GUIManager::Instance.get();
-    if (!match) co_return;
     BadLogic::win = winner == 1;
     BadLogic::lose = winner == 2;
-    if (winner == 1) {
-        match->OnCompleted();
-    } else {
-        match->OnLose();
-    }
+    if (onDecidedOnTime) onDecidedOnTime(winner);
 }
 
 engine::Routine RoundReferee::nextRound() {

@@ -7,6 +7,7 @@
 // fighters for the next round; the round that decides it leaves the match controller to show
 // the result.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     engine::Ref<engine::Text> txtRound;
     // Each player's marks of rounds won, first player first; a mark's first child shows it won.
     std::array<std::vector<engine::Ref<engine::GameObject>>, 2> winMarks;
+    // The match controller's result for a match decided at a round's time limit: player 1 or 2.
+    std::function<void(int)> onDecidedOnTime;
 
     void start() override;
     void lateUpdate() override;

@@ -66,10 +66,11 @@ engine::Button* way(GameObject* hub, const char* name, int row, IconKind icon, c
     return screens::wideButton(placed(hub, name, {0.5f, 0.5f}, {x, y}, kWay), icon, key, screens::secondaryLook());
 }
 
-// One round or the best of three, side by side above the matches; the chosen one has the
-// primary face.
+// One round or the best of three, side by side above the matches: a choice, not an action,
+// so both keep the secondary face and the chosen one is ringed in the highlight colour.
 void roundsChoice(GameObject* card, Multiplayer* multiplayer) {
     constexpr float kHalf = (kWay.x - screens::kGap) * 0.5f;
+    constexpr float kRing = 6.0f;
     struct Choice {
         const char* name;
         const char* key;
@@ -78,24 +79,25 @@ void roundsChoice(GameObject* card, Multiplayer* multiplayer) {
     };
     const Choice choices[] = {{"btnOneRound", "1 round", 1, -(kHalf + screens::kGap) * 0.5f},
                               {"btnBestOfThree", "Best of 3", 3, (kHalf + screens::kGap) * 0.5f}};
-    std::vector<engine::Ref<engine::Image>> faces;
+    std::vector<engine::Ref<engine::Image>> rings;
     std::vector<engine::Ref<engine::Text>> captions;
     engine::Ref<Multiplayer> menu(multiplayer);
     for (const Choice& c : choices) {
         GameObject* o = placed(card, c.name, {0.5f, 0.0f}, {c.x, 176.0f}, {kHalf, kWay.y});
-        faces.emplace_back(screens::plate(o, screens::colors::kSecondary, screens::kButtonRadius, screens::kButtonShadow));
-        captions.emplace_back(screens::label(screens::filled(o, "Caption"), c.key, type::kButton, colors::kText));
+        rings.emplace_back(screens::plate(o, colors::kSecondary, screens::kButtonRadius + kRing, screens::kButtonShadow));
+        GameObject* face = screens::filled(o, "Face", kRing);
+        screens::plate(face, colors::kSecondary, screens::kButtonRadius);
+        captions.emplace_back(screens::label(face, c.key, type::kButton, colors::kMuted));
         int bestOf = c.bestOf;
         o->addComponent<engine::Button>()->onClick.addListener([menu, bestOf] {
             if (Multiplayer* m = menu.get()) m->chooseRounds(bestOf);
         });
     }
-    multiplayer->showRounds = [faces, captions](int bestOf) {
-        for (std::size_t i = 0; i < faces.size(); ++i) {
+    multiplayer->showRounds = [rings, captions](int bestOf) {
+        for (std::size_t i = 0; i < rings.size(); ++i) {
             bool chosen = (i == 0) == (bestOf == 1);
-            screens::ButtonLook look = chosen ? screens::primaryLook() : screens::secondaryLook();
-            if (engine::Image* face = faces[i].get()) face->color = look.face;
-            if (engine::Text* caption = captions[i].get()) caption->color = look.ink;
+            if (engine::Image* ring = rings[i].get()) ring->color = chosen ? colors::kHighlight : colors::kSecondary;
+            if (engine::Text* caption = captions[i].get()) caption->color = chosen ? colors::kText : colors::kMuted;
         }
     };
 }

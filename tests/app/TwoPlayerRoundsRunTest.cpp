@@ -111,6 +111,31 @@ TEST_F(RoundsRun, BestOfThreeThroughADrawATimeOutAndKnockouts) {
     EXPECT_FLOAT_EQ(rounds["played"][1]["time"].get<float>(), RoundReferee::kRoundSeconds);
 }
 
+// A round won on time can decide the match: the result follows its banner.
+TEST_F(RoundsRun, ATimeOutDecidesTheMatch) {
+    options.scene = "2PlayerBoxer";
+    options.rounds = 3;
+    GameSession session(options, true, nullptr);
+    ASSERT_TRUE(session.ok());
+    engine::Engine& e = session.engine();
+    ASSERT_TRUE(runUntil(session, [&] { return fightRuns(e); }, 60 * 10));
+    engine::ObjectId screen = screenId();
+    fell(*first());
+    ASSERT_TRUE(nextRoundRuns(session, screen));
+    first()->changeHealth(2);
+    GUIScreenSpace::Instance->timer = RoundReferee::kRoundSeconds - 0.1f;
+    ASSERT_TRUE(runUntil(session, [&] { return panelShown(e, "SoloEndPanel"); }, 5 * 60));
+    EXPECT_EQ(shownText(e, "txtSoloResult"), "player 2 win !");
+    EXPECT_EQ(shownText(e, "txtSoloScore"), "0 - 2");
+    EXPECT_EQ(e.find("txtSoloResult")->getComponent<engine::Text>()->color,
+              PlayerNumberTwoMovement::Instance->getComponent<SetupScript>()->colorNormal);
+    ASSERT_TRUE(session.finish(0));
+    nlohmann::json r = report();
+    EXPECT_EQ(r["rounds"]["winner"], 2);
+    EXPECT_EQ(r["rounds"]["played"][1]["reason"], "time");
+    EXPECT_EQ(r["outcome"], "lose") << "the first player lost the match";
+}
+
 // The default is the one round of old: no time limit, no round counter, the knockout decides.
 TEST_F(RoundsRun, OneRoundHasNoTimeLimit) {
     options.scene = "2 Player";
