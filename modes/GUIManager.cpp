@@ -32,6 +32,15 @@ using engine::PlayerPrefs;
 
 namespace {
 constexpr int kFirstLevel = 1;
+
+void stopMusic() {
+    if (MusicManager* music = MusicManager::Instance.get()) music->stopMusic();
+}
+
+// Under the panels that wait for the player and under the end screen: quieter than the fight's.
+void playCalmMusic() {
+    if (MusicManager* music = MusicManager::Instance.get()) music->playCalm();
+}
 }  // namespace
 
 void GUIManager::awake() {
@@ -130,6 +139,8 @@ void GUIManager::start() {
     } else if (!TwoPlayerSolo) {
         NeverShowAgain = PlayerPrefs::GetInt(StoredKeys::NEVERSHOWAGAIN) == 0;
         if (NeverShowAgain) createTutorial();
+        // The mission panel or the tutorial waits for the player: the calm music plays under it.
+        playCalmMusic();
     }
     if (TwoPlayerSolo) {
         setShown(MissionPanel, false);
@@ -161,6 +172,7 @@ engine::Routine GUIManager::delay_ReplayLevel() {
 }
 
 void GUIManager::SkipMission() {
+    stopMusic();
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) {
         slow->startCamZoom();
         if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) screen->startCountReady();
@@ -173,10 +185,6 @@ namespace {
 engine::AudioSource* backgroundMusic() {
     MusicManager* music = MusicManager::Instance.get();
     return music ? music->admusicBG.get() : nullptr;
-}
-
-void stopMusic() {
-    if (MusicManager* music = MusicManager::Instance.get()) music->stopMusic();
 }
 
 }  // namespace
@@ -239,6 +247,7 @@ void GUIManager::click_UnPause() {
 
 void GUIManager::OnCompleted() {
     stopMusic();
+    playCalmMusic();
     BadLogic::pause = true;
     moveToCamera();
     if (TwoPlayerSolo) {
@@ -299,6 +308,7 @@ void GUIManager::payLastLevel() {
 
 void GUIManager::OnLose() {
     stopMusic();
+    playCalmMusic();
     BadLogic::pause = true;
     moveToCamera();
     if (TwoPlayerSolo) {
