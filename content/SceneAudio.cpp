@@ -75,5 +75,4 @@ void buildSceneAudio(engine::Engine& engine, SceneMusic music) {
     scene->playMusicAtStart = music == SceneMusic::Menu;
     scene->clickSource = source(root, "Audio_Click", audio.clip(clipNames::Click));
     engine.endConstruction();
-    if (MusicAndSoundMan* man = root->getComponent<MusicAndSoundMan>()) man->changeInfo();
 }

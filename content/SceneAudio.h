@@ -2,8 +2,7 @@
 // A scene's sound: the "Audio" object with MusicAndSoundMan, MusicManager and SoundManager and
 // their sources (the background music tagged "MUSIC"), and SceneAudio, which before the first
 // frame applies the stored switches, gives every button of the scene its click and, in the
-// menu, starts the music. The switches also hold from the moment the sources are made. A
-// fight scene's music is the fight track, with the menu's track, quieter, under its panels,
+// menu, starts the music. A fight scene's music is the fight track, with the menu's track, quieter, under its panels,
 // and the win and loss stings.
 #include <string_view>
 

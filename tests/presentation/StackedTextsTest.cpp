@@ -4,6 +4,8 @@
 // coin amount keeps clear of the words too. Texts far apart keep the place the pool gives them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ struct Burst {
     float timeScale;
     bool coinAfter;  // a kill's coin amount at the point after the last hit
 };
+
+void PrintTo(const Burst& burst, std::ostream* out) { *out << burst.name; }
 
 class StackedTexts : public ::testing::TestWithParam<Burst> {
 protected:
