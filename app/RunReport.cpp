@@ -310,7 +310,10 @@ json fightersJson(engine::Engine& engine) {
 json soundsJson(engine::Engine& engine) {
     json sounds = json::array();
     for (const engine::StartedClip& started : engine::AudioSystem::of(engine).started()) {
-        sounds.push_back({{"frame", started.frame}, {"clip", started.clip}});
+        json sound = {{"frame", started.frame}, {"clip", started.clip}};
+        // Only a muted start says so, so that the entries of a run with sound on stay as they were.
+        if (started.muted) sound["muted"] = true;
+        sounds.push_back(std::move(sound));
     }
     return sounds;
 }

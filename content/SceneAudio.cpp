@@ -13,8 +13,10 @@
 
 namespace {
 
-// The music sits under the effects.
-constexpr float kMusicVolume = 0.6f;
+// The music sits under the effects; the calm music of the menus and the panels sits lower still.
+constexpr float kFightMusicVolume = 0.6f;
+constexpr float kCalmMusicVolume = 0.35f;
+constexpr float kStingVolume = 0.9f;
 
 engine::AudioSource* source(engine::GameObject* parent, std::string name, const engine::AudioClip* clip,
                             float volume = 1.0f) {
@@ -47,8 +49,17 @@ void buildSceneAudio(engine::Engine& engine, SceneMusic music) {
     root->addComponent<MusicAndSoundMan>();
 
     auto* musicManager = root->addComponent<MusicManager>();
-    musicManager->clipsBG = {audio.clip(music == SceneMusic::Menu ? clipNames::MusicMenu : clipNames::MusicFight)};
-    engine::AudioSource* background = source(root, "admusicBG", nullptr, kMusicVolume);
+    const bool fight = music == SceneMusic::Fight;
+    musicManager->clipsBG = {audio.clip(fight ? clipNames::MusicFight : clipNames::MusicMenu)};
+    musicManager->volumeBG = fight ? kFightMusicVolume : kCalmMusicVolume;
+    if (fight) {
+        musicManager->clipCalm = audio.clip(clipNames::MusicMenu);
+        musicManager->volumeCalm = kCalmMusicVolume;
+        musicManager->adSting = source(root, "adSting", nullptr, kStingVolume);
+        musicManager->clipWin = audio.clip(clipNames::StingWin);
+        musicManager->clipLose = audio.clip(clipNames::StingLose);
+    }
+    engine::AudioSource* background = source(root, "admusicBG", nullptr, musicManager->volumeBG);
     background->gameObject().setTag(tags::MUSIC);
     musicManager->admusicBG = background;
     musicManager->adCountTime = source(root, "adCountTime", audio.clip(clipNames::Countdown));

@@ -42,14 +42,16 @@ void Wallet::earn(const match::CoinsEarned& earning) {
     int& coin = CoinManager::coin;
     int before = coin;
     if (earning.ontoStored) coin = engine::PlayerPrefs::GetInt(StoredKeys::COIN);
+    int paid = amount;
     if (coin > kFull - amount) {
+        paid = kFull - coin;
         engine::Log::warning("Coins: the balance is full at " + std::to_string(kFull) + "; " +
-                             std::to_string(amount - (kFull - coin)) + " of " + std::to_string(amount) +
-                             " coins dropped");
+                             std::to_string(amount - paid) + " of " + std::to_string(amount) + " coins dropped");
         coin = kFull;
     } else {
         coin += amount;
     }
+    earnedHere_ = paid > kFull - earnedHere_ ? kFull : earnedHere_ + paid;
     if (coin != before) changed();
 }
 

@@ -25,6 +25,9 @@ public:
     // difference.
     void load();
     bool canAfford(int price) const;
+    // The coins paid in since the scene was built (what was dropped at a full balance not
+    // counted): in a fight scene, the coins of this fight.
+    int earnedHere() const { return earnedHere_; }
     // Takes `price` coins when the balance covers it; false, and nothing changes (nothing is
     // saved), when it does not. A negative price is refused with a warning.
     bool spend(int price);
@@ -36,4 +39,6 @@ private:
     void earn(const match::CoinsEarned& earning);
     // Stores the mirror, saves, and tells the displays.
     void changed();
+
+    int earnedHere_ = 0;
 };

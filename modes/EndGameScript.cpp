@@ -7,6 +7,7 @@
 #include "frame/BestKill.h"
 #include "frame/StoredKeys.h"
 #include "frame/SceneRefs.h"
+#include "modes/EndCelebration.h"
 #include "modes/EndlessModeManager.h"
 #include "modes/GUIScreenSpace.h"
 #include "services/GameSdkRellum.h"
@@ -32,10 +33,15 @@ void EndGameScript::onWin() {
     setShown(mes1, true);
     setShown(mes2, true);
     setShown(mes3, true);
+    if (EndCelebration* rewards = celebration.get()) {
+        rewards->gameObject().setActive(true);
+        rewards->begin();
+    }
 }
 
 void EndGameScript::_onLose(bool endlessMode) {
     hideFightControls();
+    if (EndCelebration* rewards = celebration.get()) rewards->gameObject().setActive(false);
     if (endlessMode) {
         setShown(endgameNormal, false);
         setShown(endLessModeGo, true);
@@ -47,9 +53,9 @@ void EndGameScript::_onLose(bool endlessMode) {
     setShown(titleLose, true);
     setShown(titleWin, false);
     setShown(btnNextLevel, false);
-    setShown(mes1, false);
-    setShown(mes2, false);
-    setShown(mes3, false);
+    setShown(mes1, true);
+    setShown(mes2, true);
+    setShown(mes3, true);
 }
 
 namespace {

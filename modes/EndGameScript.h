@@ -1,6 +1,8 @@
 #pragma once
 // The end-screen panel of a fight: won, lost, or the result of an endless run with the best
-// kill count. It starts closed; the match controller opens it.
+// kill count. It starts closed; the match controller opens it. A won level celebrates its
+// stars and coins; a lost one shows the missions calmly, met or not, where a player can see
+// what was within reach.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -8,6 +10,8 @@ namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
+
+class EndCelebration;
 
 class EndGameScript : public engine::Component {
 public:
@@ -23,6 +27,7 @@ public:
     engine::Ref<engine::GameObject> mes1;  // the three mission rows
     engine::Ref<engine::GameObject> mes2;
     engine::Ref<engine::GameObject> mes3;
+    engine::Ref<EndCelebration> celebration;  // a won level's stars and coins
 
     void start() override;
 

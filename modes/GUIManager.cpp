@@ -33,6 +33,15 @@ using engine::PlayerPrefs;
 
 namespace {
 constexpr int kFirstLevel = 1;
+
+void stopMusic() {
+    if (MusicManager* music = MusicManager::Instance.get()) music->stopMusic();
+}
+
+// Under the panels that wait for the player and under the end screen: quieter than the fight's.
+void playCalmMusic() {
+    if (MusicManager* music = MusicManager::Instance.get()) music->playCalm();
+}
 }  // namespace
 
 void GUIManager::awake() {
@@ -142,6 +151,8 @@ void GUIManager::start() {
     } else if (!TwoPlayerSolo) {
         NeverShowAgain = PlayerPrefs::GetInt(StoredKeys::NEVERSHOWAGAIN) == 0;
         if (NeverShowAgain) createTutorial();
+        // The mission panel or the tutorial waits for the player: the calm music plays under it.
+        playCalmMusic();
     }
     if (TwoPlayerSolo) {
         setShown(MissionPanel, false);
@@ -173,6 +184,7 @@ engine::Routine GUIManager::delay_ReplayLevel() {
 }
 
 void GUIManager::SkipMission() {
+    stopMusic();
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) {
         slow->startCamZoom();
         if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) screen->startCountReady();
@@ -185,10 +197,6 @@ namespace {
 engine::AudioSource* backgroundMusic() {
     MusicManager* music = MusicManager::Instance.get();
     return music ? music->admusicBG.get() : nullptr;
-}
-
-void stopMusic() {
-    if (MusicManager* music = MusicManager::Instance.get()) music->stopMusic();
 }
 
 }  // namespace
@@ -253,6 +261,7 @@ void GUIManager::OnCompleted() {
     // A round that leaves a two-player match open leads to the next round, not to the result.
     if (TwoPlayerSolo && RoundReferee::roundsGoOn(engine())) return;
     stopMusic();
+    playCalmMusic();
     BadLogic::pause = true;
     moveToCamera();
     if (TwoPlayerSolo) {
@@ -314,6 +323,7 @@ void GUIManager::payLastLevel() {
 void GUIManager::OnLose() {
     if (TwoPlayerSolo && RoundReferee::roundsGoOn(engine())) return;
     stopMusic();
+    playCalmMusic();
     BadLogic::pause = true;
     moveToCamera();
     if (TwoPlayerSolo) {

@@ -3,11 +3,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/FloatingText.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/TextMeasure.h"
 
 void TitleSkillEffect::awake() {
     engine::TextRenderer* title = txtTitle.get();
     if (!title) return;
     restPosition = title->transform().localPosition();
+    titleHeight = title->height();
     titleAlpha = title->color().a;
     if (engine::TextRenderer* shadow = txtShadow.get()) {
         shadowOffset = shadow->transform().localPosition() - restPosition;
@@ -51,4 +53,35 @@ void TitleSkillEffect::rewind() {
     if (!title || &title->gameObject() == &gameObject()) return;
     title->transform().setLocalPosition(restPosition);
     title->transform().setLocalScale({1.0f, 1.0f});
+}
+
+bool TitleSkillEffect::floating() const {
+    const engine::FloatingText* motion = anim.get();
+    return motion && motion->visible() && gameObject().activeInHierarchy();
+}
+
+float TitleSkillEffect::secondsLeft() const { return floating() ? anim->secondsLeft() : 0.0f; }
+
+namespace {
+// The font is not known here; the estimate from the characters, with room to spare, keeps the
+// boxes at least as wide as the drawn text.
+constexpr float kWidthSlack = 1.2f;
+}  // namespace
+
+presentation::TextBox TitleSkillEffect::boxAfter(float seconds, std::string_view text) const {
+    const engine::TextRenderer* title = txtTitle.get();
+    if (!title) return {};
+    const engine::FloatingText* motion = anim.get();
+    engine::Vec3 at = title->transform().position();
+    if (motion) at.y += motion->riseAfter(seconds);
+    float height = titleHeight * engine::FloatingText::kPopScale;
+    float half = engine::TextMeasure::estimate(text, height) * kWidthSlack * 0.5f;
+    presentation::TextBox box{at.x - half, at.x + half, at.y - height * 0.5f, at.y + height * 0.5f};
+    if (!txtShadow) return box;
+    return box.joined(box.raised(shadowOffset.y).shifted(shadowOffset.x));
+}
+
+presentation::TextBox TitleSkillEffect::boxAfter(float seconds) const {
+    const engine::TextRenderer* title = txtTitle.get();
+    return title ? boxAfter(seconds, title->text()) : presentation::TextBox{};
 }

@@ -5,10 +5,12 @@
 // motion moves from the child's place at creation (a little above the item, so that the text
 // clears the effect it labels).
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "presentation/TextBox.h"
 
 namespace engine {
 class TextRenderer;
@@ -29,9 +31,21 @@ public:
     void lateUpdate() override;
     void SetText(const std::string& text);
 
+    // The text is rising and not yet faded out.
+    bool floating() const;
+    // Game seconds until it has faded out; 0 when it is not floating.
+    float secondsLeft() const;
+    // The box the title and its shadow will cover `seconds` of game time from now, at the
+    // largest size of the motion's pop, showing `text`. A text that is not floating is taken
+    // as shown now from where it stands.
+    presentation::TextBox boxAfter(float seconds, std::string_view text) const;
+    // The same for the text it shows.
+    presentation::TextBox boxAfter(float seconds) const;
+
 private:
     engine::Vec3 restPosition{};
     engine::Vec3 shadowOffset{};
+    float titleHeight = 0.0f;
     float titleAlpha = 1.0f;
     float shadowAlpha = 1.0f;
     engine::RoutineHandle hiding;

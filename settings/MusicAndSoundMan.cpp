@@ -12,6 +12,9 @@ void MusicAndSoundMan::onEnable() {
     Instance = this;
     AD.clear();
     for (engine::AudioSource* source : gameObject().getComponentsInChildren<engine::AudioSource>()) AD.push_back(source);
+    // The switches hold from the start: nothing a scene starts before its first frame sounds
+    // against them.
+    changeInfo();
 }
 
 void MusicAndSoundMan::changeInfo() {

@@ -11,7 +11,7 @@ class MusicAndSoundMan : public engine::Component {
 public:
     static inline engine::Ref<MusicAndSoundMan> Instance;
 
-    std::vector<engine::Ref<engine::AudioSource>> AD;  // collected when enabled
+    std::vector<engine::Ref<engine::AudioSource>> AD;  // collected when enabled, and the switches applied
     bool isMusic = false;
     bool isSound = false;
 

@@ -1,6 +1,17 @@
 #include "settings/MusicManager.h"
 
 #include "engine/core/Engine.h"
+#include "frame/MatchEvents.h"
+#include "frame/MatchKind.h"
+
+void MusicManager::awake() {
+    MatchEvents::subscribe<match::FightWon>(engine(), *this, Reaction::Audio,
+                                            [this](const match::FightWon&) { playSting(true); });
+    MatchEvents::subscribe<match::FightLost>(engine(), *this, Reaction::Audio, [this](const match::FightLost&) {
+        const MatchKind* match = MatchKind::of(engine());
+        playSting(match && match->TwoPlayerSolo);
+    });
+}
 
 void MusicManager::onEnable() { Instance = this; }
 
@@ -9,6 +20,20 @@ void MusicManager::playClipBG() {
     admusicBG->stop();
     admusicBG->setClip(clipsBG[static_cast<std::size_t>(randomIndex())]);
     admusicBG->setLoop(true);
+    admusicBG->setVolume(volumeBG);
+    admusicBG->play();
+}
+
+void MusicManager::playCalm() {
+    if (!clipCalm) {
+        playClipBG();
+        return;
+    }
+    if (!admusicBG || (admusicBG->clip() == clipCalm && admusicBG->isPlaying())) return;
+    admusicBG->stop();
+    admusicBG->setClip(clipCalm);
+    admusicBG->setLoop(true);
+    admusicBG->setVolume(volumeCalm);
     admusicBG->play();
 }
 
@@ -26,4 +51,12 @@ void MusicManager::PlayClip() {
 
 void MusicManager::stopMusic() {
     if (admusicBG) admusicBG->stop();
+}
+
+void MusicManager::playSting(bool won) {
+    const engine::AudioClip* sting = won ? clipWin : clipLose;
+    if (!adSting || !sting) return;
+    stopMusic();
+    adSting->stop();
+    adSting->playOneShot(sting, 1.0f);
 }

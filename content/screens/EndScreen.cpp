@@ -1,6 +1,6 @@
-// The end screen of a level or endless fight: the win or loss title, the three mission rows
-// of a level (filled by the missions), the endless result with the revive offer, and the
-// buttons to go on (next level, restart, level list, menu).
+// The end screen of a level or endless fight: the win or loss title, a won level's stars and
+// coins, the three mission rows of a level (filled by the missions), the endless result with
+// the revive offer, and the buttons to go on (next level, restart, level list, menu).
 #include <string>
 
 #include "content/screens/GuiAction.h"
@@ -15,6 +15,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEffect.h"
+#include "modes/EndCelebration.h"
 #include "modes/EndGameScript.h"
 
 namespace screens {
@@ -23,20 +25,65 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kCard{1240.0f, 860.0f};
-constexpr float kRowsTop = 208.0f;
+constexpr Vec2 kCard{1240.0f, 900.0f};
+constexpr float kTitleTop = 32.0f;
+constexpr float kTitleHeight = 128.0f;
+// Under the title: a won level's stars and coins, or the loss's words.
+constexpr float kStripTop = 172.0f;
+constexpr Vec2 kStrip{920.0f, 112.0f};
+// The mission rows, a little closer than on the mission panel.
+constexpr float kRowsTop = 304.0f;
+constexpr float kRowStep = 112.0f;
+// The endless result's tiles and revive offer.
+constexpr float kEndlessTop = 208.0f;
 constexpr Vec2 kTile{236.0f, 190.0f};
+constexpr float kStar = 96.0f;
+constexpr float kStarPitch = kStar + kGap;
 
 GameObject* title(GameObject* card, const char* name, const char* key, engine::Color color) {
-    GameObject* o = placed(card, name, {0.5f, 0.0f}, {0.0f, 48.0f}, {kCard.x - 96.0f, 136.0f});
+    GameObject* o = placed(card, name, {0.5f, 0.0f}, {0.0f, kTitleTop}, {kCard.x - 96.0f, kTitleHeight});
     label(o, key, type::kTitle, color);
     return o;
+}
+
+// The won level's strip: three empty stars on the left, each with its lit star over it (shown
+// by the celebration), and on the right the coin, the balance and the coins of this fight.
+EndCelebration* rewards(GameObject* normal) {
+    GameObject* strip = placed(normal, "Rewards", {0.5f, 0.0f}, {0.0f, kStripTop}, kStrip);
+    plate(strip, colors::kPlate, kButtonRadius);
+    auto* celebration = strip->addComponent<EndCelebration>();
+    const float firstStar = -kStrip.x * 0.25f - kStarPitch;
+    for (int i = 0; i < EndCelebration::kStars; ++i) {
+        std::string n = std::to_string(i + 1);
+        Vec2 at{firstStar + kStarPitch * static_cast<float>(i), 0.0f};
+        icon(placed(strip, "StarEmpty" + n, {0.5f, 0.5f}, at, {kStar, kStar}), IconKind::Star, colors::kStarEmpty);
+        GameObject* lit = placed(strip, "Star" + n, {0.5f, 0.5f}, at, {kStar, kStar});
+        icon(lit, IconKind::Star, colors::kStarEarned);
+        lit->addComponent<engine::UiEffect>();
+        lit->setActive(false);
+        celebration->litStars[static_cast<std::size_t>(i)] = lit;
+    }
+    // The coin, the balance beside it, and the coins of this fight after them.
+    constexpr float kCoinSide = 72.0f;
+    icon(placed(strip, "Coin", {0.5f, 0.5f}, {64.0f, 0.0f}, {kCoinSide, kCoinSide}), IconKind::Coin, colors::kText);
+    engine::Text* balance = valueLabel(placed(strip, "txtBalance", {0.5f, 0.5f}, {196.0f, 0.0f}, {176.0f, 80.0f}),
+                                       type::kButton, colors::kText);
+    balance->alignment = engine::TextAlign::Left;
+    balance->tabularDigits = true;
+    engine::Text* earned = valueLabel(placed(strip, "txtCoinsEarned", {0.5f, 0.5f}, {366.0f, 0.0f}, {164.0f, 80.0f}),
+                                      type::kHeading, colors::kCoin);
+    earned->alignment = engine::TextAlign::Left;
+    earned->tabularDigits = true;
+    celebration->txtBalance = balance;
+    celebration->txtEarned = earned;
+    strip->setActive(false);
+    return celebration;
 }
 
 
 // A tile with a caption and a big number.
 engine::Text* statTile(GameObject* parent, const char* name, const char* key, float x) {
-    GameObject* tile = placed(parent, name, {0.5f, 0.0f}, {x, kRowsTop}, {400.0f, 200.0f});
+    GameObject* tile = placed(parent, name, {0.5f, 0.0f}, {x, kEndlessTop}, {400.0f, 200.0f});
     plate(tile, colors::kPlate, kPanelRadius);
     label(placed(tile, "Caption", {0.5f, 0.0f}, {0.0f, 24.0f}, {360.0f, 44.0f}), key, type::kBody, colors::kMuted);
     engine::Text* value = valueLabel(placed(tile, "Value", {0.5f, 1.0f}, {0.0f, -24.0f}, {360.0f, 110.0f}),
@@ -50,7 +97,7 @@ GameObject* endlessResult(GameObject* card, EndGameScript* end, GameObject*& rev
     title(group, "txtGameOver", "GAME OVER", colors::kHighlight);
     end->txtCurrentkill = statTile(group, "Kills", "Kills", -212.0f);
     end->txtBestkill = statTile(group, "Best", "Best", 212.0f);
-    GameObject* offer = placed(group, "ReviveOffer", {0.5f, 0.0f}, {0.0f, kRowsTop + 236.0f}, {640.0f, 128.0f});
+    GameObject* offer = placed(group, "ReviveOffer", {0.5f, 0.0f}, {0.0f, kEndlessTop + 236.0f}, {640.0f, 128.0f});
     revive = placed(offer, "btnRellumAds", {0.5f, 0.5f}, {}, rectOf(offer).size);
     wideButton(revive, IconKind::Heart, "Revive", primaryLook());
     return group;
@@ -93,14 +140,15 @@ EndParts buildEndScreen(GameObject* canvas, GUIManager* gui) {
     GameObject* normal = filled(card, "endgameNormal");
     end->titleWin = title(normal, "titleWin", "VICTORY", colors::kSuccess);
     end->titleLose = title(normal, "titleLose", "DEFEAT", colors::kDanger);
-    // Shown with the loss title, where a won level lists its missions.
-    GameObject* hint = placed(end->titleLose.get(), "txtTryAgain", {0.5f, 1.0f}, {0.0f, 260.0f}, {900.0f, 64.0f});
+    // Shown with the loss title where a won level has its stars, calmly, over the missions.
+    GameObject* hint = placed(end->titleLose.get(), "txtTryAgain", {0.5f, 1.0f},
+                              {0.0f, kStripTop + kStrip.y - kTitleTop - kTitleHeight}, {kStrip.x, kStrip.y});
     label(hint, "Your fighter fell. Try again!", type::kHeading * 0.75f, colors::kMuted);
-    icon(placed(hint, "Heart", {0.5f, 0.0f}, {0.0f, -150.0f}, {120.0f, 120.0f}), IconKind::Heart, colors::kDanger);
+    end->celebration = rewards(normal);
     auto* rows = parts.missions = normal->addComponent<LoadInfoMission>();
     rows->missA = missionRow(normal, "mes1", kRowsTop);
-    rows->missB = missionRow(normal, "mes2", kRowsTop + kMissionRowStep);
-    rows->missC = missionRow(normal, "mes3", kRowsTop + 2.0f * kMissionRowStep);
+    rows->missB = missionRow(normal, "mes2", kRowsTop + kRowStep);
+    rows->missC = missionRow(normal, "mes3", kRowsTop + 2.0f * kRowStep);
     end->mes1 = &rows->missA->gameObject();
     end->mes2 = &rows->missB->gameObject();
     end->mes3 = &rows->missC->gameObject();

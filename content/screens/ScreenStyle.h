@@ -23,6 +23,7 @@ constexpr Color kText = Color::rgba8(0xF5, 0xF5, 0xF7);
 constexpr Color kMuted = Color::rgba8(0xA9, 0xAE, 0xC4);
 constexpr Color kStarEarned = Color::rgba8(0xFF, 0xD2, 0x3F);
 constexpr Color kStarEmpty = Color::rgba8(0x4A, 0x4E, 0x66);
+constexpr Color kCoin = Color::rgba8(0xFF, 0xC8, 0x3D);
 constexpr Color kCover = Color::rgba8(0x14, 0x12, 0x1F, 215);
 constexpr Color kPlayer = Color::rgba8(0x2F, 0x7D, 0xE1);
 constexpr Color kSecondPlayer = Color::rgba8(0x3C, 0xC4, 0x7C);

@@ -78,7 +78,7 @@ void AudioSource::startVoice(Voice& voice, const AudioClip& clip, bool loop, flo
     voice.clip = &clip;
     voice.scale = scale;
     voice.channel = audio.play(clip, loop, channelVolume(voice));
-    audio.noteStarted(clip);
+    audio.noteStarted(clip, volume_ * scale, mute_);
 }
 
 void AudioSource::halt(Voice& voice) {

@@ -131,10 +131,10 @@ const AudioClip* AudioSystem::addSilentClip(std::string name, double lengthSecon
 
 double AudioSystem::now() const { return engine_.time().realtimeSinceStartup(); }
 
-void AudioSystem::noteStarted(const AudioClip& clip) {
+void AudioSystem::noteStarted(const AudioClip& clip, float volume, bool muted) {
     if (!recording_) return;
     ++startedCount_;
-    if (started_.size() < kMaxRecorded) started_.push_back({engine_.time().frameCount(), clip.name});
+    if (started_.size() < kMaxRecorded) started_.push_back({engine_.time().frameCount(), clip.name, volume, muted});
 }
 
 int AudioSystem::play(const AudioClip& clip, bool loop, float volume) {

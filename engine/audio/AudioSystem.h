@@ -21,6 +21,8 @@ class Engine;
 struct StartedClip {
     std::uint64_t frame = 0;
     std::string clip;
+    float volume = 1.0f;  // the source's volume times the one-shot's scale, muted or not
+    bool muted = false;   // started on a muted source: nothing is heard
 };
 
 class AudioSystem : public FixedStepSystem {
@@ -59,7 +61,7 @@ public:
     void setRecording(bool recording) { recording_ = recording; }
     const std::vector<StartedClip>& started() const { return started_; }
     std::uint64_t startedCount() const { return startedCount_; }
-    void noteStarted(const AudioClip& clip);
+    void noteStarted(const AudioClip& clip, float volume = 1.0f, bool muted = false);
 
     // Mixer calls; all do nothing without a device. play returns the channel or -1.
     int play(const AudioClip& clip, bool loop, float volume);

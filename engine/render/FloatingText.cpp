@@ -53,6 +53,13 @@ void FloatingText::play(float riseUnits, float seconds) {
     apply(*text);
 }
 
+float FloatingText::riseAfter(float seconds) const {
+    if (!playing_) return kDefaultRise * riseAt(std::max(seconds, 0.0f) / kDefaultSeconds);
+    float now = riseAt(elapsed_ / seconds_);
+    float then = riseAt((elapsed_ + std::max(seconds, 0.0f)) / seconds_);
+    return rise_ * (then - now);
+}
+
 bool FloatingText::visible() const { return playing_ && opacityAt(elapsed_ / seconds_) > 0.0f; }
 
 void FloatingText::advance(float seconds) {

@@ -24,6 +24,12 @@ public:
     bool isPlaying() const { return playing_; }
     // Visible: playing and not yet fully faded.
     bool visible() const;
+    // Game seconds until the text has faded out; 0 when it is not playing.
+    float secondsLeft() const { return playing_ ? seconds_ - elapsed_ : 0.0f; }
+    // How far above its place now the object will be `seconds` of game time from now. A text
+    // that is not playing is taken as played now with the default rise and time, so a pool
+    // can ask where a text it is about to show will go.
+    float riseAfter(float seconds) const;
     // Removes the object once the text has faded (for texts made just to float once).
     void setDestroyWhenDone(bool destroy) { destroyWhenDone_ = destroy; }
 

@@ -43,8 +43,10 @@ std::ptrdiff_t firstOf(const std::vector<std::string>& clips, const std::string&
 }  // namespace
 
 TEST_F(SoundsReport, AFightPlaysCountdownMusicHitsDamageThenDeath) {
-    // A fight with a clash (fists or feet meeting, or a parried weapon) before the last blow.
+    // A fight with a clash (fists or feet meeting, or a parried weapon) before the last blow,
+    // run on to its end screen.
     options.scene = "Classic_3";
+    options.frames = 1300;
     ASSERT_EQ(runHeadless(options), 0);
     json report = json::parse(std::ifstream(options.reportFile));
     ASSERT_EQ(report["outcome"], "win");
@@ -58,18 +60,27 @@ TEST_F(SoundsReport, AFightPlaysCountdownMusicHitsDamageThenDeath) {
         clips.push_back(sound["clip"]);
         frames.push_back(frame);
     }
-    ASSERT_GE(clips.size(), 4u);
-    EXPECT_EQ(clips[0], "countdown");
-    EXPECT_EQ(clips[1], "music_fight") << "the music starts when the countdown releases the fight";
+    ASSERT_GE(clips.size(), 7u);
+    EXPECT_EQ(clips[0], "music_menu") << "the calm music under the tutorial a fresh profile sees first";
+    EXPECT_EQ(clips[1], "countdown");
+    EXPECT_EQ(clips[2], "music_fight") << "the music starts when the countdown releases the fight";
     std::ptrdiff_t damage = firstOf(clips, "damage");
     std::ptrdiff_t death = firstOf(clips, "death");
-    EXPECT_GT(damage, 1);
+    EXPECT_GT(damage, 2);
     EXPECT_GT(death, damage);
     std::ptrdiff_t hit = firstOf(clips, "hit");
-    EXPECT_GT(hit, 1) << "a hit effect sounds";
+    EXPECT_GT(hit, 2) << "a hit effect sounds";
     EXPECT_LT(hit, death);
     EXPECT_EQ(clips[static_cast<std::size_t>(death) - 1], "damage") << "the killing blow's damage comes first";
-    EXPECT_EQ(frames[0] + 240, frames[1]) << "four real seconds of countdown";
+    EXPECT_EQ(frames[1] + 240, frames[2]) << "four real seconds of countdown";
+    // The last kill wins: its sting, then the calm music under the end screen five seconds on.
+    ASSERT_EQ(clips.back(), "music_menu");
+    std::size_t sting = clips.size() - 2;
+    EXPECT_EQ(clips[sting], "sting_win");
+    EXPECT_EQ(clips[sting - 1], "death");
+    EXPECT_EQ(frames[sting - 1], frames[sting]) << "the sting at the win itself";
+    EXPECT_EQ(frames[sting] + 300, frames.back());
+    EXPECT_EQ(report["panels"], json::array({"EndGamePanel"}));
 }
 
 TEST_F(SoundsReport, AHeadlessRunNeverOpensADevice) {

@@ -113,6 +113,19 @@ TEST_F(Sources, MuteAndVolumeKeepTheStateAndTagIsTheObjects) {
     EXPECT_EQ(source->tag(), "Untagged");
 }
 
+TEST_F(Sources, TheRecordKeepsEachStartsVolumeAndWhetherItWasMuted) {
+    audio.setRecording(true);
+    source->setVolume(0.5f);
+    source->play();
+    source->setMute(true);
+    source->playOneShot(half, 0.5f);
+    ASSERT_EQ(audio.started().size(), 2u);
+    EXPECT_FLOAT_EQ(audio.started()[0].volume, 0.5f);
+    EXPECT_FALSE(audio.started()[0].muted);
+    EXPECT_FLOAT_EQ(audio.started()[1].volume, 0.25f) << "the one-shot's scale counts";
+    EXPECT_TRUE(audio.started()[1].muted);
+}
+
 TEST(ClipStore, LoadsEachGeneratedClipOnceAndNamesAMissingOne) {
     testing_support::QuietLog quiet;
     engine::Engine e;

@@ -1,6 +1,6 @@
 // The end screen's three faces: a won level (win title, next level, mission rows), a lost
-// level (loss title, no next level, no mission rows) and an endless run (the endless result
-// instead of the level's rows). The fight's controls are hidden by each.
+// level (loss title, no next level, the mission rows shown calmly) and an endless run (the
+// endless result instead of the level's rows). The fight's controls are hidden by each.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaceCase{"Lost",
                  [](EndGameScript& e) { e._onLose(false); },
                  {{"titleWin", false}, {"titleLose", true}, {"btnNextLevel", false}, {"endgameNormal", true},
-                  {"endLessModeGo", false}, {"mes1", false}, {"mes2", false}, {"mes3", false}}},
+                  {"endLessModeGo", false}, {"mes1", true}, {"mes2", true}, {"mes3", true}}},
         FaceCase{"Endless",
                  [](EndGameScript& e) { e._onLose(true); },
                  {{"endgameNormal", false}, {"endLessModeGo", true}}}),

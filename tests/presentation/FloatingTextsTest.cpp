@@ -1,5 +1,5 @@
 // The floating-text pools: the damage word is the localized one whatever text is given, the
-// coin text is the amount, texts shown together stack 0.5 units apart by index, a full pool
+// coin text is the amount, texts shown apart step 0.5 units down by index, a full pool
 // shows nothing, and a shown text hides after 1 s of game time with its motion rewound.
 #include <gtest/gtest.h>
 
@@ -110,15 +110,18 @@ TEST_F(FloatingTexts, TheCoinTextShowsTheAmount) {
     EXPECT_EQ(textOf(shown(*coins).at(0)), "20");
 }
 
-TEST_F(FloatingTexts, TextsStackByIndexAndAFullPoolShowsNothing) {
+// Texts far enough apart never meet, so each keeps the place its index gives it (a text that
+// would meet another stacks above it instead: StackedTextsTest).
+TEST_F(FloatingTexts, TextsStepDownByIndexAndAFullPoolShowsNothing) {
     TextCoinManager* coins = pool<TextCoinManager>(3);
-    const Vec3 at{2.0f, 4.0f, 0.0f};
-    for (const char* amount : {"10", "20", "30", "30"}) coins->playEffect(at, amount);
+    const Vec3 at[] = {{2.0f, 4.0f, 0.0f}, {8.0f, 4.0f, 0.0f}, {14.0f, 4.0f, 0.0f}, {20.0f, 4.0f, 0.0f}};
+    const char* amounts[] = {"10", "20", "30", "30"};
+    for (int i = 0; i < 4; ++i) coins->playEffect(at[i], amounts[i]);
     std::vector<GameObject*> live = shown(*coins);
     ASSERT_EQ(live.size(), 3u);
-    EXPECT_EQ(live[0]->transform().position(), at);
-    EXPECT_EQ(live[1]->transform().position(), Vec3(2.0f, 3.5f, 0.0f));
-    EXPECT_EQ(live[2]->transform().position(), Vec3(2.0f, 3.0f, 0.0f));
+    EXPECT_EQ(live[0]->transform().position(), at[0]);
+    EXPECT_EQ(live[1]->transform().position(), Vec3(8.0f, 3.5f, 0.0f));
+    EXPECT_EQ(live[2]->transform().position(), Vec3(14.0f, 3.0f, 0.0f));
     EXPECT_EQ(textOf(live[2]), "30");
 }
 

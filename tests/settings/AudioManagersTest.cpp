@@ -1,7 +1,9 @@
 // The scene's sound players and the audio switches: the background track is never the last
 // of several, a hit sound never overlaps itself, the damage sound restarts while the death
 // sound layers over it, and changeInfo mutes by the "MUSIC" tag with a missing key read as
-// off. The sound player survives a scene load and the newest one answers.
+// off. The sound player survives a scene load and the newest one answers. A fight's end stops
+// the music for its sting (a two-player match's end always has a winner), and the calm music
+// under the panels plays quieter and is not restarted while it plays.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -14,6 +16,8 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "frame/BadLogic.h"
+#include "frame/MatchEvents.h"
+#include "frame/MatchKind.h"
 #include "frame/StoredKeys.h"
 #include "frame/Vocabulary.h"
 #include "settings/MusicAndSoundMan.h"
@@ -88,6 +92,74 @@ TEST_F(AudioScene, PlayClipBGLoopsTheDrawnTrackAndStopMusicStopsIt) {
     EXPECT_FALSE(music->admusicBG->isPlaying());
     EXPECT_EQ(started(), (std::vector<std::string>{"first"}));
     EXPECT_EQ(MusicManager::Instance.get(), music);
+}
+
+namespace {
+
+struct StingRow {
+    const char* name;
+    bool twoPlayer;
+    bool won;
+    const char* sting;
+};
+
+class Stings : public AudioScene, public ::testing::WithParamInterface<StingRow> {};
+
+MusicManager* fightMusic(engine::Engine& e, AudioSystem& audio, AudioSource* background, AudioSource* sting) {
+    auto* music = e.createObject("music")->addComponent<MusicManager>();
+    music->admusicBG = background;
+    music->clipsBG = {audio.addSilentClip("fight", 4.0)};
+    music->volumeBG = 0.6f;
+    music->clipCalm = audio.addSilentClip("calm", 4.0);
+    music->volumeCalm = 0.35f;
+    music->adSting = sting;
+    music->clipWin = audio.addSilentClip("win", 1.5);
+    music->clipLose = audio.addSilentClip("lose", 1.5);
+    return music;
+}
+
+}  // namespace
+
+TEST_P(Stings, TheFightsEndStopsTheMusicForItsSting) {
+    e.createObject("GameManager")->addComponent<MatchKind>()->TwoPlayerSolo = GetParam().twoPlayer;
+    MusicManager* music = fightMusic(e, audio, source("bg"), source("sting"));
+    e.frame();
+    music->playClipBG();
+    e.runFrames(10);
+    if (GetParam().won) {
+        MatchEvents::publish(e, match::FightWon{});
+    } else {
+        MatchEvents::publish(e, match::FightLost{});
+    }
+    e.frame();
+    EXPECT_FALSE(music->admusicBG->isPlaying());
+    EXPECT_TRUE(music->adSting->isPlaying());
+    EXPECT_EQ(started(), (std::vector<std::string>{"fight", GetParam().sting}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AudioManagers, Stings,
+                         ::testing::Values(StingRow{"Won", false, true, "win"}, StingRow{"Lost", false, false, "lose"},
+                                           StingRow{"TwoPlayerEnd", true, false, "win"}),
+                         testing_support::CaseName{});
+
+TEST_F(AudioScene, TheCalmMusicIsQuieterAndKeepsPlaying) {
+    MusicManager* music = fightMusic(e, audio, source("bg"), source("sting"));
+    e.frame();
+    music->playCalm();
+    e.runFrames(30);
+    music->playCalm();
+    music->playClipBG();
+    ASSERT_EQ(started(), (std::vector<std::string>{"calm", "fight"})) << "the calm track went on, not restarted";
+    EXPECT_LT(audio.started()[0].volume, audio.started()[1].volume);
+    EXPECT_FALSE(audio.started()[0].muted);
+}
+
+TEST_F(AudioScene, WithoutACalmTrackTheBackgroundTrackIsTheCalmMusic) {
+    auto* music = e.createObject("music")->addComponent<MusicManager>();
+    music->admusicBG = source("bg");
+    music->clipsBG = {audio.addSilentClip("menu", 4.0)};
+    music->playCalm();
+    EXPECT_EQ(started(), (std::vector<std::string>{"menu"}));
 }
 
 TEST_F(AudioScene, NoTracksOrSourcesIsNothing) {

@@ -17,7 +17,7 @@ struct Expected {
 const std::map<std::string, Expected, std::less<>> kLengths = {
     {"hit", {0.1, 0.3}},        {"damage", {0.2, 0.5}},     {"death", {0.5, 1.2}}, {"countdown", {3.2, 4.0}},
     {"click", {0.02, 0.1}},     {"music_menu", {6.0, 20.0}}, {"music_fight", {6.0, 20.0}},
-    {"shot", {0.15, 0.4}},
+    {"shot", {0.15, 0.4}},      {"sting_win", {1.0, 2.5}},   {"sting_lose", {1.0, 2.5}},
 };
 
 soundgen::Figures figuresOf(const soundgen::SoundRecipe& recipe) {

@@ -123,6 +123,37 @@ void bassNote(Buffer& out, double start, double seconds, int note, float gain) {
     addTone(out, start, {Wave::Sine, hz, hz, seconds, gain * 0.8f, 0.0, 0.0, env});
 }
 
+// A bell-like note of the stings: a triangle with a soft square an octave up, ringing out.
+void stingNote(Buffer& out, double start, int note, double seconds, float gain) {
+    double hz = midiToHz(note);
+    auto env = [seconds](double t) { return pad(t, 0.006, seconds * 0.5, seconds) * decay(t, 0.0, seconds * 0.6); };
+    addTone(out, start, {Wave::Triangle, hz, hz, seconds, gain, 0.0, 6.0, env});
+    addTone(out, start, {Wave::Square, hz * 2.0, hz * 2.0, seconds, gain * 0.12f, 2800.0, 0.0, env});
+}
+
+// The win: a quick rising major arpeggio that lands on a ringing chord an octave up.
+Buffer stingWin() {
+    Buffer out(1.6);
+    const int notes[] = {72, 76, 79};  // C, E, G
+    for (int i = 0; i < 3; ++i) stingNote(out, 0.11 * i, notes[i], 0.3, 0.6f);
+    for (int n : {84, 88, 91}) stingNote(out, 0.33, n, 1.25, 0.42f);  // the C major chord above
+    kick(out, 0.33, 0.35f);
+    fadeEnds(out, 0.004);
+    normalize(out, 0.8f);
+    return out;
+}
+
+// The loss: a slow falling minor line and a low chord, soft rather than alarming.
+Buffer stingLose() {
+    Buffer out(1.8);
+    const int notes[] = {67, 63, 60};  // G, E flat, C
+    for (int i = 0; i < 3; ++i) stingNote(out, 0.2 * i, notes[i], 0.45, 0.5f);
+    for (int n : {48, 55, 63}) stingNote(out, 0.6, n, 1.15, 0.36f);  // C minor, low
+    fadeEnds(out, 0.004);
+    normalize(out, 0.72f);
+    return out;
+}
+
 // The menu: an easy 100 bpm, C - Am - F - G pads, a walking bass, soft kick and hats.
 Buffer musicMenu() {
     constexpr double beat = 0.6;  // 100 bpm: 13230 samples a beat
@@ -176,6 +207,8 @@ const std::vector<SoundRecipe>& recipes() {
         {"countdown", false, countdown},
         {"click", false, click},
         {"shot", false, shot},
+        {"sting_win", false, stingWin},
+        {"sting_lose", false, stingLose},
         {"music_menu", true, musicMenu},
         {"music_fight", true, musicFight},
     };
