@@ -122,6 +122,9 @@ private:
     engine::BoxCollider2D* siblingBox(std::string_view name) const;
     // Gives every sprite of the part, except those tagged "BLOCKCOLOR", a colour and order.
     void paintSprites(engine::Color color, int order);
+    // A flash colour as drawn: softened towards the part's colour with reduced motion.
+    static constexpr float kSoftFlash = 0.35f;
+    engine::Color flashColor(engine::Color flash) const;
 
     // Contact rules, tried in order: a rule that does not apply skips, one that acted may
     // go on to the next rule or end the resolution.

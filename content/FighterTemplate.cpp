@@ -84,6 +84,19 @@ void addSprite(engine::GameObject* part, const PartLayout& p, engine::Color colo
     sprite->setSortingOrder(p.order);
 }
 
+// The edge: the part's shape again, wider by the edge's width on every side, behind the
+// fighter. The part's object is scaled to its width and half its length, so the edge's
+// local size makes up the world width.
+void addEdge(engine::Engine& e, engine::GameObject* part, const PartLayout& p, engine::Color color) {
+    engine::GameObject* edge = e.createObject("Edge", part);
+    edge->setTag(tags::BLOCKCOLOR);
+    auto* sprite = edge->addComponent<engine::SpriteRenderer>();
+    sprite->setShape(p.round ? engine::ShapeKind::Circle : engine::ShapeKind::Capsule);
+    sprite->setSize({(p.size.x + 2.0f * kEdgeWidth) / p.size.x, 2.0f * (p.size.y + 2.0f * kEdgeWidth) / p.size.y});
+    sprite->setColor(color);
+    sprite->setSortingOrder(kEdgeOrder);
+}
+
 engine::GameObject* makePart(engine::Engine& e, engine::GameObject* root, const PartLayout& p, Vec2 hip,
                              bool facingLeft, engine::Color color) {
     engine::GameObject* part = e.createObject(p.name);
@@ -236,7 +249,10 @@ engine::GameObject* buildFighter(engine::Engine& e, const FighterSettings& setti
     mainBody->setAngularDrag(0.5f);
     root->addComponent<engine::BoxCollider2D>()->setSize({0.5f, 0.8f});
 
-    for (const PartLayout& p : fighterParts()) makePart(e, root, p, hip, settings.facingLeft, settings.colorNormal);
+    for (const PartLayout& p : fighterParts()) {
+        engine::GameObject* part = makePart(e, root, p, hip, settings.facingLeft, settings.colorNormal);
+        if (settings.colorEdge.a > 0.0f) addEdge(e, part, p, settings.colorEdge);
+    }
     joinParts(root);
 
     addCombatParts(e, root, settings);

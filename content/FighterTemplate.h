@@ -27,6 +27,9 @@ struct FighterSettings {
     engine::Color colorNormal = engine::Color::rgba8(40, 120, 230);
     engine::Color colorHit = engine::Color::rgba8(255, 255, 255);
     engine::Color coloHitA = engine::Color::rgba8(255, 80, 80);
+    // Drawn round the figure, behind its parts, where the fill alone would not stand out from
+    // the arena; alpha 0 draws no edge. A hit's flash leaves it alone.
+    engine::Color colorEdge{0.0f, 0.0f, 0.0f, 0.0f};
     float timedelay = 0.1f;
     bool autoAttack = true;
     float ratioAttack = 100.0f;
@@ -64,6 +67,10 @@ struct PartLayout {
 };
 
 const std::vector<PartLayout>& fighterParts();
+// The edge's width round each part, in world units, and its drawing order: behind every part
+// and the weapons in hand, over the arena.
+inline constexpr float kEdgeWidth = 0.07f;
+inline constexpr int kEdgeOrder = -3;
 
 // Builds a fighter with its hip at `hip` (root and parts in the scene, creation calls pending
 // until the enclosing construction ends).

@@ -3,6 +3,7 @@
 // countdown in the middle and the win and loss banner above it.
 #include <string>
 
+#include "content/SideLooks.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
 #include "content/screens/ScreenStyle.h"
@@ -90,7 +91,8 @@ GUIScreenSpace* buildHud(GameObject* canvas, const MatchScreenSetup& setup) {
     GameObject* play = filled(canvas, "GUIPlay");
     hud->GUIPlay = play;
     timer(play, hud, setup.endless);
-    engine::Color knob = setup.twoPlayer ? colors::kPlayer : engine::Color::rgba8(0xF5, 0xF5, 0xF7, 170);
+    // In two-player matches each stick's knob wears its fighter's colour, in the chosen palette.
+    engine::Color knob = setup.twoPlayer ? sideLook(SideRole::Player).fill : engine::Color::rgba8(0xF5, 0xF5, 0xF7, 170);
     hud->canvasJoyLeft = stickLayout(play, "canvasJoyLeft", 0.0f, "Horizontal", "Vertical", knob);
     GameObject* right = stickLayout(play, "canvasJoyRight", 1.0f, "Horizontal", "Vertical", knob);
     hud->canvasJoyRight = right;
@@ -127,7 +129,8 @@ GUIScreenSpace* buildHud(GameObject* canvas, const MatchScreenSetup& setup) {
         // Each player has one stick, in their own corner: the layout choice does not apply.
         right->setActive(false);
         GameObject* second = filled(canvas, "CanvasPlayerSecond");
-        stickLayout(second, "JoySecond", 1.0f, "Horizontal2", "Vertical2", colors::kSecondPlayer);
+        stickLayout(second, "JoySecond", 1.0f, "Horizontal2", "Vertical2",
+                    sideLook(SideRole::SecondPlayer).fill);
         hud->CanvasPlayerSecond = second;
     }
     return hud;
