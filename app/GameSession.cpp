@@ -19,6 +19,7 @@
 #include "frame/StoredKeys.h"
 #include "services/PanelLeaderboard.h"
 #include "settings/Languages.h"
+#include "settings/PlayOptions.h"
 
 namespace {
 // True when the folder `file` is to be written in exists; else says so, naming the option
@@ -42,6 +43,7 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
     : options_(options), headless_(headless), backend_(std::move(backend)) {
     store_ = engine::openPlayerStore(options.dataDir);
     engine::PlayerPrefs::Install(store_.get());
+    storePlayOptions();
 
     engine::EngineOptions engineOptions;
     engineOptions.virtualClock = headless;
@@ -113,6 +115,13 @@ GameSession::~GameSession() {
     input_.reset();
     engine_.reset();
     engine::PlayerPrefs::Install(nullptr);
+}
+
+// The play options the command line gives are stored before any scene reads them.
+void GameSession::storePlayOptions() {
+    if (options_.slowMotion) PlayOptions::setSlowMotion(*options_.slowMotion);
+    if (options_.reduceMotion) PlayOptions::setReduceMotion(*options_.reduceMotion);
+    if (options_.colourBlind) PlayOptions::setColourBlindPalette(*options_.colourBlind);
 }
 
 // The desktop's leaderboard is the offline one, whose screen is the menu's leaderboard panel;

@@ -15,20 +15,21 @@ constexpr Color kPaleOrange = Color::rgba8(255, 176, 96);
 constexpr SideRole kRoles[] = {SideRole::Player, SideRole::SecondPlayer, SideRole::Weak,
                                SideRole::Normal, SideRole::Strong,       SideRole::Boss};
 
-// In role order. The strong enemy's purple and the boss's black sink into the darker arenas:
-// a lighter edge and a bright outline keep them in sight.
+// In role order. The blue and the red are a shade lighter than the style's, enough to stand
+// out next to the Foundry's glowing seams; the strong enemy's purple and the boss's black
+// sink into the darker arenas: a lighter edge and a bright outline keep them in sight.
 constexpr SideLook kUsual[] = {
-    {Color::rgba8(0x2F, 0x7D, 0xE1), kNoEdge, kPaleRed},
+    {Color::rgba8(0x3D, 0x8A, 0xF0), kNoEdge, kPaleRed},
     {Color::rgba8(0x3C, 0xC4, 0x7C), kNoEdge, kPaleRed},
     {Color::rgba8(0xE8, 0x87, 0x5A), kNoEdge, kPaleRed},
-    {Color::rgba8(0xE0, 0x44, 0x3A), kNoEdge, kPaleRed},
+    {Color::rgba8(0xEA, 0x5A, 0x4E), kNoEdge, kPaleRed},
     {Color::rgba8(0x9B, 0x3B, 0xD6), Color::rgba8(0xC9, 0xA0, 0xF2), kPaleRed},
-    {Color::rgba8(0x2A, 0x2A, 0x2A), Color::rgba8(0xE0, 0x44, 0x3A), kPaleRed},
+    {Color::rgba8(0x2A, 0x2A, 0x2A), Color::rgba8(0xEA, 0x5A, 0x4E), kPaleRed},
 };
 // Blue against orange, told apart by every kind of colour vision; the enemy kinds differ in
 // lightness as well as hue.
 constexpr SideLook kColourBlind[] = {
-    {Color::rgba8(0x2F, 0x7D, 0xE1), kNoEdge, kPaleOrange},
+    {Color::rgba8(0x3D, 0x8A, 0xF0), kNoEdge, kPaleOrange},
     {Color::rgba8(0xE6, 0x9F, 0x00), kNoEdge, kPaleOrange},
     {Color::rgba8(0xF6, 0xC3, 0x5A), kNoEdge, kPaleOrange},
     {Color::rgba8(0xE6, 0x9F, 0x00), kNoEdge, kPaleOrange},

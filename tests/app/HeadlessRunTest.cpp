@@ -189,7 +189,7 @@ TEST_F(HeadlessRun, ArenaScreenshotShowsTheFighterInItsColour) {
     engine::GameObject* player = PlayerMovement::Instance->gameObject().findChild("2Quad_NECT (2)_1_top");
     engine::Vec2 at = camera->worldToScreen(player->transform().position().xy(), {640, 360});
     engine::Rgba8 pixel = backend.pixel(static_cast<int>(at.x), static_cast<int>(at.y));
-    EXPECT_EQ(pixel, (engine::Rgba8{0x2F, 0x7D, 0xE1, 255}));
+    EXPECT_EQ(pixel, (engine::Rgba8{0x3D, 0x8A, 0xF0, 255}));
     engine::Rgba8 empty = backend.pixel(320, 60);  // the upper half, far from anyone
     EXPECT_NE(empty, pixel);
 }
