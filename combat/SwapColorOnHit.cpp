@@ -269,6 +269,13 @@ engine::Color SwapColorOnHit::flashColor(engine::Color flash) const {
             mix(colorNormal.a, flash.a)};
 }
 
+void SwapColorOnHit::repaint(engine::Color normal, engine::Color hitAfter) {
+    colorHitA = hitAfter;
+    if (isColorLocal) return;
+    colorNormal = normal;
+    paintSprites(colorNormal, orderLayerNormal);
+}
+
 void SwapColorOnHit::changeColorOnHit() {
     paintSprites(flashColor(colorHit), orderLayerNormal + 1);
     startCoroutine(delayHit());

@@ -100,6 +100,9 @@ public:
     void changeHealth(int value);
     void changeHealthNotSlow(int value);
     void changeColorOnHit();
+    // New colours for the part (the palette changed): drawn at once, a part with its own
+    // colour keeps it.
+    void repaint(engine::Color normal, engine::Color hitAfter);
     void add_force(engine::Vec2 direction, float ratio) override;
     void BlockDame_();
     bool attacking();

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "content/FighterTemplate.h"
-#include "content/SideLooks.h"
 
 struct EnemyVariant {
     std::string name;

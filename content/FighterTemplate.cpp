@@ -6,6 +6,7 @@
 #include "combat/HealthScript.h"
 #include "combat/PickUpWeapon.h"
 #include "combat/SwapColorOnHit.h"
+#include "content/SideLookScript.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
@@ -88,7 +89,7 @@ void addSprite(engine::GameObject* part, const PartLayout& p, engine::Color colo
 // fighter. The part's object is scaled to its width and half its length, so the edge's
 // local size makes up the world width.
 void addEdge(engine::Engine& e, engine::GameObject* part, const PartLayout& p, engine::Color color) {
-    engine::GameObject* edge = e.createObject("Edge", part);
+    engine::GameObject* edge = e.createObject(kEdgeName, part);
     edge->setTag(tags::BLOCKCOLOR);
     auto* sprite = edge->addComponent<engine::SpriteRenderer>();
     sprite->setShape(p.round ? engine::ShapeKind::Circle : engine::ShapeKind::Capsule);
@@ -234,6 +235,7 @@ engine::GameObject* buildFighter(engine::Engine& e, const FighterSettings& setti
     root->transform().setLocalScale({kRootScale, kRootScale});
 
     auto* setup = root->addComponent<SetupScript>();
+    if (settings.side) root->addComponent<SideLookScript>()->role = *settings.side;
     setup->colorNormal = settings.colorNormal;
     setup->colorHit = settings.colorHit;
     setup->coloHitA = settings.coloHitA;
@@ -289,6 +291,15 @@ engine::GameObject* buildFighter(engine::Engine& e, const FighterSettings& setti
 }
 
 Vec2 fighterRootPosition(Vec2 hip) { return hip + kRootOffset; }
+
+FighterSettings wearing(FighterSettings settings, SideRole role) {
+    const SideLook& look = sideLook(role);
+    settings.side = role;
+    settings.colorNormal = look.fill;
+    settings.colorEdge = look.edge;
+    settings.coloHitA = look.hitAfter;
+    return settings;
+}
 
 engine::Template fighterTemplate(FighterSettings settings) {
     return {settings.name, [settings](engine::Engine& e) { return buildFighter(e, settings, {0.0f, 0.0f}); }};

@@ -4,8 +4,11 @@
 // by soft welds, with hinges at the knees. Every part carries a SwapColorOnHit; the upper
 // trunk carries the zone at which opposing fists and feet lunge; each hand carries a weapon
 // holder with its grip point "PointWeapon".
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "content/SideLooks.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Registry.h"
@@ -30,6 +33,8 @@ struct FighterSettings {
     // Drawn round the figure, behind its parts, where the fill alone would not stand out from
     // the arena; alpha 0 draws no edge. A hit's flash leaves it alone.
     engine::Color colorEdge{0.0f, 0.0f, 0.0f, 0.0f};
+    // The side's look the colours come from; the fighter then follows a change of palette.
+    std::optional<SideRole> side;
     float timedelay = 0.1f;
     bool autoAttack = true;
     float ratioAttack = 100.0f;
@@ -67,6 +72,8 @@ struct PartLayout {
 };
 
 const std::vector<PartLayout>& fighterParts();
+// The settings dressed in the role's look of the palette the options have chosen.
+FighterSettings wearing(FighterSettings settings, SideRole role);
 // The edge's width round each part, in world units, and its drawing order: behind every part
 // and the weapons in hand, over the arena.
 inline constexpr float kEdgeWidth = 0.07f;

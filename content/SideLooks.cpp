@@ -59,11 +59,3 @@ const SideLook& sideLook(SideRole role, bool colourBlind) {
 }
 
 const SideLook& sideLook(SideRole role) { return sideLook(role, PlayOptions::colourBlindPalette()); }
-
-FighterSettings wearing(FighterSettings settings, SideRole role) {
-    const SideLook& look = sideLook(role);
-    settings.colorNormal = look.fill;
-    settings.colorEdge = look.edge;
-    settings.coloHitA = look.hitAfter;
-    return settings;
-}

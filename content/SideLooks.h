@@ -6,7 +6,6 @@
 // Fighters, their hit flashes and the HUD's side colours all take their colours from here.
 #include <span>
 
-#include "content/FighterTemplate.h"
 #include "engine/core/Math.h"
 
 enum class SideRole { Player, SecondPlayer, Weak, Normal, Strong, Boss };
@@ -23,5 +22,5 @@ const char* sideRoleName(SideRole role);
 const SideLook& sideLook(SideRole role, bool colourBlind);
 // In the palette the options have chosen.
 const SideLook& sideLook(SideRole role);
-// The settings with the role's colours of the chosen palette.
-FighterSettings wearing(FighterSettings settings, SideRole role);
+// The name of the objects that draw a fighter's edge, one on each part.
+inline constexpr const char* kEdgeName = "Edge";

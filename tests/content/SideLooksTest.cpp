@@ -13,6 +13,7 @@
 #include "content/Arena.h"
 #include "content/ArenaScenes.h"
 #include "content/EnemyVariants.h"
+#include "content/SideLookScript.h"
 #include "content/SideLooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -77,6 +78,10 @@ TEST(SideLooks, ThePalettesSetTheSidesApart) {
         EXPECT_GT(c.r, c.b + 0.5f) << sideRoleName(role);
         EXPECT_GT(c.g, c.b) << sideRoleName(role);
         EXPECT_GT(c.g, 0.3f) << sideRoleName(role) << " is orange, not red";
+    }
+    for (SideRole role : sideRoles()) {
+        // A fighter repainted in the other palette keeps the edges it was built with.
+        EXPECT_EQ(sideLook(role, false).edge.a > 0.0f, sideLook(role, true).edge.a > 0.0f) << sideRoleName(role);
     }
     EXPECT_NE(sideLook(SideRole::Normal, false).fill, sideLook(SideRole::Normal, true).fill);
     EXPECT_NE(sideLook(SideRole::Normal, false).hitAfter, sideLook(SideRole::Normal, true).hitAfter);
@@ -186,6 +191,32 @@ TEST_F(Dressed, ReducedMotionSoftensTheHitFlash) {
         }
         engine.runFrames(12);
         EXPECT_EQ(sprite->color(), look.fill) << "back to the fighter's colour";
+    }
+}
+
+// Turned on or off in the pause panel, the palette repaints the fighters in the next frame:
+// parts, edges, and the pale colour of the next hit.
+TEST_F(Dressed, AChangeOfPaletteRepaintsTheFightAtOnce) {
+    GameObject* boss = spawn(enemyFighter(*enemyVariant("boss")), {-4.0f, -7.0f});
+    GameObject* player = spawn(playerFighter(), {4.0f, -7.0f});
+    engine.runFrames(2);
+    for (bool colourBlind : {true, false}) {
+        SCOPED_TRACE(colourBlind ? "to colour-blind" : "back to usual");
+        PlayOptions::setColourBlindPalette(colourBlind);
+        engine.frame();
+        for (auto [root, role] : {std::pair{boss, SideRole::Boss}, std::pair{player, SideRole::Player}}) {
+            SCOPED_TRACE(sideRoleName(role));
+            const SideLook& look = sideLook(role, colourBlind);
+            EXPECT_EQ(root->getComponent<SideLookScript>()->colourBlindShown(), colourBlind);
+            EXPECT_EQ(root->getComponent<SetupScript>()->colorNormal, look.fill);
+            std::vector<Color> fills;
+            std::vector<Color> edges;
+            colours(root, fills, edges);
+            for (Color fill : fills) EXPECT_EQ(fill, look.fill);
+            for (Color edge : edges) EXPECT_EQ(edge, look.edge);
+            auto* head = root->findChild(names::HeadPlayer)->getComponent<SwapColorOnHit>();
+            EXPECT_EQ(head->colorHitA, look.hitAfter);
+        }
     }
 }
 
