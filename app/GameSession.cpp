@@ -20,6 +20,7 @@
 #include "modes/RoundSeries.h"
 #include "services/PanelLeaderboard.h"
 #include "settings/Languages.h"
+#include "settings/PlayOptions.h"
 
 namespace {
 // True when the folder `file` is to be written in exists; else says so, naming the option
@@ -45,6 +46,7 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
     engine::PlayerPrefs::Install(store_.get());
     // --rounds is stored as the two-player menu's choice would be.
     if (options.rounds != 0) RoundSeries::storeBestOf(options.rounds);
+    storePlayOptions();
 
     engine::EngineOptions engineOptions;
     engineOptions.virtualClock = headless;
@@ -116,6 +118,13 @@ GameSession::~GameSession() {
     input_.reset();
     engine_.reset();
     engine::PlayerPrefs::Install(nullptr);
+}
+
+// The play options the command line gives are stored before any scene reads them.
+void GameSession::storePlayOptions() {
+    if (options_.slowMotion) PlayOptions::setSlowMotion(*options_.slowMotion);
+    if (options_.reduceMotion) PlayOptions::setReduceMotion(*options_.reduceMotion);
+    if (options_.colourBlind) PlayOptions::setColourBlindPalette(*options_.colourBlind);
 }
 
 // The desktop's leaderboard is the offline one, whose screen is the menu's leaderboard panel;

@@ -62,6 +62,7 @@ private:
     bool chooseLanguage();
     bool startScene();
     void connectLeaderboard();
+    void storePlayOptions();
     bool levelFaulted() const;
     bool closeTrace();
     bool writeReport(int frames);

@@ -165,6 +165,20 @@ int parseOptions(int argc, char** argv, Options& options) {
                    "Address the leaderboard's connectivity check asks, http://HOST[:PORT][/PATH]; stored as a "
                    "setting for later runs; \"\" clears it (then the device counts as online).")
         ->check(CLI::Validator(checkAddressText, "URL"));
+    std::string slowMotion;
+    app.add_option("--slow-motion", slowMotion,
+                   "When hits slow time: every-hit (the default), kills-only or off; stored as the option.")
+        ->check(CLI::IsMember({"every-hit", "kills-only", "off"}));
+    std::string reduceMotion;
+    app.add_flag("--reduce-motion{on}", reduceMotion,
+                 "--reduce-motion or --reduce-motion=off: no zoom pulses, no old-TV flicker, softer hit "
+                 "flashes; stored as the option.")
+        ->check(CLI::IsMember({"on", "off"}).description(""));
+    std::string colourBlind;
+    app.add_flag("--colour-blind{on}", colourBlind,
+                 "--colour-blind or --colour-blind=off: the sides in blue and orange instead of blue and red; "
+                 "stored as the option.")
+        ->check(CLI::IsMember({"on", "off"}).description(""));
     std::string resolution;
     app.add_option("--resolution", resolution,
                    "Output size of a headless run in pixels, WIDTHxHEIGHT (default 1280x720); pointer events "
@@ -209,6 +223,11 @@ int parseOptions(int argc, char** argv, Options& options) {
     if (!resolution.empty()) parseResolution(resolution, options.width, options.height);
     if (!date.empty()) options.date = parseDate(date);
     if (check->count() > 0) options.checkAddress = checkAddress;
+    if (slowMotion == "every-hit") options.slowMotion = PlayOptions::SlowMotion::EveryHit;
+    if (slowMotion == "kills-only") options.slowMotion = PlayOptions::SlowMotion::KillsOnly;
+    if (slowMotion == "off") options.slowMotion = PlayOptions::SlowMotion::Off;
+    if (!reduceMotion.empty()) options.reduceMotion = reduceMotion == "on";
+    if (!colourBlind.empty()) options.colourBlind = colourBlind == "on";
     return -1;
 }
 

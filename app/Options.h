@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "settings/PlayOptions.h"
 
 struct Options {
     bool headless = false;
@@ -28,6 +29,10 @@ struct Options {
     std::string sdkSimulate;  // empty: no simulated SDK; "watch": videos are watched; "fail": never finished
     // The connectivity check's address, to be stored as the setting; empty optional: keep the stored one.
     std::optional<std::string> checkAddress;
+    // Play options for the run, stored as if chosen in the options; empty: keep the stored ones.
+    std::optional<PlayOptions::SlowMotion> slowMotion;
+    std::optional<bool> reduceMotion;
+    std::optional<bool> colourBlind;
     int width = 1280;  // headless output, pixels
     int height = 720;
     int rounds = 0;  // --rounds: the two-player matches' rounds to store (1 or 3); 0: keep the stored choice

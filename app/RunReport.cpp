@@ -37,6 +37,7 @@
 #include "modes/RoundSeries.h"
 #include "modes/VikingSpawnEnemy.h"
 #include "settings/MusicAndSoundMan.h"
+#include "settings/PlayOptions.h"
 
 using nlohmann::json;
 
@@ -72,7 +73,14 @@ json settingsJson() {
     bool sound = audio ? audio->isSound : engine::PlayerPrefs::GetInt(StoredKeys::SOUND) == 1;
     const GUIManager* gui = GUIManager::Instance.get();
     bool right = gui && gui->btnJoyLeft ? gui->joystickIsLeft : engine::PlayerPrefs::GetInt(StoredKeys::JOY_LEFT) != 0;
-    return {{"music", music}, {"sound", sound}, {"vibration", BadLogic::isVibration}, {"joystick", right ? "right" : "left"}};
+    return {{"music", music},
+            {"sound", sound},
+            {"vibration", BadLogic::isVibration},
+            {"joystick", right ? "right" : "left"},
+            {"slowMotion", PlayOptions::slowMotionName(PlayOptions::slowMotion())},
+            {"reduceMotion", PlayOptions::reduceMotion()},
+            {"palette", PlayOptions::colourBlindPalette() ? "colourBlind" : "usual"},
+            {"uiScale", PlayOptions::uiScale()}};
 }
 
 json hitsJson(const HitLog& log) {

@@ -21,6 +21,7 @@
 #include "frame/Vocabulary.h"
 #include "presentation/FloatingTextPool.h"
 #include "presentation/SlowMotionScript.h"
+#include "settings/PlayOptions.h"
 #include "settings/SoundManager.h"
 
 using engine::GameObject;
@@ -259,14 +260,30 @@ void SwapColorOnHit::hitLanded(int damage) {
                                                     transform().position()});
 }
 
+// With reduced motion a flash goes only part of the way from the part's colour to the
+// flash colours, so hits still show without bright blinks.
+engine::Color SwapColorOnHit::flashColor(engine::Color flash) const {
+    if (!PlayOptions::reduceMotion()) return flash;
+    auto mix = [](float from, float to) { return from + (to - from) * kSoftFlash; };
+    return {mix(colorNormal.r, flash.r), mix(colorNormal.g, flash.g), mix(colorNormal.b, flash.b),
+            mix(colorNormal.a, flash.a)};
+}
+
+void SwapColorOnHit::repaint(engine::Color normal, engine::Color hitAfter) {
+    colorHitA = hitAfter;
+    if (isColorLocal) return;
+    colorNormal = normal;
+    paintSprites(colorNormal, orderLayerNormal);
+}
+
 void SwapColorOnHit::changeColorOnHit() {
-    paintSprites(colorHit, orderLayerNormal + 1);
+    paintSprites(flashColor(colorHit), orderLayerNormal + 1);
     startCoroutine(delayHit());
 }
 
 engine::Routine SwapColorOnHit::delayHit() {
     co_await engine::WaitForSecondsRealtime{timedelay / 1.5};
-    paintSprites(colorHitA, orderLayerNormal + 1);
+    paintSprites(flashColor(colorHitA), orderLayerNormal + 1);
     co_await engine::WaitForSecondsRealtime{timedelay};
     paintSprites(colorNormal, orderLayerNormal);
 }

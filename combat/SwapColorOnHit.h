@@ -100,6 +100,9 @@ public:
     void changeHealth(int value);
     void changeHealthNotSlow(int value);
     void changeColorOnHit();
+    // New colours for the part (the palette changed): drawn at once, a part with its own
+    // colour keeps it.
+    void repaint(engine::Color normal, engine::Color hitAfter);
     void add_force(engine::Vec2 direction, float ratio) override;
     void BlockDame_();
     bool attacking();
@@ -122,6 +125,9 @@ private:
     engine::BoxCollider2D* siblingBox(std::string_view name) const;
     // Gives every sprite of the part, except those tagged "BLOCKCOLOR", a colour and order.
     void paintSprites(engine::Color color, int order);
+    // A flash colour as drawn: softened towards the part's colour with reduced motion.
+    static constexpr float kSoftFlash = 0.35f;
+    engine::Color flashColor(engine::Color flash) const;
 
     // Contact rules, tried in order: a rule that does not apply skips, one that acted may
     // go on to the next rule or end the resolution.

@@ -1,5 +1,7 @@
 #include "content/Arena.h"
 
+#include <array>
+
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -33,6 +35,12 @@ constexpr Palette kFoundry{Color::rgba8(26, 26, 31), Color::rgba8(21, 19, 20), C
                            Color::rgba8(46, 49, 58), Color::rgba8(35, 32, 33), Color::rgba8(255, 122, 26),
                            Color::rgba8(74, 77, 88), Color::rgba8(232, 96, 28)};
 
+// The seams' glow: faint bands of the seam's colour stacked along the floor and the ceiling.
+constexpr float kGlowAlpha = 0.03f;
+constexpr std::array<float, 6> kGlowBands{2.0f, 1.5f, 1.1f, 0.75f, 0.45f, 0.2f};
+
+constexpr ArenaLook kLooks[] = {ArenaLook::Split, ArenaLook::Dojo, ArenaLook::Foundry};
+
 const Palette& paletteOf(ArenaLook look) {
     switch (look) {
         case ArenaLook::Dojo: return kDojo;
@@ -65,7 +73,41 @@ void addBackdrop(engine::Engine& e, engine::GameObject* arena, const char* name,
     sprite->setColor(color);
     sprite->setSortingOrder(order);
 }
+// `over` laid on `under` with `over`'s alpha.
+Color blend(Color under, Color over) {
+    auto mix = [a = over.a](float u, float o) { return u + (o - u) * a; };
+    return {mix(under.r, over.r), mix(under.g, over.g), mix(under.b, over.b), 1.0f};
+}
 }  // namespace
+
+std::span<const ArenaLook> arenaLooks() { return kLooks; }
+
+const char* arenaLookName(ArenaLook look) {
+    switch (look) {
+        case ArenaLook::Dojo: return "dojo";
+        case ArenaLook::Foundry: return "foundry";
+        case ArenaLook::Split: break;
+    }
+    return "split";
+}
+
+std::vector<Color> arenaBackdrops(ArenaLook look) {
+    const Palette& p = paletteOf(look);
+    std::vector<Color> colours{p.upper, p.lower};
+    if (p.seam.a > 0) {
+        Color glow = p.seam;
+        glow.a = kGlowAlpha;
+        Color nearFloor = p.lower;
+        Color nearCeiling = p.upper;
+        for (std::size_t i = 0; i < kGlowBands.size(); ++i) {
+            nearFloor = blend(nearFloor, glow);
+            nearCeiling = blend(nearCeiling, glow);
+        }
+        colours.push_back(nearFloor);
+        colours.push_back(nearCeiling);
+    }
+    return colours;
+}
 
 engine::GameObject* buildArena(engine::Engine& e, const ArenaSize& size) {
     engine::GameObject* arena = e.createObject("Arena");
@@ -90,8 +132,8 @@ engine::GameObject* buildArena(engine::Engine& e, const ArenaSize& size) {
     if (p.seam.a > 0) {
         // The seams glow: faint bands of their colour, stacked, fade out from each.
         Color glow = p.seam;
-        glow.a = 0.03f;
-        for (float band : {2.0f, 1.5f, 1.1f, 0.75f, 0.45f, 0.2f}) {
+        glow.a = kGlowAlpha;
+        for (float band : kGlowBands) {
             addBackdrop(e, arena, "FloorGlow", {0.0f, -h + band / 2}, {2 * w, band}, glow, -9);
             addBackdrop(e, arena, "CeilingGlow", {0.0f, h - band / 2}, {2 * w, band}, glow, -9);
         }

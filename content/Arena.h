@@ -1,5 +1,8 @@
 #pragma once
 // The arena: floor, ceiling and walls tagged "platform", split by the line y = 0.
+#include <span>
+#include <vector>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -17,3 +20,10 @@ struct ArenaSize {
 };
 
 engine::GameObject* buildArena(engine::Engine& engine, const ArenaSize& size = {});
+
+// Every look, and its name as level files write it.
+std::span<const ArenaLook> arenaLooks();
+const char* arenaLookName(ArenaLook look);
+// The colours a fighter can stand against in the look: the two halves and, where seams glow,
+// the halves with all of the glow's bands laid over them next to the floor and the ceiling.
+std::vector<engine::Color> arenaBackdrops(ArenaLook look);

@@ -4,6 +4,7 @@
 #include "content/BulletTemplates.h"
 #include "content/DevLaunchKey.h"
 #include "content/EffectTemplates.h"
+#include "content/SideLooks.h"
 #include "engine/core/Engine.h"
 #include "engine/input/OnScreenJoystick.h"
 #include "engine/render/Camera.h"
@@ -15,16 +16,16 @@ constexpr engine::Vec2 kPlayerStart{-7.0f, -7.5f};
 constexpr engine::Vec2 kOpponentStart{7.0f, 7.5f};
 }  // namespace
 
-FighterSettings playerFighter() { return FighterSettings{}; }
+FighterSettings playerFighter() { return wearing(FighterSettings{}, SideRole::Player); }
 
 FighterSettings opponentFighter(FighterControl control) {
-    FighterSettings settings;
+    bool second = control == FighterControl::SecondPlayer;
+    FighterSettings settings = wearing(FighterSettings{}, second ? SideRole::SecondPlayer : SideRole::Normal);
     settings.name = control == FighterControl::SecondPlayer ? "Player2" : "Enemy";
     settings.control = control;
     settings.sideName = "Enemy";
     settings.rootTag = std::string(tags::Enemy);
     settings.layer = std::string(control == FighterControl::SecondPlayer ? layers::Player2 : layers::Enemy1);
-    settings.colorNormal = engine::Color::rgba8(225, 60, 50);
     settings.facingLeft = true;
     return settings;
 }

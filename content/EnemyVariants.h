@@ -1,6 +1,6 @@
 #pragma once
 // The enemy fighters that levels name: "weak", "normal", "strong" and "boss". A variant holds
-// what sets one enemy apart from another (colours, health, launch force, speed, attack range
+// what sets one enemy apart from another (its look, health, launch force, speed, attack range
 // and how often its limbs strike); enemyFighter turns it into the settings of the fighter
 // template, steered by EnemyMovement.
 #include <string>
@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "content/FighterTemplate.h"
-#include "engine/core/Math.h"
 
 struct EnemyVariant {
     std::string name;
-    engine::Color colorNormal;
-    engine::Color colorHit;
-    engine::Color coloHitA;
+    SideRole look;  // its colours, in the palette the options have chosen
     int health = 10;
     float power = 7000.0f;
     float moveSpeed = 8.5f;

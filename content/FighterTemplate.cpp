@@ -7,6 +7,7 @@
 #include "combat/HealthScript.h"
 #include "combat/PickUpWeapon.h"
 #include "combat/SwapColorOnHit.h"
+#include "content/SideLookScript.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Joint2D.h"
@@ -83,6 +84,19 @@ void addSprite(engine::GameObject* part, const PartLayout& p, engine::Color colo
     sprite->setSize({1.0f, 2.0f});
     sprite->setColor(color);
     sprite->setSortingOrder(p.order);
+}
+
+// The edge: the part's shape again, wider by the edge's width on every side, behind the
+// fighter. The part's object is scaled to its width and half its length, so the edge's
+// local size makes up the world width.
+void addEdge(engine::Engine& e, engine::GameObject* part, const PartLayout& p, engine::Color color) {
+    engine::GameObject* edge = e.createObject(kEdgeName, part);
+    edge->setTag(tags::BLOCKCOLOR);
+    auto* sprite = edge->addComponent<engine::SpriteRenderer>();
+    sprite->setShape(p.round ? engine::ShapeKind::Circle : engine::ShapeKind::Capsule);
+    sprite->setSize({(p.size.x + 2.0f * kEdgeWidth) / p.size.x, 2.0f * (p.size.y + 2.0f * kEdgeWidth) / p.size.y});
+    sprite->setColor(color);
+    sprite->setSortingOrder(kEdgeOrder);
 }
 
 engine::GameObject* makePart(engine::Engine& e, engine::GameObject* root, const PartLayout& p, Vec2 hip,
@@ -222,6 +236,7 @@ engine::GameObject* buildFighter(engine::Engine& e, const FighterSettings& setti
     root->transform().setLocalScale({kRootScale, kRootScale});
 
     auto* setup = root->addComponent<SetupScript>();
+    if (settings.side) root->addComponent<SideLookScript>()->role = *settings.side;
     setup->colorNormal = settings.colorNormal;
     setup->colorHit = settings.colorHit;
     setup->coloHitA = settings.coloHitA;
@@ -237,7 +252,10 @@ engine::GameObject* buildFighter(engine::Engine& e, const FighterSettings& setti
     mainBody->setAngularDrag(0.5f);
     root->addComponent<engine::BoxCollider2D>()->setSize({0.5f, 0.8f});
 
-    for (const PartLayout& p : fighterParts()) makePart(e, root, p, hip, settings.facingLeft, settings.colorNormal);
+    for (const PartLayout& p : fighterParts()) {
+        engine::GameObject* part = makePart(e, root, p, hip, settings.facingLeft, settings.colorNormal);
+        if (settings.colorEdge.a > 0.0f) addEdge(e, part, p, settings.colorEdge);
+    }
     joinParts(root);
 
     addCombatParts(e, root, settings);
@@ -277,6 +295,15 @@ engine::GameObject* buildFighter(engine::Engine& e, const FighterSettings& setti
 }
 
 Vec2 fighterRootPosition(Vec2 hip) { return hip + kRootOffset; }
+
+FighterSettings wearing(FighterSettings settings, SideRole role) {
+    const SideLook& look = sideLook(role);
+    settings.side = role;
+    settings.colorNormal = look.fill;
+    settings.colorEdge = look.edge;
+    settings.coloHitA = look.hitAfter;
+    return settings;
+}
 
 engine::Template fighterTemplate(FighterSettings settings) {
     return {settings.name, [settings](engine::Engine& e) { return buildFighter(e, settings, {0.0f, 0.0f}); }};

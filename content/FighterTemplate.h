@@ -4,8 +4,11 @@
 // by soft welds, with hinges at the knees. Every part carries a SwapColorOnHit; the upper
 // trunk carries the zone at which opposing fists and feet lunge; each hand carries a weapon
 // holder with its grip point "PointWeapon".
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "content/SideLooks.h"
 
 #include "engine/core/Math.h"
 #include "engine/core/Registry.h"
@@ -27,6 +30,11 @@ struct FighterSettings {
     engine::Color colorNormal = engine::Color::rgba8(40, 120, 230);
     engine::Color colorHit = engine::Color::rgba8(255, 255, 255);
     engine::Color coloHitA = engine::Color::rgba8(255, 80, 80);
+    // Drawn round the figure, behind its parts, where the fill alone would not stand out from
+    // the arena; alpha 0 draws no edge. A hit's flash leaves it alone.
+    engine::Color colorEdge{0.0f, 0.0f, 0.0f, 0.0f};
+    // The side's look the colours come from; the fighter then follows a change of palette.
+    std::optional<SideRole> side;
     float timedelay = 0.1f;
     bool autoAttack = true;
     float ratioAttack = 100.0f;
@@ -66,6 +74,12 @@ struct PartLayout {
 };
 
 const std::vector<PartLayout>& fighterParts();
+// The settings dressed in the role's look of the palette the options have chosen.
+FighterSettings wearing(FighterSettings settings, SideRole role);
+// The edge's width round each part, in world units, and its drawing order: behind every part
+// and the weapons in hand, over the arena.
+inline constexpr float kEdgeWidth = 0.07f;
+inline constexpr int kEdgeOrder = -3;
 
 // Builds a fighter with its hip at `hip` (root and parts in the scene, creation calls pending
 // until the enclosing construction ends).

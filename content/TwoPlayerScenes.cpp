@@ -31,7 +31,6 @@ void build(engine::Engine& engine, bool boxer) {
     buildFighter(engine, first, kFirstStart);
     FighterSettings second = opponentFighter(FighterControl::SecondPlayer);
     second.health = kHealth;
-    second.colorNormal = engine::Color::rgba8(0x3C, 0xC4, 0x7C);
     engine::GameObject* rival = buildFighter(engine, second, kSecondStart);
     CameraScript* camera = addFightCamera(engine, twoPlayerCamera(), {engine::Ref<engine::GameObject>(rival)});
     if (camera) camera->modeBoxer = boxer;

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "frame/BadLogic.h"
 #include "frame/MatchEvents.h"
+#include "settings/PlayOptions.h"
 
 namespace {
 constexpr float kDeathTimeScale = 0.01f;
@@ -61,7 +62,8 @@ void SlowMotionScript::holdTimeScale() {
     setTimeScale(timeSacleOnHit);
     if (lookedPlayer) {
         outslow = false;
-        if (camSize() > ortgSizeMin) setCamSize(camSize() - kHitZoomStep);
+        // The pull towards the fighters on a hit is a zoom pulse, left out with reduced motion.
+        if (camSize() > ortgSizeMin && !PlayOptions::reduceMotion()) setCamSize(camSize() - kHitZoomStep);
     } else {
         outslow = true;
     }
@@ -110,7 +112,13 @@ engine::Routine SlowMotionScript::delayZoomStart() {
 
 void SlowMotionScript::SetCamNormal() { setCamSize(kNormalCamSize); }
 
+// The slow-motion option is read at each hit, so a change in the pause panel applies at once:
+// every damaging hit slows time, only a killing blow does, or nothing does.
 void SlowMotionScript::_SlowOnHit() {
+    if (PlayOptions::slowMotion() == PlayOptions::SlowMotion::EveryHit) startHitSlowDown();
+}
+
+void SlowMotionScript::startHitSlowDown() {
     ++countSlowOnHit;
     if (slowOnHit) return;
     countSlowOnHitLate = countSlowOnHit;
@@ -119,6 +127,11 @@ void SlowMotionScript::_SlowOnHit() {
 }
 
 void SlowMotionScript::_slowOnDeath() {
+    PlayOptions::SlowMotion choice = PlayOptions::slowMotion();
+    if (choice == PlayOptions::SlowMotion::Off) return;
+    // With kills only the hit before the death was not counted: the death counts it here, so
+    // a kill slows time just as it does with every hit.
+    if (choice == PlayOptions::SlowMotion::KillsOnly) startHitSlowDown();
     slowOnHit = true;
     slowDeath = true;
     setTimeScale(kDeathTimeScale);

@@ -43,9 +43,11 @@ public:
     void start() override;
     void update() override;
 
-    // A damaging hit: starts a slow-down, or extends the one in progress.
+    // A damaging hit: starts a slow-down, or extends the one in progress (only when the
+    // slow-motion option slows every hit).
     void _SlowOnHit();
-    // A death: 0.01 at once, then a slow-down of at least 0.8 real seconds.
+    // A death: 0.01 at once, then a slow-down of at least 0.8 real seconds (unless the
+    // slow-motion option is off).
     void _slowOnDeath();
     // The opening zoom, on real time so that it moves while the fight is frozen (the match
     // controller starts the countdown with it).
@@ -72,6 +74,7 @@ private:
     bool deathScaleHeld = false;
     std::uint64_t deathFrame = 0;
 
+    void startHitSlowDown();
     // Sets the time scale and tells the match channel when it changed.
     void setTimeScale(float scale);
     void holdTimeScale();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UiEffect.h"
+#include "settings/PlayOptions.h"
 
 void OldTVScript::start() { bind(); }
 
@@ -17,7 +18,8 @@ void OldTVScript::bind() {
 
 void OldTVScript::PlayOldTV() {
     engine::UiEffect* tween = twAl.get();
-    if (!tween) return;
+    // The flicker is left out with reduced motion.
+    if (!tween || PlayOptions::reduceMotion()) return;
     // Played before this object ever ran: its start has not bound the end yet.
     bind();
     gameObject().setActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 // The old-television effect: a screen overlay of scanlines that appears at once and fades
-// out, then hides itself. The fight camera plays it when a glide begins.
+// out, then hides itself. The fight camera plays it when a glide begins; with reduced motion
+// it stays hidden.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -15,7 +16,7 @@ public:
 
     void start() override;
 
-    // Shows the overlay and fades it out from the start.
+    // Shows the overlay and fades it out from the start; nothing with reduced motion.
     void PlayOldTV();
     // Hides the overlay; bound to the end of the fade.
     void OffOldTV();

@@ -5,6 +5,7 @@
 
 #include "content/screens/HudHealthBar.h"
 #include "content/screens/OverheadHealthBars.h"
+#include "content/SideLooks.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
 #include "content/screens/ScreenStyle.h"
@@ -120,7 +121,8 @@ GUIScreenSpace* buildHud(GameObject* canvas, const MatchScreenSetup& setup) {
     hud->GUIPlay = play;
     healthBars(play, setup.twoPlayer);
     timer(play, hud, setup.endless);
-    engine::Color knob = setup.twoPlayer ? colors::kPlayer : engine::Color::rgba8(0xF5, 0xF5, 0xF7, 170);
+    // In two-player matches each stick's knob wears its fighter's colour, in the chosen palette.
+    engine::Color knob = setup.twoPlayer ? sideLook(SideRole::Player).fill : engine::Color::rgba8(0xF5, 0xF5, 0xF7, 170);
     hud->canvasJoyLeft = stickLayout(play, "canvasJoyLeft", 0.0f, "Horizontal", "Vertical", knob);
     GameObject* right = stickLayout(play, "canvasJoyRight", 1.0f, "Horizontal", "Vertical", knob);
     hud->canvasJoyRight = right;
@@ -157,7 +159,8 @@ GUIScreenSpace* buildHud(GameObject* canvas, const MatchScreenSetup& setup) {
         // Each player has one stick, in their own corner: the layout choice does not apply.
         right->setActive(false);
         GameObject* second = filled(canvas, "CanvasPlayerSecond");
-        stickLayout(second, "JoySecond", 1.0f, "Horizontal2", "Vertical2", colors::kSecondPlayer);
+        stickLayout(second, "JoySecond", 1.0f, "Horizontal2", "Vertical2",
+                    sideLook(SideRole::SecondPlayer).fill);
         hud->CanvasPlayerSecond = second;
     }
     return hud;

@@ -1,10 +1,16 @@
-// The options panel: music, sound and vibration switches and the joystick side. Each switch
-// and each side button carries two faces, one shown for each state, so the stored choice is
-// plain at a glance.
+// The options panel, in two pages under a row of tabs: "Sound and play" (music and sound,
+// vibration, the joystick side and, in the menu, the game speed) and "Fight and view" (slow
+// motion, reduced motion, the colour-blind palette). Each switch, side and choice button
+// carries two faces, one shown for each state, so the stored choice is plain at a glance.
+// Every row is a full-width plate 120 units tall with its buttons flush right, 24 apart, so
+// each page holds up to five rows inside the card at any aspect from 4:3 to 21:9.
 #include "content/screens/OptionsPanel.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
@@ -18,7 +24,9 @@
 #include "frame/StoredKeys.h"
 #include "modes/SpeedgameScript.h"
 #include "settings/OptionChil.h"
+#include "settings/OptionChoice.h"
 #include "settings/OptionManager.h"
+#include "settings/PlayOptions.h"
 
 namespace screens {
 namespace {
@@ -26,88 +34,118 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-constexpr Vec2 kRow{1040.0f, 124.0f};
-
-// The card and where its rows go: the plain four rows, or five with the game speed, packed a
-// little closer so the card stays clear of the coin badge and the screen's edges.
-struct Layout {
-    Vec2 card;
-    float firstRow;
-    float rowStep;
-    float top(int index) const { return firstRow + rowStep * static_cast<float>(index); }
-};
-constexpr Layout kFourRows{{1240.0f, 960.0f}, 196.0f, 144.0f};
-constexpr Layout kFiveRows{{1120.0f, 1040.0f}, 168.0f, 138.0f};
-constexpr Vec2 kSwitch{300.0f, 96.0f};
-constexpr Vec2 kSide{260.0f, 96.0f};
-constexpr Vec2 kSpeedBar{520.0f, 40.0f};
-constexpr float kKnob = 72.0f;
+// The card: 1060 wide keeps it clear of the menu's coin badge on a 16:9 screen; five rows
+// under the tabs keep it inside the safe margin on the 1080 units of a 16:9 or wider one.
+constexpr float kTarget = 120.0f;  // the height of every button, tab and row
+constexpr float kPad = 40.0f;
+constexpr int kRowsPerPage = 5;
+constexpr float kCardWidth = 1060.0f;
+constexpr float kRowWidth = kCardWidth - 2.0f * kPad;
+constexpr float kFirstRow = kPad + kTarget + kPad;
+constexpr float kRowStep = kTarget + kGap;
+constexpr Vec2 kCard{kCardWidth, kFirstRow + kRowsPerPage * kTarget + (kRowsPerPage - 1) * kGap + kPad};
+constexpr Vec2 kRow{kRowWidth, kTarget};
+constexpr Vec2 kSwitch{240.0f, kTarget};
+constexpr Vec2 kChoice{200.0f, kTarget};
+constexpr float kCaptionLeft = 40.0f;
+constexpr Vec2 kSpeedBar{440.0f, kTarget};  // the slider takes the pointer over its whole height
+constexpr float kTrack = 40.0f;
+constexpr float kKnob = 88.0f;
 // The game-speed range and one key press's step on it.
 constexpr float kSlowest = 0.5f;
 constexpr float kFastest = 2.0f;
 constexpr float kSpeedStep = 0.1f;
 
-// One face of a two-state button: a plate filling the button, the icon, the caption.
-GameObject* face(GameObject* button, const char* name, IconKind kind, std::string_view key, ButtonLook look) {
+float rowTop(int index) { return kFirstRow + kRowStep * static_cast<float>(index); }
+
+// One face of a two-state button: a plate filling the button, the icon if it has one, the
+// caption.
+GameObject* face(GameObject* button, const char* name, std::optional<IconKind> kind, std::string_view key,
+                 ButtonLook look) {
     GameObject* o = filled(button, name);
     plate(o, look.face, kButtonRadius, kButtonShadow);
     Vec2 size = rectOf(button).size;
     float inset = (size.y - kIcon) * 0.5f;
-    icon(placed(o, "Icon", {0.0f, 0.5f}, {inset, 0.0f}, {kIcon, kIcon}), kind, look.ink);
-    float left = inset + kIcon + 8.0f;
+    float left = inset;
+    if (kind) {
+        icon(placed(o, "Icon", {0.0f, 0.5f}, {inset, 0.0f}, {kIcon, kIcon}), *kind, look.ink);
+        left = inset + kIcon + 8.0f;
+    } else {
+        left = 20.0f;
+        inset = 20.0f;
+    }
     label(placed(o, "Caption", {0.0f, 0.5f}, {left, 0.0f}, {size.x - left - inset, 60.0f}), key, type::kButton,
           look.ink);
     return o;
 }
 
-GameObject* row(GameObject* card, std::string name, float top, std::string_view key) {
-    GameObject* o = placed(card, std::move(name), {0.5f, 0.0f}, {0.0f, top}, kRow);
+// A row: the plate and its caption on the left, as wide as the buttons on its right leave.
+GameObject* row(GameObject* page, std::string name, int index, std::string_view key, float buttonsWidth) {
+    GameObject* o = placed(page, std::move(name), {0.5f, 0.0f}, {0.0f, rowTop(index)}, kRow);
     plate(o, colors::kPlate, kButtonRadius);
-    engine::Text* text = label(placed(o, "Caption", {0.0f, 0.5f}, {40.0f, 0.0f}, {420.0f, 64.0f}), key,
+    float width = kRowWidth - buttonsWidth - kCaptionLeft - kGap;
+    engine::Text* text = label(placed(o, "Caption", {0.0f, 0.5f}, {kCaptionLeft, 0.0f}, {width, 64.0f}), key,
                                type::kButton, colors::kText);
     text->alignment = engine::TextAlign::Left;
     return o;
 }
 
+// The right offset of the `index`-th of `count` buttons of `width`, counted from the left.
+float slot(int index, int count, float width) {
+    return -(width + kGap) * static_cast<float>(count - 1 - index);
+}
+
 struct Switch {
-    const char* row;
     const char* button;
     std::string_view storedKey;
-    const char* caption;
-    IconKind on;
-    IconKind off;
+    const char* onCaption;
+    const char* offCaption;
+    std::optional<IconKind> on;
+    std::optional<IconKind> off;
 };
 
-void addSwitch(GameObject* card, float top, const Switch& s) {
-    GameObject* r = row(card, s.row, top, s.caption);
-    GameObject* o = placed(r, s.button, {1.0f, 0.5f}, {-14.0f, 0.0f}, kSwitch);
+void addSwitch(GameObject* r, float x, const Switch& s) {
+    GameObject* o = placed(r, s.button, {1.0f, 0.5f}, {x, 0.0f}, kSwitch);
     auto* button = o->addComponent<engine::Button>();
     auto* chil = o->addComponent<OptionChil>();
     chil->key = std::string(s.storedKey);
     chil->bttn.emplace_back(button);
-    chil->go_On = face(o, "On", s.on, "On", primaryLook());
-    chil->go_Off = face(o, "Off", s.off, "Off", secondaryLook());
+    chil->go_On = face(o, "On", s.on, s.onCaption, primaryLook());
+    chil->go_Off = face(o, "Off", s.off, s.offCaption, secondaryLook());
+}
+
+// A row with one switch whose faces say "On" and "Off".
+void addSwitchRow(GameObject* page, int index, const char* rowName, const char* caption, const Switch& s) {
+    addSwitch(row(page, rowName, index, caption, kSwitch.x), 0.0f, s);
+}
+
+// Music and sound share a row: each switch names what it switches.
+void addAudio(GameObject* page, int index) {
+    GameObject* r = row(page, "Audio", index, "Music and sound", 2.0f * kSwitch.x + kGap);
+    addSwitch(r, slot(0, 2, kSwitch.x), {"btnMusic", StoredKeys::MUSIC, "Music", "Music", IconKind::Note, IconKind::NoteOff});
+    addSwitch(r, slot(1, 2, kSwitch.x),
+              {"btnSound", StoredKeys::SOUND, "Sound", "Sound", IconKind::Speaker, IconKind::SpeakerOff});
 }
 
 // A side button: the chosen face lit, the other one plain.
 engine::Button* sideButton(GameObject* r, const char* name, float x, const char* caption, GameObject*& chosen,
                            GameObject*& choose) {
-    GameObject* o = placed(r, name, {1.0f, 0.5f}, {x, 0.0f}, kSide);
+    GameObject* o = placed(r, name, {1.0f, 0.5f}, {x, 0.0f}, kSwitch);
     auto* button = o->addComponent<engine::Button>();
     chosen = face(o, "Chosen", IconKind::Joystick, caption, primaryLook());
     choose = face(o, "Choose", IconKind::Joystick, caption, secondaryLook());
     return button;
 }
 
-void addJoystickSide(GameObject* card, float top) {
-    GameObject* r = row(card, "JoystickSide", top, "Joystick");
+void addJoystickSide(GameObject* page, int index) {
+    GameObject* r = row(page, "JoystickSide", index, "Joystick", 2.0f * kSwitch.x + kGap);
     auto* manager = r->addComponent<OptionManager>();
     GameObject* chosenLeft = nullptr;
     GameObject* chooseLeft = nullptr;
     GameObject* chosenRight = nullptr;
     GameObject* chooseRight = nullptr;
-    engine::Button* left = sideButton(r, "btnJoySideLeft", -14.0f - kSide.x - kGap, "Left", chosenLeft, chooseLeft);
-    engine::Button* right = sideButton(r, "btnJoySideRight", -14.0f, "Right", chosenRight, chooseRight);
+    engine::Button* left = sideButton(r, "btnJoySideLeft", slot(0, 2, kSwitch.x), "Left", chosenLeft, chooseLeft);
+    engine::Button* right = sideButton(r, "btnJoySideRight", slot(1, 2, kSwitch.x), "Right", chosenRight, chooseRight);
     // The chosen side shows its lit face: btnLeft and btnRight while chosen, JoyLeft and
     // JoyRight (the plain faces) while the other side is.
     manager->btnLeft = chosenLeft;
@@ -124,22 +162,25 @@ void addJoystickSide(GameObject* card, float top) {
 }
 
 // The game-speed row: the label shows the value, the slider on the right changes it.
-void addGameSpeed(GameObject* card, float top) {
-    GameObject* r = placed(card, "GameSpeed", {0.5f, 0.0f}, {0.0f, top}, kRow);
+void addGameSpeed(GameObject* page, int index) {
+    GameObject* r = placed(page, "GameSpeed", {0.5f, 0.0f}, {0.0f, rowTop(index)}, kRow);
     plate(r, colors::kPlate, kButtonRadius);
-    engine::Text* text = valueLabel(placed(r, "txtGameSpeed", {0.0f, 0.5f}, {40.0f, 0.0f}, {420.0f, 64.0f}),
+    float captionWidth = kRowWidth - kSpeedBar.x - kKnob - kCaptionLeft - kGap;
+    engine::Text* text = valueLabel(placed(r, "txtGameSpeed", {0.0f, 0.5f}, {kCaptionLeft, 0.0f}, {captionWidth, 64.0f}),
                                     type::kButton, colors::kText);
     text->alignment = engine::TextAlign::Left;
-    GameObject* bar = placed(r, "sldGameSpeed", {1.0f, 0.5f}, {-14.0f - kKnob * 0.5f, 0.0f}, kSpeedBar);
-    plate(bar, colors::kSecondary, kSpeedBar.y * 0.5f);
+    GameObject* bar = placed(r, "sldGameSpeed", {1.0f, 0.5f}, {-kKnob * 0.5f - 16.0f, 0.0f}, kSpeedBar);
+    GameObject* track = placed(bar, "Track", {0.5f, 0.5f}, {}, {kSpeedBar.x, kTrack});
+    rectOf(track).pivot = {0.5f, 0.5f};
+    plate(track, colors::kSecondary, kTrack * 0.5f);
     auto* slider = bar->addComponent<engine::Slider>();
     slider->minValue = kSlowest;
     slider->maxValue = kFastest;
     slider->keyStep = kSpeedStep / (kFastest - kSlowest);
-    GameObject* fill = filled(bar, "Fill");
+    GameObject* fill = filled(track, "Fill");
     rectOf(fill).anchorMax.x = 0.0f;
-    plate(fill, colors::kPrimary, kSpeedBar.y * 0.5f);
-    GameObject* knob = placed(bar, "Handle", {0.0f, 0.5f}, {}, {kKnob, kKnob});
+    plate(fill, colors::kPrimary, kTrack * 0.5f);
+    GameObject* knob = placed(track, "Handle", {0.0f, 0.5f}, {}, {kKnob, kKnob});
     rectOf(knob).pivot = {0.5f, 0.5f};
     plate(knob, colors::kText, 0.0f, kButtonShadow)->circle = true;
     slider->fill = &rectOf(fill);
@@ -153,27 +194,108 @@ void addGameSpeed(GameObject* card, float top) {
     });
 }
 
+struct ChoiceButton {
+    const char* button;
+    const char* caption;
+    int value;
+};
+
+// A row of a few choices, one lit.
+OptionChoice* addChoiceRow(GameObject* page, int index, const char* rowName, const char* caption,
+                           const std::vector<ChoiceButton>& buttons) {
+    int count = static_cast<int>(buttons.size());
+    GameObject* r = row(page, rowName, index, caption, count * kChoice.x + (count - 1) * kGap);
+    auto* choice = r->addComponent<OptionChoice>();
+    for (int i = 0; i < count; ++i) {
+        GameObject* o = placed(r, buttons[i].button, {1.0f, 0.5f}, {slot(i, count, kChoice.x), 0.0f}, kChoice);
+        OptionChoice::Choice c;
+        c.value = buttons[i].value;
+        c.button = o->addComponent<engine::Button>();
+        c.chosen = face(o, "Chosen", std::nullopt, buttons[i].caption, primaryLook());
+        c.choose = face(o, "Choose", std::nullopt, buttons[i].caption, secondaryLook());
+        choice->choices.push_back(c);
+    }
+    return choice;
+}
+
+void addSlowMotion(GameObject* page, int index) {
+    using PlayOptions::SlowMotion;
+    OptionChoice* choice = addChoiceRow(page, index, "SlowMotion", "Slow motion",
+                                        {{"btnSlowEveryHit", "Every hit", static_cast<int>(SlowMotion::EveryHit)},
+                                         {"btnSlowKillsOnly", "Kills only", static_cast<int>(SlowMotion::KillsOnly)},
+                                         {"btnSlowOff", "Off", static_cast<int>(SlowMotion::Off)}});
+    choice->read = [] { return static_cast<int>(PlayOptions::slowMotion()); };
+    choice->write = [](int value) { PlayOptions::setSlowMotion(static_cast<SlowMotion>(value)); };
+}
+
+// The page's tab: lit while its page shows.
+struct Tab {
+    engine::Ref<GameObject> page;
+    engine::Ref<GameObject> lit;
+    engine::Ref<GameObject> plain;
+};
+
+void showPage(const std::vector<Tab>& tabs, std::size_t shown) {
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        if (GameObject* p = tabs[i].page.get()) p->setActive(i == shown);
+        if (GameObject* f = tabs[i].lit.get()) f->setActive(i == shown);
+        if (GameObject* f = tabs[i].plain.get()) f->setActive(i != shown);
+    }
+}
+
+// The tabs beside the Back button, one per page; the first page shows first.
+void addTabs(GameObject* card, const std::vector<std::pair<const char*, GameObject*>>& pages, const char* const* names) {
+    float left = kPad + kTarget + kGap;
+    float width = (kCardWidth - kPad - left - kGap * static_cast<float>(pages.size() - 1)) /
+                  static_cast<float>(pages.size());
+    auto tabs = std::make_shared<std::vector<Tab>>();
+    std::vector<engine::Button*> buttons;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        float x = left + (width + kGap) * static_cast<float>(i);
+        GameObject* o = placed(card, names[i], {0.0f, 0.0f}, {x, kPad}, {width, kTarget});
+        buttons.push_back(o->addComponent<engine::Button>());
+        Tab tab;
+        tab.page = pages[i].second;
+        tab.lit = face(o, "Chosen", std::nullopt, pages[i].first, primaryLook());
+        tab.plain = face(o, "Choose", std::nullopt, pages[i].first, secondaryLook());
+        tabs->push_back(tab);
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->onClick.addListener([tabs, i] { showPage(*tabs, i); });
+    }
+    showPage(*tabs, 0);
+}
+
 }  // namespace
 
 GameObject* buildOptionsPanel(GameObject* canvas, std::function<void()> onBack, bool withGameSpeed) {
     GameObject* panel = filled(canvas, "OptionsPanel");
     panel->addComponent<engine::Panel>();
-    const Layout& layout = withGameSpeed ? kFiveRows : kFourRows;
-    GameObject* card = panelCard(panel, layout.card);
-    label(placed(card, "txtOptions", {0.5f, 0.0f}, {0.0f, 40.0f}, {layout.card.x - 96.0f, 128.0f}), "OPTIONS",
-          type::kTitle, colors::kText);
-    const Switch switches[] = {
-        {"Music", "btnMusic", StoredKeys::MUSIC, "Music", IconKind::Note, IconKind::NoteOff},
-        {"Sound", "btnSound", StoredKeys::SOUND, "Sound", IconKind::Speaker, IconKind::SpeakerOff},
-        {"Vibration", "btnVibration", StoredKeys::VIBRATION, "Vibration", IconKind::Phone, IconKind::PhoneOff},
-    };
-    int index = 0;
-    for (const Switch& s : switches) addSwitch(card, layout.top(index++), s);
-    addJoystickSide(card, layout.top(index++));
-    if (withGameSpeed) addGameSpeed(card, layout.top(index));
+    GameObject* card = panelCard(panel, kCard);
 
-    GameObject* back = placed(card, "btnOptionsBack", {0.5f, 1.0f}, {0.0f, -48.0f}, {420.0f, 112.0f});
-    engine::Button* button = wideButton(back, IconKind::Back, "Back", secondaryLook());
+    // Sound and play. In a fight it has a free row under the joystick side; in the menu the
+    // game speed takes it.
+    GameObject* play = filled(card, "PageSoundPlay");
+    int index = 0;
+    addAudio(play, index++);
+    addSwitchRow(play, index++, "Vibration", "Vibration",
+                 {"btnVibration", StoredKeys::VIBRATION, "On", "Off", IconKind::Phone, IconKind::PhoneOff});
+    addJoystickSide(play, index++);
+    if (withGameSpeed) addGameSpeed(play, index++);
+
+    // Fight and view: two free rows under these three.
+    GameObject* view = filled(card, "PageFightView");
+    addSlowMotion(view, 0);
+    addSwitchRow(view, 1, "ReduceMotion", "Reduce motion",
+                 {"btnReduceMotion", StoredKeys::REDUCEMOTION, "On", "Off", std::nullopt, std::nullopt});
+    addSwitchRow(view, 2, "ColourBlind", "Colour-blind sides",
+                 {"btnColourBlind", StoredKeys::PALETTE, "On", "Off", std::nullopt, std::nullopt});
+
+    static constexpr const char* kTabNames[] = {"btnTabSoundPlay", "btnTabFightView"};
+    addTabs(card, {{"Sound and play", play}, {"Fight and view", view}}, kTabNames);
+
+    GameObject* back = placed(card, "btnOptionsBack", {0.0f, 0.0f}, {kPad, kPad}, {kTarget, kTarget});
+    engine::Button* button = iconButton(back, IconKind::Back, secondaryLook());
     button->backAction = true;
     engine::Ref<GameObject> self(panel);
     button->onClick.addListener([self, onBack = std::move(onBack)] {

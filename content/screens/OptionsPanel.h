@@ -1,8 +1,12 @@
 #pragma once
-// The options panel "OptionsPanel": the music, sound and vibration switches ("btnMusic",
-// "btnSound", "btnVibration"), the joystick side ("btnJoySideLeft", "btnJoySideRight") and
-// "btnOptionsBack", which hides the panel and then calls `onBack`. The menu's copy also has the
-// game-speed row "GameSpeed": the slider "sldGameSpeed" and its label "txtGameSpeed".
+// The options panel "OptionsPanel", in two pages under the tabs "btnTabSoundPlay" and
+// "btnTabFightView". "PageSoundPlay": the music, sound and vibration switches ("btnMusic",
+// "btnSound", "btnVibration") and the joystick side ("btnJoySideLeft", "btnJoySideRight"); the
+// menu's copy also has the game-speed row "GameSpeed": the slider "sldGameSpeed" and its label
+// "txtGameSpeed". "PageFightView": slow motion ("btnSlowEveryHit", "btnSlowKillsOnly",
+// "btnSlowOff"), "btnReduceMotion" and "btnColourBlind". "btnOptionsBack" hides the panel and
+// then calls `onBack`. A page holds five rows: the first page has one free row in a fight (the
+// menu's game speed takes it there), the second two.
 #include <functional>
 
 namespace engine {

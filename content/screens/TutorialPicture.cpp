@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/SideLooks.h"
 #include "content/screens/PicturePainter.h"
 #include "content/screens/ScreenStyle.h"
 
@@ -121,7 +122,7 @@ void paintControlTip(PicturePainter& p) {
     // blow's is the bigger one: a hit on the head counts double.
     paintSpark(p, {0.080f, 0.082f}, 0.060f, screens::colors::kHighlight);
     paintSpark(p, {0.090f, -0.012f}, 0.042f, screens::colors::kText);
-    paintStick(p, kHit, {screens::colors::kDanger, 0.016f, 0.026f, 0.056f});
+    paintStick(p, kHit, {sideLook(SideRole::Normal).fill, 0.016f, 0.026f, 0.056f});
     paintStick(p, kStrike, {screens::colors::kPlayer, 0.016f, 0.026f, 0.056f});
 }
 

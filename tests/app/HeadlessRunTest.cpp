@@ -157,11 +157,26 @@ TEST_F(HeadlessRun, SettingsKeyShowsTheAppliedOptions) {
         const char* clicks;
         json settings;
     };
+    auto settings = [](bool music, bool vibration, const char* joystick, const char* slowMotion, bool reduceMotion,
+                       const char* palette) {
+        return json{{"music", music},           {"sound", true},
+                    {"vibration", vibration},   {"joystick", joystick},
+                    {"slowMotion", slowMotion}, {"reduceMotion", reduceMotion},
+                    {"palette", palette},       {"uiScale", 100}};
+    };
     const Case cases[] = {
-        {"[]", {{"music", true}, {"sound", true}, {"vibration", false}, {"joystick", "left"}}},
+        {"[]", settings(true, false, "left", "everyHit", false, "usual")},
         {R"([{"frame": 3, "click": "btnMusic"}, {"frame": 4, "click": "btnVibration"},
              {"frame": 5, "click": "btnJoySideRight"}])",
-         {{"music", false}, {"sound", true}, {"vibration", true}, {"joystick", "right"}}},
+         settings(false, true, "right", "everyHit", false, "usual")},
+        // The fight and view page shows once its tab is pressed.
+        {R"([{"frame": 3, "click": "btnTabFightView"}, {"frame": 4, "click": "btnSlowKillsOnly"},
+             {"frame": 5, "click": "btnReduceMotion"}, {"frame": 6, "click": "btnColourBlind"}])",
+         settings(true, false, "left", "killsOnly", true, "colourBlind")},
+        {R"([{"frame": 3, "click": "btnTabFightView"}, {"frame": 4, "click": "btnSlowOff"}])",
+         settings(true, false, "left", "off", false, "usual")},
+        // Hidden with its page: the click does nothing.
+        {R"([{"frame": 3, "click": "btnSlowOff"}])", settings(true, false, "left", "everyHit", false, "usual")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clicks);
@@ -189,7 +204,7 @@ TEST_F(HeadlessRun, ArenaScreenshotShowsTheFighterInItsColour) {
     engine::GameObject* player = PlayerMovement::Instance->gameObject().findChild("2Quad_NECT (2)_1_top");
     engine::Vec2 at = camera->worldToScreen(player->transform().position().xy(), {640, 360});
     engine::Rgba8 pixel = backend.pixel(static_cast<int>(at.x), static_cast<int>(at.y));
-    EXPECT_EQ(pixel, (engine::Rgba8{40, 120, 230, 255}));
+    EXPECT_EQ(pixel, (engine::Rgba8{0x3D, 0x8A, 0xF0, 255}));
     engine::Rgba8 empty = backend.pixel(320, 60);  // the upper half, far from anyone
     EXPECT_NE(empty, pixel);
 }

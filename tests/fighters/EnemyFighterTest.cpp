@@ -25,7 +25,7 @@ TEST_F(FighterFixture, EveryVariantSetsUpASteeredEnemy) {
         x += 6.0f;
         EXPECT_TRUE(enemy->compareTag(tags::Enemy));
         EXPECT_EQ(enemy->getComponent<SetupScript>()->nameLayer_body, tags::Enemy);
-        EXPECT_EQ(enemy->getComponent<SetupScript>()->colorNormal, variant.colorNormal);
+        EXPECT_EQ(enemy->getComponent<SetupScript>()->colorNormal, sideLook(variant.look).fill);
         EXPECT_EQ(enemy->getComponent<SetupScript>()->ratioAttack, variant.ratioAttack);
         EXPECT_EQ(enemy->getComponent<HealthScript>()->health, variant.health);
         EXPECT_EQ(movementOf(enemy)->power, variant.power);

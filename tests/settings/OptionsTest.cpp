@@ -1,6 +1,7 @@
 // The options panel on a headless engine: each switch shows the stored state, a press flips
 // it, stores it and has the audio controller apply it; the joystick side shows and stores
-// the chosen layout.
+// the chosen layout; the tabs show one page at a time, and the slow-motion choice lights the
+// stored value and stores a press.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +20,7 @@
 #include "settings/MusicAndSoundMan.h"
 #include "settings/OptionChil.h"
 #include "settings/OptionManager.h"
+#include "settings/PlayOptions.h"
 #include "tests/engine/TestEngine.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/InstalledStore.h"
@@ -178,5 +180,89 @@ TEST(OptionsBack, HidesThePanelAndHandsBack) {
     EXPECT_FALSE(s.shown("OptionsPanel"));
     EXPECT_EQ(s.backs, 1);
 }
+
+TEST(OptionsPages, TheTabsShowOnePageAtATime) {
+    OptionsScreen s;
+    EXPECT_TRUE(s.shown("PageSoundPlay"));
+    EXPECT_FALSE(s.shown("PageFightView"));
+    EXPECT_TRUE(s.shown("btnTabSoundPlay/Chosen"));
+    EXPECT_EQ(s.click("btnSlowOff"), engine::ClickResult::Hidden) << "its page is not shown";
+    ASSERT_EQ(s.click("btnTabFightView"), engine::ClickResult::Clicked);
+    EXPECT_FALSE(s.shown("PageSoundPlay"));
+    EXPECT_TRUE(s.shown("PageFightView"));
+    EXPECT_TRUE(s.shown("btnTabFightView/Chosen"));
+    EXPECT_FALSE(s.shown("btnTabSoundPlay/Chosen"));
+    EXPECT_EQ(s.click("btnMusic"), engine::ClickResult::Hidden);
+    ASSERT_EQ(s.click("btnTabSoundPlay"), engine::ClickResult::Clicked);
+    EXPECT_TRUE(s.shown("PageSoundPlay"));
+}
+
+struct SlowCase {
+    const char* name;
+    int stored;  // -1: absent
+    const char* lit;
+};
+
+class SlowMotionRow : public ::testing::TestWithParam<SlowCase> {};
+
+TEST_P(SlowMotionRow, LightsTheStoredChoiceAndStoresAPress) {
+    const SlowCase& c = GetParam();
+    OptionsScreen s([&] {
+        if (c.stored >= 0) PlayerPrefs::SetInt(StoredKeys::SLOWMOTION, c.stored);
+    });
+    ASSERT_EQ(s.click("btnTabFightView"), engine::ClickResult::Clicked);
+    for (const char* button : {"btnSlowEveryHit", "btnSlowKillsOnly", "btnSlowOff"}) {
+        SCOPED_TRACE(button);
+        bool lit = std::string(button) == c.lit;
+        EXPECT_EQ(s.shown(std::string(button) + "/Chosen"), lit);
+        EXPECT_EQ(s.shown(std::string(button) + "/Choose"), !lit);
+    }
+    const std::pair<const char*, PlayOptions::SlowMotion> presses[] = {
+        {"btnSlowKillsOnly", PlayOptions::SlowMotion::KillsOnly},
+        {"btnSlowOff", PlayOptions::SlowMotion::Off},
+        {"btnSlowEveryHit", PlayOptions::SlowMotion::EveryHit}};
+    for (auto [button, choice] : presses) {
+        SCOPED_TRACE(button);
+        ASSERT_EQ(s.click(button), engine::ClickResult::Clicked);
+        EXPECT_EQ(PlayOptions::slowMotion(), choice);
+        EXPECT_FALSE(PlayerPrefs::Store().hasUnsavedWrites());
+        EXPECT_TRUE(s.shown(std::string(button) + "/Chosen"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, SlowMotionRow,
+                         ::testing::Values(SlowCase{"Absent", -1, "btnSlowEveryHit"},
+                                           SlowCase{"KillsOnly", 1, "btnSlowKillsOnly"},
+                                           SlowCase{"Off", 2, "btnSlowOff"},
+                                           SlowCase{"AnyOtherValue", 9, "btnSlowEveryHit"}),
+                         testing_support::CaseName{});
+
+struct PlaySwitchCase {
+    const char* name;
+    const char* button;
+    bool (*read)();
+};
+
+class PlaySwitch : public ::testing::TestWithParam<PlaySwitchCase> {};
+
+// Reduce motion and the colour-blind sides: a press flips the option the game reads.
+TEST_P(PlaySwitch, APressFlipsTheOption) {
+    const PlaySwitchCase& c = GetParam();
+    OptionsScreen s;
+    ASSERT_EQ(s.click("btnTabFightView"), engine::ClickResult::Clicked);
+    EXPECT_FALSE(c.read());
+    EXPECT_TRUE(s.shown(std::string(c.button) + "/Off"));
+    ASSERT_EQ(s.click(c.button), engine::ClickResult::Clicked);
+    EXPECT_TRUE(c.read());
+    EXPECT_TRUE(s.shown(std::string(c.button) + "/On"));
+    ASSERT_EQ(s.click(c.button), engine::ClickResult::Clicked);
+    EXPECT_FALSE(c.read());
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, PlaySwitch,
+                         ::testing::Values(PlaySwitchCase{"ReduceMotion", "btnReduceMotion", &PlayOptions::reduceMotion},
+                                           PlaySwitchCase{"ColourBlind", "btnColourBlind",
+                                                          &PlayOptions::colourBlindPalette}),
+                         testing_support::CaseName{});
 
 }  // namespace
