@@ -5,6 +5,7 @@
 
 #include "content/menu/BoosterPriceLook.h"
 #include "content/menu/PurchasePopup.h"
+#include "content/screens/IconMeaning.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "economy/Booster_Item.h"
@@ -33,9 +34,9 @@ struct Shelf {
 
 // In the stored counts' order: health, strength, kill.
 constexpr std::array<Shelf, 3> kShelves{{
-    {"btnBuyHealth", IconKind::Heart, "Health", "Full health, once a fight"},
-    {"btnBuyStrength", IconKind::Strength, "Power", "Double damage for the fight"},
-    {"btnBuyKill", IconKind::Kill, "Kill all", "Every enemy falls at once"},
+    {"btnBuyHealth", iconFor(IconMeaning::Health), "Health", "Full health, once a fight"},
+    {"btnBuyStrength", iconFor(IconMeaning::Power), "Power", "Double damage for the fight"},
+    {"btnBuyKill", iconFor(IconMeaning::KillAll), "Kill all", "Every enemy falls at once"},
 }};
 
 constexpr Vec2 kCard{420.0f, 420.0f};

@@ -4,6 +4,7 @@
 
 #include "content/menu/ModePoster.h"
 #include "content/menu/StartAction.h"
+#include "content/screens/IconMeaning.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "modes/AutoTakeTotalStar.h"
@@ -130,9 +131,9 @@ void modePages(GameObject* panel, SelectModeManager* manager) {
     snap->selectedPage = PageIconSprite{colors::kHighlight, {kMarker * 1.4f, kMarker * 1.4f}};
     if (count < 2) return;
     GameObject* prev = placed(panel, "btnPrevMode", {0.5f, 0.5f}, {-kView.x * 0.5f - 100.0f, 20.0f}, {120.0f, 120.0f});
-    screens::iconButton(prev, IconKind::Previous, screens::secondaryLook());
+    screens::iconButton(prev, iconFor(IconMeaning::PreviousPage), screens::secondaryLook());
     GameObject* next = placed(panel, "btnNextMode", {0.5f, 0.5f}, {kView.x * 0.5f + 100.0f, 20.0f}, {120.0f, 120.0f});
-    screens::iconButton(next, IconKind::Next, screens::secondaryLook());
+    screens::iconButton(next, iconFor(IconMeaning::NextPage), screens::secondaryLook());
     snap->prevButton = prev;
     snap->nextButton = next;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/screens/GuiAction.h"
+#include "content/screens/IconMeaning.h"
 #include "content/screens/RowLayout.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
@@ -75,7 +76,7 @@ void buttons(GameObject* card, EndGameScript* end, GUIManager* gui) {
             ->onClick.addListener(guiAction(gui, e.action));
     }
     GameObject* next = placed(row, "btnNextLevel", {0.5f, 0.5f}, {}, {kTile.x * 1.5f, kTile.y});
-    tileButton(next, IconKind::Next, "Next level", primaryLook())->onClick.addListener(guiAction(gui, &GUIManager::click_NextLevel));
+    tileButton(next, iconFor(IconMeaning::NextLevel), "Next level", primaryLook())->onClick.addListener(guiAction(gui, &GUIManager::click_NextLevel));
     // Shown by a win only: a loss and the endless result have no next level.
     next->setActive(false);
     end->btnNextLevel = next;
