@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/menu/ModePoster.h"
+#include "content/menu/PriceDim.h"
 #include "content/menu/StartAction.h"
 #include "content/screens/IconMeaning.h"
 #include "content/screens/ScreenKit.h"
@@ -92,6 +93,8 @@ void unlockButton(GameObject* page, ButtonMode* button, const std::string& key) 
                                               type::kButton, look.ink);
     price->tabularDigits = true;
     button->txtPriceUnlock = price;
+    engine::Ref<ButtonMode> mode(button);
+    o->addComponent<PriceDim>()->price = [mode] { return mode ? mode->priceUnlock : 0; };
     Vec2 lockAt = kPosterCenter - kUnlockAt;
     GameObject* lock = placed(o, "Lock", {0.5f, 0.5f}, lockAt, {kLock, kLock});
     engine::Image* disc = screens::plate(lock, colors::kCover, kLock * 0.5f);
