@@ -58,6 +58,8 @@ GameObject* buildTitlePanel(GameObject* canvas) {
     pose->thrown = colors::kDanger;
     pose->spark = colors::kHighlight;
     pose->mirrorGround = menu::kLowerHalf;
+    // The lower half under the fighters holds the corner tiles: no reflection to run under them.
+    pose->reflection = false;
 
     GameObject* play = inColumn(panel, "btnOnePlayer", 150.0f, kPlay);
     wideButton(play, IconKind::Play, "开始游戏", primaryLook())->onClick.addListener(menu::startAction(&StartManager::one_player));

@@ -318,6 +318,9 @@ void paint(IconKind kind, Painter& p) {
             p.stroke({-0.24f, -0.24f}, {0.24f, 0.24f}, 0.14f);
             p.stroke({-0.24f, 0.24f}, {0.24f, -0.24f}, 0.14f);
             return;
+        case IconKind::Pending:
+            p.arc({0.0f, 0.0f}, 0.26f, 0.1f, 0.0f, 360.0f);
+            return;
         case IconKind::Video:
             video(p);
             return;

@@ -36,6 +36,7 @@ enum class IconKind {
     Back,
     Tick,       // done, collected
     Cross,      // not done
+    Pending,    // an empty ring: not done yet
     Video,      // a screen with a play mark: rewarded videos
     Gift,       // a wrapped box with a bow
     Share,      // three linked dots
@@ -51,7 +52,7 @@ inline constexpr IconKind kAllIconKinds[] = {
     IconKind::Trophy,   IconKind::Flask,     IconKind::Bolt,     IconKind::Pair,       IconKind::Glove,
     IconKind::Door,     IconKind::Note,      IconKind::NoteOff,  IconKind::Speaker,    IconKind::SpeakerOff,
     IconKind::Phone,    IconKind::PhoneOff,  IconKind::Sliders,  IconKind::Back,       IconKind::Tick,
-    IconKind::Cross,    IconKind::Video,     IconKind::Gift,     IconKind::Share,      IconKind::Invite,
+    IconKind::Cross,    IconKind::Pending,    IconKind::Video,     IconKind::Gift,     IconKind::Share,      IconKind::Invite,
     IconKind::Podium,
 };
 
