@@ -17,7 +17,11 @@ namespace {
 constexpr int kFirstLevel = 1;
 }  // namespace
 
-void ContinueScript::start() {
+void ContinueScript::start() { refresh(); }
+
+void ContinueScript::onEnable() { refresh(); }
+
+void ContinueScript::refresh() {
     modeName = PlayerPrefs::GetString(StoredKeys::MODE_CONTINUE);
     levelName = PlayerPrefs::GetInt(StoredKeys::LEVEL_CONTINUE);
     bestkill = PlayerPrefs::GetInt(StoredKeys::BESTKILL);

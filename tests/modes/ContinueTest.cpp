@@ -69,6 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstStartCase{"FirstLevelLocked", 0, "Continue", "< No record >", false, false}),
     testing_support::CaseName{});
 
+// A language chosen while the hub is hidden (the options sit on the title) words it when it shows again.
+TEST_F(Continue, TheCardIsWordedAgainEachTimeTheHubShows) {
+    PlayerPrefs::SetInt("Classic1", 4);
+    openHub();
+    EXPECT_EQ(text("txtCaption"), "Start: Classic 1");
+    engine.find("GUIContinue")->setActive(false);
+    Localization1::Set("Start: ", "开始：");
+    Localization1::Set("Classic", "经典");
+    show("GUIContinue");
+    EXPECT_EQ(text("txtCaption"), "开始：经典 1");
+}
+
 TEST_F(Continue, AfterLevelFiveNamesItAndStartsItAsAFirstPlay) {
     storeContinue("Classic", 5);
     PlayerPrefs::SetInt("Classic5", 2);  // won before: continuing still counts as a first play
