@@ -33,7 +33,8 @@ TEST_F(FirstFightRun, TwoTapsFromTheTitleReachTheFirstLevel) {
     ASSERT_TRUE(runUntil(session, [&] { return scene(session) == "Classic_1"; }, 120)) << "the card starts the level";
     EXPECT_EQ(fromTitle.size(), 2u);
     ASSERT_TRUE(session.finish(0));
-    for (const nlohmann::json& line : report()["log"]) {
+    nlohmann::json r = report();
+    for (const nlohmann::json& line : r["log"]) {
         EXPECT_EQ(line.dump().find("did nothing"), std::string::npos) << line;
     }
 }
