@@ -48,8 +48,9 @@ void MissionManager::awake() {
                            Localization1::Get(self, " seconds"),
                        cCur, completeInSeconds};
     } else {
-        missCConfig = {"> " + shortestDecimal(rate_health_left) + Localization1::Get(self, "% 剩余生命"), cCur,
-                       rate_health_left};
+        missCConfig = {Localization1::Get(self, "Finish with over ") + shortestDecimal(rate_health_left) +
+                           Localization1::Get(self, " % health"),
+                       cCur, rate_health_left};
     }
     for (const auto& panel : loadInfo) {
         if (LoadInfoMission* p = panel.get()) p->setInfoAll(missAConfig, missBConfig, missCConfig);

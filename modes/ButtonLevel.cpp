@@ -34,6 +34,7 @@ void ButtonLevel::State_Stars(bool state) {
         if (engine::Graphic* g = star.get()) g->setEnabled(state);
     }
     setShown(panelBlock, !state);
+    setShown(starRow, state);
     if (engine::Button* button = btnLevel.get()) button->interactable = state;
 }
 

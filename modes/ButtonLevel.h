@@ -26,6 +26,8 @@ public:
     engine::Color colorStarActive;
     std::array<engine::Ref<engine::Graphic>, 3> sprStar;
     engine::Ref<engine::GameObject> panelBlock;  // the lock cover
+    // The star slots; hidden on a locked level, whose lock takes their place.
+    engine::Ref<engine::GameObject> starRow;
     // Shown while the level is reachable and not yet won, to invite a first play.
     engine::Ref<engine::GameObject> markReachable;
     engine::Ref<engine::Text> txtInfo;           // the level number

@@ -268,7 +268,7 @@ void GUIManager::OnCompleted() {
         // The second fighter fell: the first player wins.
         if (SoloModeManager* solo = SoloModeManager::Instance.get()) solo->_OnEndGame("1");
     } else {
-        setShown(endGameScript, true);
+        showEndScreen();
         if (EndGameScript* end = endGameScript.get()) end->onWin();
         if (MissionManager* missions = MissionManager::Instance.get()) {
             missions->_setAllMisssion(true, fightFacts(), RAMMode::nameMode, RAMMode::nameLevel);
@@ -330,7 +330,7 @@ void GUIManager::OnLose() {
         // The first fighter fell: the second player wins.
         if (SoloModeManager* solo = SoloModeManager::Instance.get()) solo->_OnEndGame("2");
     } else {
-        setShown(endGameScript, true);
+        showEndScreen();
         if (EndGameScript* end = endGameScript.get()) end->_onLose(EndlessMode);
         // A first play shows the missions' outcome (nothing is stored); a lost replay keeps
         // the marks shown at the start.
@@ -343,6 +343,12 @@ void GUIManager::OnLose() {
     if (SlowMotionScript* slow = SlowMotionScript::Instance.get()) slow->SetCamNormal();
     engine().time().setTimeScale(0.0f);
     fightEnded = true;
+}
+
+// The end screen takes the place of the win or loss banner: its title would sit over it.
+void GUIManager::showEndScreen() {
+    if (GUIScreenSpace* screen = GUIScreenSpace::Instance.get()) screen->hideTextWin_Lose();
+    setShown(endGameScript, true);
 }
 
 // A fight without a roster killed nobody; without the fight's screen it has no timer.

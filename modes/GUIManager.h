@@ -106,6 +106,7 @@ private:
     void moveToCamera();
     void unlockNextMode();
     void payLastLevel();
+    void showEndScreen();
     // Stores the level that the continue button starts.
     void continueAt(const std::string& modeKey, int level);
     // Load the next level or the first level of the next mode and advance the registry;

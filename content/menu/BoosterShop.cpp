@@ -3,8 +3,9 @@
 #include <array>
 #include <string>
 
-#include "content/menu/BoosterPriceLook.h"
+#include "content/menu/PriceDim.h"
 #include "content/menu/PurchasePopup.h"
+#include "content/screens/IconMeaning.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "economy/Booster_Item.h"
@@ -33,9 +34,9 @@ struct Shelf {
 
 // In the stored counts' order: health, strength, kill.
 constexpr std::array<Shelf, 3> kShelves{{
-    {"btnBuyHealth", IconKind::Heart, "Health", "Full health, once a fight"},
-    {"btnBuyStrength", IconKind::Strength, "Power", "Double damage for the fight"},
-    {"btnBuyKill", IconKind::Kill, "Kill all", "Every enemy falls at once"},
+    {"btnBuyHealth", iconFor(IconMeaning::Health), "Health", "Full health, once a fight"},
+    {"btnBuyStrength", iconFor(IconMeaning::Power), "Power", "Double damage for the fight"},
+    {"btnBuyKill", iconFor(IconMeaning::KillAll), "Kill all", "Every enemy falls at once"},
 }};
 
 constexpr Vec2 kCard{420.0f, 420.0f};
@@ -45,25 +46,18 @@ constexpr Vec2 kBuy{300.0f, 96.0f};
 constexpr float kTitleMiddle = 112.0f;
 constexpr engine::Color kCoinInk = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
 
-// The buy button: a coin and the price, greyed while the balance falls short.
+// The buy button: a coin and the price, dimmed while the balance falls short.
 engine::Button* buyButton(GameObject* card, const Shelf& shelf, int amount) {
     GameObject* o = placed(card, shelf.button, {0.5f, 1.0f}, {0.0f, -20.0f}, kBuy);
     ButtonLook look = primaryLook();
-    engine::Image* face = plate(o, look.face, kButtonRadius, kButtonShadow);
+    plate(o, look.face, kButtonRadius, kButtonShadow);
     auto* button = o->addComponent<engine::Button>();
     icon(placed(o, "Coin", {0.0f, 0.5f}, {28.0f, 0.0f}, {60.0f, 60.0f}), IconKind::Coin, kCoinInk);
     engine::Text* price =
         valueLabel(placed(o, "txtPrice", {0.0f, 0.5f}, {100.0f, 0.0f}, {kBuy.x - 128.0f, 72.0f}), type::kButton, look.ink);
     price->tabularDigits = true;
     price->setText(std::to_string(amount));
-    auto* shade = o->addComponent<BoosterPriceLook>();
-    shade->face = face;
-    shade->price = price;
-    shade->amount = amount;
-    shade->affordableFace = look.face;
-    shade->affordableInk = look.ink;
-    shade->shortFace = colors::kSecondary;
-    shade->shortInk = colors::kMuted;
+    o->addComponent<PriceDim>()->price = [amount] { return amount; };
     return button;
 }
 

@@ -116,10 +116,12 @@ void FighterPose::paint(engine::DrawList& list, const engine::UiFrame& frame, in
     Canvas c(origin, unit, sortingOrder, list);
     for (float x : {0.34f, 0.9f}) c.box({x, 0.0f}, {0.34f, 0.024f}, shaded(Color{0, 0, 0, 0.35f}, frame));
     // Their reflection in the lower half, where the arena's pull turns the other way.
-    Canvas mirror(origin, unit, sortingOrder, list, true);
-    constexpr float kReflection = 0.2f;
-    drawFigure(mirror, kThrown, shaded(blend(mirrorGround, thrown, kReflection), frame));
-    drawFigure(mirror, kKicker, shaded(blend(mirrorGround, kicker, kReflection), frame));
+    if (reflection) {
+        Canvas mirror(origin, unit, sortingOrder, list, true);
+        constexpr float kReflection = 0.2f;
+        drawFigure(mirror, kThrown, shaded(blend(mirrorGround, thrown, kReflection), frame));
+        drawFigure(mirror, kKicker, shaded(blend(mirrorGround, kicker, kReflection), frame));
+    }
     drawFigure(c, kThrown, shaded(thrown, frame));
     drawFigure(c, kKicker, shaded(kicker, frame));
     drawSpark(c, {0.93f, 0.63f}, shaded(spark, frame));

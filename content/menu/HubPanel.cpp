@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/menu/StartAction.h"
+#include "content/screens/IconMeaning.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "engine/core/Engine.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr Vec2 kContinue{820.0f, 600.0f};
 constexpr Vec2 kWay{640.0f, 130.0f};
 constexpr float kColumnGap = 80.0f;
+constexpr int kWays = 3;  // the column beside the card: modes, endless, two players
 constexpr Vec2 kVersusCard{900.0f, 860.0f};
 // The continue card and the column of ways sit side by side, centred together.
 constexpr float kRowWidth = kContinue.x + kColumnGap + kWay.x;
@@ -46,13 +48,15 @@ void continueCard(GameObject* hub, ContinueScript* script) {
     screens::plate(o, look.face, screens::kPanelRadius, screens::kPanelShadow);
     o->addComponent<engine::Button>()->onClick.addListener(call(script, &ContinueScript::OnClickContinue));
     screens::icon(placed(o, "Icon", {0.5f, 0.0f}, {0.0f, 56.0f}, {150.0f, 150.0f}), IconKind::Play, look.ink);
-    screens::label(placed(o, "Caption", {0.5f, 0.0f}, {0.0f, 230.0f}, {kContinue.x - 64.0f, 90.0f}), "Continue",
-                   type::kHeading, look.ink);
+    // "Continue", or on a new profile what the card starts (ContinueScript words it).
+    script->txtCaption = screens::valueLabel(placed(o, "txtCaption", {0.5f, 0.0f}, {0.0f, 230.0f}, {kContinue.x - 64.0f, 90.0f}),
+                                             type::kHeading, look.ink);
     script->txtInfo = screens::valueLabel(placed(o, "txtInfo", {0.5f, 0.0f}, {0.0f, 340.0f}, {kContinue.x - 64.0f, 64.0f}),
                                           type::kButton, look.ink);
     GameObject* best = placed(o, "BestKill", {0.5f, 1.0f}, {0.0f, -40.0f}, {kContinue.x - 96.0f, 110.0f});
     screens::plate(best, colors::kSecondary, screens::kButtonRadius);
-    screens::icon(placed(best, "Icon", {0.0f, 0.5f}, {28.0f, 0.0f}, {56.0f, 56.0f}), IconKind::Kill, colors::kHighlight);
+    screens::icon(placed(best, "Icon", {0.0f, 0.5f}, {28.0f, 0.0f}, {56.0f, 56.0f}), iconFor(IconMeaning::BestKills),
+                  colors::kHighlight);
     engine::Text* kills = screens::valueLabel(placed(best, "txtbestKIll", {0.0f, 0.5f}, {100.0f, 0.0f},
                                                      {kContinue.x - 96.0f - 128.0f, 64.0f}),
                                               type::kBody, colors::kText);
@@ -62,7 +66,8 @@ void continueCard(GameObject* hub, ContinueScript* script) {
 
 engine::Button* way(GameObject* hub, const char* name, int row, IconKind icon, const char* key) {
     float x = (kRowWidth - kWay.x) * 0.5f;
-    float y = 40.0f - kContinue.y * 0.5f + kWay.y * 0.5f + row * (kWay.y + (kContinue.y - 4.0f * kWay.y) / 3.0f);
+    float gap = (kContinue.y - kWays * kWay.y) / (kWays - 1);
+    float y = 40.0f - kContinue.y * 0.5f + kWay.y * 0.5f + row * (kWay.y + gap);
     return screens::wideButton(placed(hub, name, {0.5f, 0.5f}, {x, y}, kWay), icon, key, screens::secondaryLook());
 }
 
@@ -119,7 +124,7 @@ Multiplayer* versusMenu(GameObject* hub) {
         void (Multiplayer::*action)();
     };
     const Entry entries[] = {{"btnClassic", IconKind::Joystick, "Classic match", &Multiplayer::click_classic},
-                             {"btnBoxer", IconKind::Strength, "Boxer match", &Multiplayer::click_Boxer}};
+                             {"btnBoxer", iconFor(IconMeaning::Boxer), "Boxer match", &Multiplayer::click_Boxer}};
     roundsChoice(card, multiplayer);
     float y = 176.0f + kWay.y + screens::kGap * 2.0f;
     for (const Entry& e : entries) {
@@ -129,7 +134,7 @@ Multiplayer* versusMenu(GameObject* hub) {
         y += kWay.y + screens::kGap;
     }
     GameObject* back = placed(card, "btnBackMultiplayer", {0.5f, 1.0f}, {0.0f, -48.0f}, {420.0f, 112.0f});
-    engine::Button* button = screens::wideButton(back, IconKind::Back, "Back", screens::secondaryLook());
+    engine::Button* button = screens::wideButton(back, iconFor(IconMeaning::Back), "Back", screens::secondaryLook());
     button->backAction = true;
     button->onClick.addListener(call(multiplayer, &Multiplayer::back_multiplayer));
     // Takes the pointer while a match loads.
@@ -149,14 +154,12 @@ GameObject* buildHubPanel(GameObject* canvas) {
                    type::kHeading, colors::kText);
     continueCard(hub, hub->addComponent<ContinueScript>());
     way(hub, "btnModes", 0, IconKind::List, "Modes")->onClick.addListener(menu::startAction(&StartManager::activeSelectMode));
-    way(hub, "btnEndless", 1, IconKind::Kill, "Endless")
+    way(hub, "btnEndless", 1, iconFor(IconMeaning::Endless), "Endless")
         ->onClick.addListener(menu::startAction(&StartManager::click_EndlessMode));
-    way(hub, "btnTwoPlayer", 2, IconKind::Joystick, "Two players")
-        ->onClick.addListener(menu::startAction(&StartManager::click_2Player));
-    engine::Button* versus = way(hub, "btnVersus", 3, IconKind::Strength, "Versus modes");
+    engine::Button* versus = way(hub, "btnTwoPlayer", 2, iconFor(IconMeaning::Versus), "Two players");
     GameObject* back = placed(hub, "btnBackHub", {0.0f, 0.0f}, {screens::kSafeMargin, screens::kSafeMargin},
                               {120.0f, 120.0f});
-    engine::Button* button = screens::iconButton(back, IconKind::Back, screens::secondaryLook());
+    engine::Button* button = screens::iconButton(back, iconFor(IconMeaning::Back), screens::secondaryLook());
     button->backAction = true;
     button->onClick.addListener(menu::startAction(&StartManager::click_Back_Continue));
     versus->onClick.addListener(call(versusMenu(hub), &Multiplayer::clickMultiplayer));

@@ -4,6 +4,7 @@
 
 #include "content/menu/TitleRail.h"
 #include "content/menu/TileMarks.h"
+#include "content/screens/IconMeaning.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "economy/DailyManager.h"
@@ -65,7 +66,7 @@ GameObject* buildLeaderboardPanel(GameObject* canvas) {
           type::kTitle, colors::kText);
     float x = (kBoard.x + kGap * 2.0f) * 0.5f;
     engine::Text* stars = board(card, "BoardStars", IconKind::Star, "Stars", -x, "txtStarsBest");
-    engine::Text* kills = board(card, "BoardKills", IconKind::Kill, "Best kills", x, "txtKillsBest");
+    engine::Text* kills = board(card, "BoardKills", iconFor(IconMeaning::BestKills), "Best kills", x, "txtKillsBest");
 
     float bx = (kButton.x + kGap) * 0.5f;
     cardButton(card, "btnRank", IconKind::List, "More rankings", -bx, secondaryLook())->onClick.addListener([] {

@@ -26,13 +26,14 @@ namespace type = screens::type;
 namespace {
 
 constexpr int kColumns = 5;
-constexpr Vec2 kCard{1360.0f, 880.0f};
 constexpr Vec2 kButton{216.0f, 190.0f};
 constexpr Vec2 kCell{kButton.x + 40.0f, kButton.y + 28.0f};
-constexpr float kGridTop = 184.0f;
-constexpr float kGridBottom = 64.0f;  // below the last row
+constexpr float kGridTop = 176.0f;
+constexpr float kGridBottom = 40.0f;  // below the last row
+constexpr Vec2 kCard{1360.0f, kGridTop + 3.0f * kCell.y - (kCell.y - kButton.y) + kGridBottom};
 constexpr float kStar = 46.0f;
 constexpr float kRing = 8.0f;
+constexpr float kCardDown = 50.0f;  // the card's centre below the screen's
 
 // Keeps the card as tall as the rows of levels the listed mode shows, and a single short row
 // centred, so a short mode does not sit in a half-empty card.
@@ -64,7 +65,7 @@ GameObject* reachableRing(GameObject* button) {
     return ring;
 }
 
-// Three star slots: a dim star always, the lit star over it when earned.
+// Three star slots: a dim star always, the lit star over it when earned; none while locked.
 void starRow(GameObject* button, ButtonLevel* level) {
     GameObject* row = placed(button, "Stars", {0.5f, 1.0f}, {0.0f, -22.0f}, {3.0f * kStar + 16.0f, kStar});
     for (int j = 0; j < 3; ++j) {
@@ -73,6 +74,7 @@ void starRow(GameObject* button, ButtonLevel* level) {
         screens::icon(slot, IconKind::Star, colors::kStarEmpty);
         level->sprStar[j] = screens::icon(screens::filled(slot, "Lit"), IconKind::Star, colors::kStarEarned);
     }
+    level->starRow = row;
 }
 
 ButtonLevel* levelButton(GameObject* grid, int index) {
@@ -97,6 +99,7 @@ ButtonLevel* levelButton(GameObject* grid, int index) {
     script->panelBlock = cover;
     // Locked until the list is filled with a mode.
     for (const auto& star : script->sprStar) star->setEnabled(false);
+    script->starRow->setActive(false);
     script->markReachable->setActive(false);
     button->interactable = false;
     engine::Ref<ButtonLevel> ref(script);
@@ -115,7 +118,8 @@ ButtonLevel* levelButton(GameObject* grid, int index) {
 GameObject* buildLevelListPanel(GameObject* canvas) {
     GameObject* panel = screens::filled(canvas, "GUISelect");
     auto* manager = panel->addComponent<LevelManager>();
-    GameObject* card = placed(panel, "Card", {0.5f, 0.5f}, {0.0f, 30.0f}, kCard);
+    // Low enough that the coin badge above its right corner stays clear of it.
+    GameObject* card = placed(panel, "Card", {0.5f, 0.5f}, {0.0f, kCardDown}, kCard);
     auto* fit = panel->addComponent<FitCardToLevels>();
     fit->card = &screens::rectOf(card);
     screens::plate(card, colors::kPanel, screens::kPanelRadius, screens::kPanelShadow);
@@ -125,7 +129,7 @@ GameObject* buildLevelListPanel(GameObject* canvas) {
     GameObject* grid = placed(card, "Levels", {0.5f, 0.0f}, {0.0f, kGridTop}, gridSize);
     fit->grid = &screens::rectOf(grid);
     for (int i = 0; i < LevelManager::kLevelSlots; ++i) manager->btnLevels.emplace_back(levelButton(grid, i));
-    GameObject* back = placed(card, "btnBackLevels", {0.0f, 0.0f}, {40.0f, 36.0f}, {120.0f, 120.0f});
+    GameObject* back = placed(card, "btnBackLevels", {0.0f, 0.0f}, {40.0f, 32.0f}, {120.0f, 120.0f});
     engine::Button* button = screens::iconButton(back, IconKind::Back, screens::secondaryLook());
     button->backAction = true;
     button->onClick.addListener(menu::startAction(&StartManager::levelMan_clickBack));

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "content/menu/ModePoster.h"
+#include "content/menu/PriceDim.h"
 #include "content/menu/StartAction.h"
+#include "content/screens/IconMeaning.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "modes/AutoTakeTotalStar.h"
@@ -84,13 +86,18 @@ ButtonMode* modeCard(GameObject* page, const MODEINFO& mode) {
 void unlockButton(GameObject* page, ButtonMode* button, const std::string& key) {
     GameObject* o = placed(page, "btnUnlock_" + key, {0.5f, 0.5f}, kUnlockAt, kUnlock);
     screens::ButtonLook look = screens::primaryLook();
-    screens::plate(o, look.face, screens::kButtonRadius, screens::kButtonShadow);
     button->bttnUnlock = o->addComponent<engine::Button>();
-    screens::icon(placed(o, "Coin", {0.0f, 0.5f}, {32.0f, 0.0f}, {64.0f, 64.0f}), IconKind::Coin, kCoinFace);
-    engine::Text* price = screens::valueLabel(placed(o, "txtPrice", {0.0f, 0.5f}, {112.0f, 0.0f}, {kUnlock.x - 136.0f, 80.0f}),
+    // The face dims while the coins fall short; the lock over the picture, also the button's
+    // child, stays as it is.
+    GameObject* face = screens::filled(o, "Face");
+    screens::plate(face, look.face, screens::kButtonRadius, screens::kButtonShadow);
+    screens::icon(placed(face, "Coin", {0.0f, 0.5f}, {32.0f, 0.0f}, {64.0f, 64.0f}), IconKind::Coin, kCoinFace);
+    engine::Text* price = screens::valueLabel(placed(face, "txtPrice", {0.0f, 0.5f}, {112.0f, 0.0f}, {kUnlock.x - 136.0f, 80.0f}),
                                               type::kButton, look.ink);
     price->tabularDigits = true;
     button->txtPriceUnlock = price;
+    engine::Ref<ButtonMode> mode(button);
+    face->addComponent<PriceDim>()->price = [mode] { return mode ? mode->priceUnlock : 0; };
     Vec2 lockAt = kPosterCenter - kUnlockAt;
     GameObject* lock = placed(o, "Lock", {0.5f, 0.5f}, lockAt, {kLock, kLock});
     engine::Image* disc = screens::plate(lock, colors::kCover, kLock * 0.5f);
@@ -130,9 +137,9 @@ void modePages(GameObject* panel, SelectModeManager* manager) {
     snap->selectedPage = PageIconSprite{colors::kHighlight, {kMarker * 1.4f, kMarker * 1.4f}};
     if (count < 2) return;
     GameObject* prev = placed(panel, "btnPrevMode", {0.5f, 0.5f}, {-kView.x * 0.5f - 100.0f, 20.0f}, {120.0f, 120.0f});
-    screens::iconButton(prev, IconKind::Previous, screens::secondaryLook());
+    screens::iconButton(prev, iconFor(IconMeaning::PreviousPage), screens::secondaryLook());
     GameObject* next = placed(panel, "btnNextMode", {0.5f, 0.5f}, {kView.x * 0.5f + 100.0f, 20.0f}, {120.0f, 120.0f});
-    screens::iconButton(next, IconKind::Next, screens::secondaryLook());
+    screens::iconButton(next, iconFor(IconMeaning::NextPage), screens::secondaryLook());
     snap->prevButton = prev;
     snap->nextButton = next;
 }

@@ -5,6 +5,7 @@
 #include "content/menu/BoosterShop.h"
 #include "content/menu/StartAction.h"
 #include "content/menu/MenuPanels.h"
+#include "content/screens/IconMeaning.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "engine/core/Engine.h"
@@ -58,10 +59,10 @@ GameObject* buildExitPanel(GameObject* canvas) {
     GameObject* card = nullptr;
     GameObject* panel = cardPanel(canvas, "GUIExit", kNotice, card);
     heading(card, "txtExit", "Quit the game?", kNotice);
-    icon(placed(card, "Icon", {0.5f, 0.5f}, {0.0f, -20.0f}, {120.0f, 120.0f}), IconKind::Back, colors::kMuted);
+    icon(placed(card, "Icon", {0.5f, 0.5f}, {0.0f, -20.0f}, {120.0f, 120.0f}), iconFor(IconMeaning::Quit), colors::kMuted);
     float x = (kChoice.x + kGap) * 0.5f;
     GameObject* yes = placed(card, "btnYesExit", {0.5f, 1.0f}, {-x, -56.0f}, kChoice);
-    wideButton(yes, IconKind::Back, "Yes", ButtonLook{colors::kDanger, colors::kText})
+    wideButton(yes, iconFor(IconMeaning::Quit), "Yes", ButtonLook{colors::kDanger, colors::kText})
         ->onClick.addListener(menu::startAction(&StartManager::click_Yes_Exit));
     GameObject* no = placed(card, "btnNoExit", {0.5f, 1.0f}, {x, -56.0f}, kChoice);
     engine::Button* stay = wideButton(no, IconKind::Play, "No", primaryLook());

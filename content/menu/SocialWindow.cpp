@@ -29,6 +29,7 @@ constexpr Vec2 kCard{1000.0f, 760.0f};
 constexpr Vec2 kChoice{340.0f, 330.0f};
 constexpr float kIconTop = 40.0f;
 constexpr float kIconSide = 110.0f;
+constexpr float kTickDisc = kIconSide * 1.2f;  // covers the icon's corners, clear of the caption
 constexpr Vec2 kBack{420.0f, 112.0f};
 constexpr engine::Color kCoinInk = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
 
@@ -48,9 +49,10 @@ engine::Button* rewardChoice(GameObject* card, float x, const char* holder, cons
     engine::Text* amount =
         valueLabel(placed(reward, "txtReward", {1.0f, 0.5f}, {0.0f, 0.0f}, {130.0f, 64.0f}), type::kButton, kCoinInk);
     amount->setText("+" + std::to_string(FacebookManager::kReward));
-    // The tick sits on the icon, so the caption and the reward stay readable beneath the cover.
+    // The tick sits on the icon and hides it whole (the icon's corners reach past a disc of
+    // its own width), so the caption and the reward stay readable beneath the cover.
     Vec2 overIcon{0.0f, kIconTop + kIconSide * 0.5f - kChoice.y * 0.5f};
-    cover = menu::spentCover(slot, coverName, IconKind::Tick, colors::kSuccess, overIcon);
+    cover = menu::spentCover(slot, coverName, IconKind::Tick, colors::kSuccess, overIcon, kTickDisc);
     return button;
 }
 

@@ -12,7 +12,6 @@ using namespace screens;
 
 namespace {
 constexpr float kRim = 6.0f;
-constexpr float kBadge = 104.0f;
 }  // namespace
 
 engine::GameObject* buttonIn(engine::GameObject* holder, std::string name) {
@@ -26,11 +25,11 @@ engine::GameObject* litRim(engine::GameObject* holder, std::string name) {
 }
 
 engine::GameObject* spentCover(engine::GameObject* holder, std::string name, IconKind mark, engine::Color badge,
-                               engine::Vec2 at) {
+                               engine::Vec2 at, float side) {
     engine::GameObject* cover = filled(holder, std::move(name));
     plate(cover, colors::kCover, kButtonRadius)->raycastTarget = true;
-    engine::GameObject* disc = placed(cover, "Badge", {0.5f, 0.5f}, at, {kBadge, kBadge});
-    plate(disc, badge, kBadge * 0.5f)->circle = true;
+    engine::GameObject* disc = placed(cover, "Badge", {0.5f, 0.5f}, at, {side, side});
+    plate(disc, badge, side * 0.5f)->circle = true;
     icon(placed(disc, "Mark", {0.5f, 0.5f}, {}, {kIcon, kIcon}), mark, colors::kText);
     return cover;
 }

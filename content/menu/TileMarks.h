@@ -18,8 +18,10 @@ namespace menu {
 engine::GameObject* buttonIn(engine::GameObject* holder, std::string name);
 engine::GameObject* litRim(engine::GameObject* holder, std::string name);
 // A dark cover with `mark` on a round badge of `badge` colour, `at` from its middle (over
-// the tile's icon, say, leaving its caption readable).
+// the tile's icon, say, leaving its caption readable). A badge over an icon is made wide
+// enough (`side`) to hide it whole.
+inline constexpr float kSpentBadge = 104.0f;
 engine::GameObject* spentCover(engine::GameObject* holder, std::string name, IconKind mark, engine::Color badge,
-                               engine::Vec2 at = {});
+                               engine::Vec2 at = {}, float side = kSpentBadge);
 
 }  // namespace menu

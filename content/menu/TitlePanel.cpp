@@ -9,6 +9,7 @@
 #include "content/menu/MenuStyle.h"
 #include "content/menu/SocialWindow.h"
 #include "content/menu/VideoCoinsPanel.h"
+#include "content/screens/IconMeaning.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "engine/core/Engine.h"
@@ -57,15 +58,17 @@ GameObject* buildTitlePanel(GameObject* canvas) {
     pose->thrown = colors::kDanger;
     pose->spark = colors::kHighlight;
     pose->mirrorGround = menu::kLowerHalf;
+    // The lower half under the fighters holds the corner tiles: no reflection to run under them.
+    pose->reflection = false;
 
     GameObject* play = inColumn(panel, "btnOnePlayer", 150.0f, kPlay);
     wideButton(play, IconKind::Play, "开始游戏", primaryLook())->onClick.addListener(menu::startAction(&StartManager::one_player));
 
     const Tile tiles[] = {
         {"btnOptions", IconKind::Sliders, "Options", &StartManager::click_Options},
-        {"btnBoosters", IconKind::Strength, "Boosters", &StartManager::click_Boosters},
+        {"btnBoosters", iconFor(IconMeaning::Boosters), "Boosters", &StartManager::click_Boosters},
         {"btnDaily", IconKind::Coin, "Daily", nullptr},
-        {"btnExit", IconKind::Back, "退出游戏", &StartManager::click_Exit},
+        {"btnExit", iconFor(IconMeaning::Quit), "退出游戏", &StartManager::click_Exit},
     };
     constexpr int kTiles = sizeof tiles / sizeof tiles[0];
     float rowWidth = kTiles * kTile.x + (kTiles - 1) * kGap;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/screens/GuiAction.h"
+#include "content/screens/IconMeaning.h"
 #include "content/screens/RowLayout.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
@@ -39,6 +40,8 @@ constexpr float kEndlessTop = 208.0f;
 constexpr Vec2 kTile{236.0f, 190.0f};
 constexpr float kStar = 96.0f;
 constexpr float kStarPitch = kStar + kGap;
+constexpr Vec2 kStat{400.0f, 200.0f};
+constexpr float kButtonsBottom = 48.0f;  // the row of buttons above the card's bottom
 
 GameObject* title(GameObject* card, const char* name, const char* key, engine::Color color) {
     GameObject* o = placed(card, name, {0.5f, 0.0f}, {0.0f, kTitleTop}, {kCard.x - 96.0f, kTitleHeight});
@@ -83,7 +86,7 @@ EndCelebration* rewards(GameObject* normal) {
 
 // A tile with a caption and a big number.
 engine::Text* statTile(GameObject* parent, const char* name, const char* key, float x) {
-    GameObject* tile = placed(parent, name, {0.5f, 0.0f}, {x, kEndlessTop}, {400.0f, 200.0f});
+    GameObject* tile = placed(parent, name, {0.5f, 0.0f}, {x, 0.0f}, kStat);
     plate(tile, colors::kPlate, kPanelRadius);
     label(placed(tile, "Caption", {0.5f, 0.0f}, {0.0f, 24.0f}, {360.0f, 44.0f}), key, type::kBody, colors::kMuted);
     engine::Text* value = valueLabel(placed(tile, "Value", {0.5f, 1.0f}, {0.0f, -24.0f}, {360.0f, 110.0f}),
@@ -92,19 +95,27 @@ engine::Text* statTile(GameObject* parent, const char* name, const char* key, fl
     return value;
 }
 
+// The title, then between it and the buttons a column of the two counts and the revive
+// offer; once the offer is gone (a revive is taken once) the counts close up in the middle.
 GameObject* endlessResult(GameObject* card, EndGameScript* end, GameObject*& revive) {
     GameObject* group = filled(card, "endLessModeGo");
     title(group, "txtGameOver", "GAME OVER", colors::kHighlight);
-    end->txtCurrentkill = statTile(group, "Kills", "Kills", -212.0f);
-    end->txtBestkill = statTile(group, "Best", "Best", 212.0f);
-    GameObject* offer = placed(group, "ReviveOffer", {0.5f, 0.0f}, {0.0f, kEndlessTop + 236.0f}, {640.0f, 128.0f});
+    float bottom = kCard.y - kButtonsBottom - kTile.y - kGap;
+    GameObject* middle = placed(group, "Result", {0.5f, 0.0f}, {0.0f, kEndlessTop}, {kCard.x - 96.0f, bottom - kEndlessTop});
+    auto* column = middle->addComponent<RowLayout>();
+    column->vertical = true;
+    column->spacing = 36.0f;
+    GameObject* counts = placed(middle, "Counts", {0.5f, 0.5f}, {}, {2.0f * kStat.x + kGap, kStat.y});
+    end->txtCurrentkill = statTile(counts, "Kills", "Kills", -0.5f * (kStat.x + kGap));
+    end->txtBestkill = statTile(counts, "Best", "Best", 0.5f * (kStat.x + kGap));
+    GameObject* offer = placed(middle, "ReviveOffer", {0.5f, 0.5f}, {}, {640.0f, 128.0f});
     revive = placed(offer, "btnRellumAds", {0.5f, 0.5f}, {}, rectOf(offer).size);
     wideButton(revive, IconKind::Heart, "Revive", primaryLook());
     return group;
 }
 
 void buttons(GameObject* card, EndGameScript* end, GUIManager* gui) {
-    GameObject* row = placed(card, "Buttons", {0.5f, 1.0f}, {0.0f, -48.0f}, {kCard.x - 96.0f, kTile.y});
+    GameObject* row = placed(card, "Buttons", {0.5f, 1.0f}, {0.0f, -kButtonsBottom}, {kCard.x - 96.0f, kTile.y});
     row->addComponent<RowLayout>()->spacing = kGap;
     struct Entry {
         const char* name;
@@ -122,7 +133,7 @@ void buttons(GameObject* card, EndGameScript* end, GUIManager* gui) {
             ->onClick.addListener(guiAction(gui, e.action));
     }
     GameObject* next = placed(row, "btnNextLevel", {0.5f, 0.5f}, {}, {kTile.x * 1.5f, kTile.y});
-    tileButton(next, IconKind::Next, "Next level", primaryLook())->onClick.addListener(guiAction(gui, &GUIManager::click_NextLevel));
+    tileButton(next, iconFor(IconMeaning::NextLevel), "Next level", primaryLook())->onClick.addListener(guiAction(gui, &GUIManager::click_NextLevel));
     // Shown by a win only: a loss and the endless result have no next level.
     next->setActive(false);
     end->btnNextLevel = next;

@@ -148,6 +148,37 @@ void invite(Painter& p) {
     p.stroke({0.2f, 0.08f}, {0.48f, 0.08f}, 0.08f);
 }
 
+// One chevron, pointing right for +1 and left for -1.
+void chevron(Painter& p, float direction) {
+    p.stroke({-0.08f * direction, 0.26f}, {0.14f * direction, 0.0f}, 0.13f);
+    p.stroke({0.14f * direction, 0.0f}, {-0.08f * direction, -0.26f}, 0.13f);
+}
+
+// A cup with two handles on a stem and a base.
+void trophy(Painter& p) {
+    p.shape(ShapeKind::RoundedBox, {0.0f, 0.18f}, {0.44f, 0.34f}, 0.0f, 0.04f);
+    p.circle({0.0f, 0.02f}, 0.44f);
+    p.arc({-0.24f, 0.18f}, 0.1f, 0.07f, 90.0f, 270.0f);
+    p.arc({0.24f, 0.18f}, 0.1f, 0.07f, -90.0f, 90.0f);
+    p.stroke({0.0f, -0.12f}, {0.0f, -0.3f}, 0.1f);
+    p.shape(ShapeKind::RoundedBox, {0.0f, -0.36f}, {0.42f, 0.1f}, 0.0f, 0.03f);
+}
+
+// A door frame open on the right with an arrow leaving through it.
+void door(Painter& p) {
+    constexpr float kLeft = -0.36f;
+    constexpr float kRight = 0.04f;
+    constexpr float kHalf = 0.38f;
+    constexpr float kEdge = 0.08f;
+    p.stroke({kLeft, -kHalf}, {kLeft, kHalf}, kEdge);
+    p.stroke({kLeft, kHalf}, {kRight, kHalf}, kEdge);
+    p.stroke({kLeft, -kHalf}, {kRight, -kHalf}, kEdge);
+    p.stroke({kRight, kHalf}, {kRight, 0.2f}, kEdge);
+    p.stroke({kRight, -kHalf}, {kRight, -0.2f}, kEdge);
+    p.stroke({-0.16f, 0.0f}, {0.24f, 0.0f}, 0.1f);
+    p.shape(ShapeKind::Triangle, {0.32f, 0.0f}, {0.2f, 0.3f});
+}
+
 void paint(IconKind kind, Painter& p) {
     switch (kind) {
         case IconKind::Pause:
@@ -161,9 +192,47 @@ void paint(IconKind kind, Painter& p) {
             p.shape(ShapeKind::Triangle, {-0.1f, 0.0f}, {0.42f, 0.56f});
             p.shape(ShapeKind::Triangle, {0.2f, 0.0f}, {0.42f, 0.56f});
             return;
-        case IconKind::Previous:
-            p.shape(ShapeKind::Triangle, {0.1f, 0.0f}, {0.42f, 0.56f}, 180.0f);
-            p.shape(ShapeKind::Triangle, {-0.2f, 0.0f}, {0.42f, 0.56f}, 180.0f);
+        case IconKind::PageNext:
+            chevron(p, 1.0f);
+            return;
+        case IconKind::PagePrevious:
+            chevron(p, -1.0f);
+            return;
+        case IconKind::Infinity:
+            p.arc({-0.19f, 0.0f}, 0.16f, 0.09f, 0.0f, 360.0f);
+            p.arc({0.19f, 0.0f}, 0.16f, 0.09f, 0.0f, 360.0f);
+            return;
+        case IconKind::Bomb:
+            p.circle({-0.07f, -0.08f}, 0.62f);
+            p.stroke({0.14f, 0.15f}, {0.28f, 0.3f}, 0.1f);
+            p.circle({0.35f, 0.37f}, 0.14f);
+            return;
+        case IconKind::Trophy:
+            trophy(p);
+            return;
+        case IconKind::Flask:
+            p.circle({0.0f, -0.14f}, 0.58f);
+            p.shape(ShapeKind::Box, {0.0f, 0.2f}, {0.2f, 0.3f});
+            p.shape(ShapeKind::RoundedBox, {0.0f, 0.36f}, {0.34f, 0.1f}, 0.0f, 0.03f);
+            return;
+        case IconKind::Bolt:
+            p.stroke({0.14f, 0.42f}, {-0.14f, 0.02f}, 0.12f);
+            p.stroke({-0.14f, 0.02f}, {0.14f, 0.02f}, 0.12f);
+            p.stroke({0.14f, 0.02f}, {-0.12f, -0.42f}, 0.12f);
+            return;
+        case IconKind::Pair:
+            for (float side : {-1.0f, 1.0f}) {
+                p.circle({side * 0.2f, 0.18f}, 0.26f);
+                p.shape(ShapeKind::RoundedBox, {side * 0.2f, -0.22f}, {0.34f, 0.36f}, 0.0f, 0.12f);
+            }
+            return;
+        case IconKind::Glove:
+            p.shape(ShapeKind::RoundedBox, {0.04f, 0.1f}, {0.56f, 0.5f}, 0.0f, 0.2f);
+            p.circle({-0.26f, 0.0f}, 0.24f);
+            p.shape(ShapeKind::RoundedBox, {0.04f, -0.3f}, {0.4f, 0.18f}, 0.0f, 0.04f);
+            return;
+        case IconKind::Door:
+            door(p);
             return;
         case IconKind::Restart:
             restart(p);
@@ -198,20 +267,6 @@ void paint(IconKind kind, Painter& p) {
             p.circle({-0.19f, 0.12f}, 0.46f);
             p.circle({0.19f, 0.12f}, 0.46f);
             p.shape(ShapeKind::Triangle, {0.0f, -0.18f}, {0.48f, 0.84f}, -90.0f);
-            return;
-        case IconKind::Strength:
-            for (float y : {0.14f, -0.14f}) {
-                p.stroke({-0.3f, y - 0.16f}, {0.0f, y + 0.14f}, 0.13f);
-                p.stroke({0.3f, y - 0.16f}, {0.0f, y + 0.14f}, 0.13f);
-            }
-            return;
-        case IconKind::Kill:
-            p.arc({0.0f, 0.0f}, 0.28f, 0.08f, 0.0f, 360.0f);
-            p.stroke({0.0f, 0.14f}, {0.0f, 0.46f}, 0.08f);
-            p.stroke({0.0f, -0.14f}, {0.0f, -0.46f}, 0.08f);
-            p.stroke({0.14f, 0.0f}, {0.46f, 0.0f}, 0.08f);
-            p.stroke({-0.14f, 0.0f}, {-0.46f, 0.0f}, 0.08f);
-            p.circle({0.0f, 0.0f}, 0.12f);
             return;
         case IconKind::Note:
         case IconKind::NoteOff:
@@ -262,6 +317,9 @@ void paint(IconKind kind, Painter& p) {
         case IconKind::Cross:
             p.stroke({-0.24f, -0.24f}, {0.24f, 0.24f}, 0.14f);
             p.stroke({-0.24f, 0.24f}, {0.24f, -0.24f}, 0.14f);
+            return;
+        case IconKind::Pending:
+            p.arc({0.0f, 0.0f}, 0.26f, 0.1f, 0.0f, 360.0f);
             return;
         case IconKind::Video:
             video(p);

@@ -30,9 +30,10 @@ GameObject* buildMissionPanel(GameObject* canvas) {
     label(placed(card, "txtMissions", {0.5f, 0.0f}, {0.0f, 48.0f}, {kCard.x - 96.0f, 136.0f}), "MISSIONS",
           type::kTitle, colors::kText);
     auto* rows = panel->addComponent<LoadInfoMission>();
-    rows->missA = missionRow(card, "missA", kRowsTop);
-    rows->missB = missionRow(card, "missB", kRowsTop + kMissionRowStep);
-    rows->missC = missionRow(card, "missC", kRowsTop + 2.0f * kMissionRowStep);
+    // Before the fight a mission not met yet is still to do: a neutral ring, not a cross.
+    rows->missA = missionRow(card, "missA", kRowsTop, UnmetMark::Pending);
+    rows->missB = missionRow(card, "missB", kRowsTop + kMissionRowStep, UnmetMark::Pending);
+    rows->missC = missionRow(card, "missC", kRowsTop + 2.0f * kMissionRowStep, UnmetMark::Pending);
     GameObject* start = placed(card, "btnStartMission", {0.5f, 1.0f}, {0.0f, -64.0f}, {600.0f, 150.0f});
     engine::Ref<PanelMission> shown(opener);
     wideButton(start, IconKind::Play, "Start", primaryLook())->onClick.addListener([shown] {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "content/screens/GuiAction.h"
+#include "content/screens/IconMeaning.h"
 #include "content/screens/OptionsPanel.h"
 #include "content/screens/RowLayout.h"
 #include "content/screens/ScreenKit.h"
@@ -77,9 +78,9 @@ void boosters(GameObject* card, PauseParts& parts) {
         const char* key;
     };
     const std::array<Entry, 3> entries{{
-        {"btnBoosterHealth", "blockHealth", IconKind::Heart, "Health"},
-        {"btnBoosterStrength", "blockStrength", IconKind::Strength, "Power"},
-        {"btnBoosterKill", "blockKill", IconKind::Kill, "Kill all"},
+        {"btnBoosterHealth", "blockHealth", iconFor(IconMeaning::Health), "Health"},
+        {"btnBoosterStrength", "blockStrength", iconFor(IconMeaning::Power), "Power"},
+        {"btnBoosterKill", "blockKill", iconFor(IconMeaning::KillAll), "Kill all"},
     }};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         Vec2 at{static_cast<float>(i) * (kBooster.x + kGap), 0.0f};

@@ -120,7 +120,7 @@ GameObject* lockCover(GameObject* parent, std::string name, Vec2 anchor, Vec2 po
     return cover;
 }
 
-MissionScript* missionRow(GameObject* parent, std::string name, float top) {
+MissionScript* missionRow(GameObject* parent, std::string name, float top, UnmetMark unmet) {
     constexpr Vec2 kRow{920.0f, 100.0f};
     constexpr float kMark = 64.0f;
     GameObject* row = placed(parent, std::move(name), {0.5f, 0.0f}, {0.0f, top}, kRow);
@@ -136,7 +136,8 @@ MissionScript* missionRow(GameObject* parent, std::string name, float top) {
     plate(badge, colors::kGround, kMark * 0.5f);
     auto* mark = badge->addComponent<CompleteMissionScript>();
     mark->checkY = icon(filled(badge, "checkY", 6.0f), IconKind::Tick, colors::kSuccess);
-    mark->checkX = icon(filled(badge, "checkX", 10.0f), IconKind::Cross, colors::kMuted);
+    IconKind unmetIcon = unmet == UnmetMark::Pending ? IconKind::Pending : IconKind::Cross;
+    mark->checkX = icon(filled(badge, "checkX", 10.0f), unmetIcon, colors::kMuted);
     mark->changeStatus(false);
     script->completedMission = mark;
     return script;

@@ -60,8 +60,10 @@ engine::GameObject* lockCover(engine::GameObject* parent, std::string name, engi
                               engine::Vec2 position, engine::Vec2 size);
 
 // One mission row, `top` from the top of its parent: a "txtMission" label for the mission's
-// text and its mark, a tick "checkY" when the mission is met and a cross "checkX" when not.
+// text and its mark, a tick "checkY" when the mission is met and "checkX" when not: before
+// the fight an empty ring (still to do), after it a cross (not met this time).
 constexpr float kMissionRowStep = 120.0f;
-MissionScript* missionRow(engine::GameObject* parent, std::string name, float top);
+enum class UnmetMark { Pending, Failed };
+MissionScript* missionRow(engine::GameObject* parent, std::string name, float top, UnmetMark unmet = UnmetMark::Failed);
 
 }  // namespace screens

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/screens/IconMeaning.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "content/screens/TutorialPicture.h"
@@ -76,7 +77,7 @@ void addTips(GameObject* card, TutorialManager* tutorial) {
                                    "No attack button: dash into enemies, fists and feet hit on contact");
     constexpr Vec2 kNext{120.0f, 120.0f};
     GameObject* next = placed(area, "btnNext", {1.0f, 0.0f}, {-24.0f, (kPicture - kNext.y) * 0.5f}, kNext);
-    onClick(iconButton(next, IconKind::Next, primaryLook()), tutorial, &TutorialManager::TipControl);
+    onClick(iconButton(next, iconFor(IconMeaning::NextPage), primaryLook()), tutorial, &TutorialManager::TipControl);
     tutorial->btnNext = next;
 }
 

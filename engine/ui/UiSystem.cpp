@@ -262,18 +262,27 @@ Button* UiSystem::backButton(Vec2 output) {
 }
 
 void UiSystem::paintFocus(DrawList& list, const UiFrame& frame, int sortingOrder) {
+    // A white band with a dark gap between it and the widget: no plate, rim or highlight of
+    // the screens looks like it, so the focus never reads as decoration (nor the other way).
     constexpr float kRing = 6.0f;  // reference units
+    constexpr float kGap = 4.0f;
+    constexpr float kRadius = 22.0f;
     Rect pixels = frame.pixels();
-    ShapeItem ring;
-    ring.kind = ShapeKind::RoundedBox;
-    ring.space = DrawSpace::Screen;
-    ring.center = pixels.center();
-    ring.size = pixels.size() + Vec2{2.0f, 2.0f} * (kRing * frame.scale);
-    ring.cornerRadius = 22.0f * frame.scale + kRing * frame.scale;
-    ring.color = Color::rgba8(0xF2, 0xD1, 0x6B, static_cast<int>(255.0f * frame.alpha));
-    ring.sortingOrder = sortingOrder;
-    ring.clip = frame.clip;
-    list.add(ring);
+    auto band = [&](float outset, Color color) {
+        ShapeItem item;
+        item.kind = ShapeKind::RoundedBox;
+        item.space = DrawSpace::Screen;
+        item.center = pixels.center();
+        item.size = pixels.size() + Vec2{2.0f, 2.0f} * (outset * frame.scale);
+        item.cornerRadius = (kRadius + outset) * frame.scale;
+        item.color = color;
+        item.sortingOrder = sortingOrder;
+        item.clip = frame.clip;
+        list.add(item);
+    };
+    int alpha = static_cast<int>(255.0f * frame.alpha);
+    band(kGap + kRing, Color::rgba8(0xFF, 0xFF, 0xFF, alpha));
+    band(kGap, Color::rgba8(0x14, 0x12, 0x1F, alpha));
 }
 
 }  // namespace engine

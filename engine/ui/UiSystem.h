@@ -53,7 +53,7 @@ public:
     // The topmost visible, interactable back-action button.
     Button* backButton(Vec2 output);
 
-    // The ring drawn around the focused widget.
+    // The ring drawn around the focused widget: white, apart from the widget by a dark gap.
     static void paintFocus(DrawList& list, const UiFrame& frame, int sortingOrder);
 
 private:

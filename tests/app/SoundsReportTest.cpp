@@ -108,7 +108,7 @@ TEST_F(SoundsReport, LeavingTheMenuStopsItsMusicAndTheNextSceneReplacesItsAudio)
     options.inputFile = (folder.path() / "input.json").string();
     std::ofstream(options.inputFile)
         << R"([{"frame": 70, "click": "btnCloseDaily"}, {"frame": 71, "click": "btnOnePlayer"},
-               {"frame": 90, "click": "btnTwoPlayer"}])";
+               {"frame": 90, "click": "btnEndless"}])";
     GameSession session(options, true, nullptr);
     ASSERT_TRUE(session.ok());
     for (int frame = 1; frame < 90; ++frame) session.frame();
@@ -119,7 +119,7 @@ TEST_F(SoundsReport, LeavingTheMenuStopsItsMusicAndTheNextSceneReplacesItsAudio)
     ASSERT_TRUE(music) << "the menu's audio lives through the load";
     EXPECT_FALSE(music->isPlaying());
     for (int frame = 0; frame < 20; ++frame) session.frame();
-    EXPECT_FALSE(music) << "the two-player scene's audio took over";
+    EXPECT_FALSE(music) << "the endless scene's audio took over";
     ASSERT_TRUE(MusicManager::Instance);
     EXPECT_NE(MusicManager::Instance->admusicBG.get(), nullptr);
 }

@@ -161,7 +161,7 @@ TEST_F(RoundsRun, OneRoundHasNoTimeLimit) {
 // The sub-menu's choice is stored and the match it opens plays it.
 TEST_F(RoundsRun, TheSubMenuStoresTheChoice) {
     input(std::string(menu_session::kToHub) +
-          R"(, {"frame": 90, "click": "btnVersus"}, {"frame": 110, "click": "btnBestOfThree"},
+          R"(, {"frame": 90, "click": "btnTwoPlayer"}, {"frame": 110, "click": "btnBestOfThree"},
               {"frame": 112, "click": "btnClassic"})");
     GameSession session(options, true, nullptr);
     ASSERT_TRUE(session.ok());

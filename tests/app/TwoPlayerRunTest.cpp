@@ -34,7 +34,7 @@ void fell(HealthScript& health) { health.changeHealth(health.health - health.dam
 TEST_P(TwoPlayerRun, TheResultNamesTheFighterStillStanding) {
     const FallCase& c = GetParam();
     options.language = c.language;
-    input(std::string(menu_session::kToHub) + R"(, {"frame": 90, "click": "btnVersus"}, {"frame": 110, "click": ")" +
+    input(std::string(menu_session::kToHub) + R"(, {"frame": 90, "click": "btnTwoPlayer"}, {"frame": 110, "click": ")" +
           c.button + R"("})");
     GameSession session(options, true, nullptr);
     ASSERT_TRUE(session.ok());

@@ -1,6 +1,7 @@
 // The booster shop in the real menu scene: a buy with exactly the price leaves 0 coins and
 // one more booster (stored, shown on the card and in the coin badge, with the pop-up), and a
-// buy one coin short changes nothing but the log; the buy button greys while short.
+// buy one coin short changes nothing but the log; the buy button dims to the disabled look
+// (face, coin and price alike) while short.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ClickByName.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/CoinManager.h"
 #include "frame/StoredKeys.h"
@@ -81,10 +83,10 @@ struct BoosterShop : ::testing::TestWithParam<BuyCase> {
         }
         return false;
     }
-    // The buy button's face colour after a frame.
-    engine::Color face(const char* button) {
+    // The buy button's opacity after a frame: its children (coin, price) take it too.
+    float opacity(const char* button) {
         session->frame();
-        return item(button)->btnBuy->gameObject().getComponent<engine::Image>()->color;
+        return item(button)->btnBuy->gameObject().getComponent<engine::RectTransform>()->alpha;
     }
     std::string badge() { return e().find("CoinBadge")->findChild("txtCoin")->getComponent<engine::Text>()->text(); }
     Item_Booster* item(const char* button) {
@@ -108,7 +110,7 @@ TEST_P(BoosterShop, ExactlyThePriceBuysOneAndLeavesNothing) {
     EXPECT_EQ(booster->price, price);
     EXPECT_EQ(booster->txtValue->text(), "X 3");
     EXPECT_EQ(badge(), std::to_string(price));
-    EXPECT_EQ(face(c.button), screens::primaryLook().face) << "affordable";
+    EXPECT_FLOAT_EQ(opacity(c.button), 1.0f) << "affordable";
     ASSERT_TRUE(click(c.button));
     EXPECT_EQ(CoinManager::coin, 0);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(StoredKeys::COIN), 0);
@@ -121,14 +123,14 @@ TEST_P(BoosterShop, ExactlyThePriceBuysOneAndLeavesNothing) {
         if (other == c.kind) continue;
         EXPECT_EQ(engine::PlayerPrefs::GetInt(StoredKeys::Boosters[other]), 3) << other;
     }
-    EXPECT_EQ(face(c.button), screens::colors::kSecondary) << "greyed once the balance is spent";
+    EXPECT_FLOAT_EQ(opacity(c.button), 0.4f) << "dimmed once the balance is spent";
 }
 
 TEST_P(BoosterShop, ACoinShortChangesNothingAndOnlyLogs) {
     const BuyCase& c = GetParam();
     const int coins = kBoosterPrices[c.kind] - 1;
     openShop(coins);
-    EXPECT_EQ(face(c.button), screens::colors::kSecondary) << "greyed while short";
+    EXPECT_FLOAT_EQ(opacity(c.button), 0.4f) << "dimmed while short";
     engine::Log::clear();
     ASSERT_TRUE(click(c.button)) << "still pressable";
     EXPECT_TRUE(logged("Khong du tien"));

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/GameSession.h"
 #include "combat/HealthScript.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frame/BadLogic.h"
@@ -173,6 +175,25 @@ TEST_F(Endless, TheEndScreenShowsTheRunAndTheReviveOffer) {
     GameObject* caption = e().find("btnRellumAds")->findChild("Caption");
     ASSERT_NE(caption, nullptr);
     EXPECT_GT(caption->getComponent<engine::RectTransform>()->size.x, 300.0f);
+}
+
+// The end screen takes the loss banner's place (its title would sit over it), and once the
+// revive offer is gone the run's counts close up in the middle, leaving no hole where it was.
+TEST_F(Endless, TheEndScreenReplacesTheBannerAndClosesUpWithoutTheOffer) {
+    openAndFight();
+    playerHealth()->death();
+    ASSERT_TRUE(runUntil([this] { return shown("txtBanner"); }, 60)) << "the loss banner comes first";
+    ASSERT_TRUE(runUntil([this] { return shown("endLessModeGo"); }, 60 * 6));
+    EXPECT_FALSE(shown("txtBanner")) << "no banner under the end screen's title";
+    const engine::Vec2 output{1280.0f, 720.0f};
+    auto middleY = [&](const char* name) {
+        std::optional<engine::UiFrame> frame = engine::Canvas::locate(*e().find(name), output);
+        return frame ? frame->pixels().center().y : -1.0f;
+    };
+    EXPECT_LT(middleY("Counts"), middleY("Result")) << "the counts above the offer";
+    e().find("ReviveOffer")->setActive(false);
+    session->frame();
+    EXPECT_NEAR(middleY("Counts"), middleY("Result"), 0.5f) << "the counts alone sit in the middle";
 }
 
 struct BestCase {

@@ -80,7 +80,8 @@ struct MissionScene : ::testing::Test {
         Localization1::dictionary = {};
         Localization1::Set("杀死所有的敌人", "Kill all enemies");
         Localization1::Set("不要使用任何帮助", "Use no booster");
-        Localization1::Set("% 剩余生命", "% health left");
+        Localization1::Set("Finish with over ", "Finish with over ");
+        Localization1::Set(" % health", " % health");
         Localization1::Set("Complete in ", "Complete in ");
         Localization1::Set(" seconds", " seconds");
         RAMMode::nameMode = kMode;
@@ -264,7 +265,7 @@ TEST_F(MissionScene, PanelsShowTheTextsAndTheMarksOfEarlierRuns) {
     for (LoadInfoMission* rows : panels) {
         EXPECT_EQ(text(rows->missA), "Kill all enemies");
         EXPECT_EQ(text(rows->missB), "Use no booster");
-        EXPECT_EQ(text(rows->missC), "> 30% health left");
+        EXPECT_EQ(text(rows->missC), "Finish with over 30 % health") << "in words";
         EXPECT_EQ(marks(*rows), "YXY");
     }
     EXPECT_FALSE(missions.evaluated());

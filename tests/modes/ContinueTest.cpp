@@ -1,7 +1,8 @@
-// The hub's continue card: with no level started yet it says so, shows a best of 0 and its
-// button does nothing; after a level was started it names the mode and level and starts
-// that level again as a first play. A stored mode without scenes is refused with an error.
-// The hub's versus menu loads either two-player match.
+// The hub's continue card: with no level started yet it offers the first level of the first
+// mode ("Start: Classic 1") and starts it as its level button would, or, when even that level
+// is locked, says there is no record and does nothing; after a level was started it names the
+// mode and level and starts that level again as a first play. A stored mode without scenes is
+// refused with an error. The hub's two-player button opens the menu of both matches.
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -18,6 +19,9 @@ namespace {
 
 struct Continue : MenuFixture {
     void openHub() {
+        Localization1::Set("Continue", "Continue");
+        Localization1::Set("Start: ", "Start: ");
+        Localization1::Set("Your first fight", "Your first fight");
         openMenu();
         show("GUIContinue");
     }
@@ -27,13 +31,54 @@ struct Continue : MenuFixture {
     }
 };
 
-TEST_F(Continue, BeforeAnyLevelSaysThereIsNoRecordAndDoesNothing) {
+struct FirstStartCase {
+    const char* name;
+    int classic1;         // the stored state of the first level; 0 when absent (locked)
+    const char* caption;  // what the card says
+    const char* info;
+    bool starts;
+    bool replay;  // the level had been won before, as the level list would pass it on
+};
+
+class FirstStart : public Continue, public ::testing::WithParamInterface<FirstStartCase> {};
+
+TEST_P(FirstStart, BeforeAnyLevelTheCardOffersTheFirstLevel) {
+    const FirstStartCase& c = GetParam();
+    if (c.classic1 != 0) PlayerPrefs::SetInt("Classic1", c.classic1);
     openHub();
-    EXPECT_EQ(text("txtInfo"), "< No record >");
+    EXPECT_EQ(text("txtCaption"), c.caption);
+    EXPECT_EQ(text("txtInfo"), c.info);
     EXPECT_EQ(text("txtbestKIll"), "<Best kills = 0 >");
     ASSERT_EQ(click("btnContinue"), ClickResult::Clicked);
-    engine.runFrames(60);
-    EXPECT_EQ(sceneName(), "MainMenu");
+    if (!c.starts) {
+        engine.runFrames(60);
+        EXPECT_EQ(sceneName(), "MainMenu");
+        return;
+    }
+    ASSERT_TRUE(runUntil([this] { return sceneName() == "Classic_1"; }, 120));
+    EXPECT_EQ(RAMMode::nameMode, "Classic");
+    EXPECT_EQ(RAMMode::nameLevel, "1");
+    EXPECT_EQ(RAMMode::keyModeNext, "Dojo");
+    EXPECT_EQ(RAMMode::replay, c.replay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, FirstStart,
+    ::testing::Values(FirstStartCase{"NewProfile", 4, "Start: Classic 1", "Your first fight", true, false},
+                      FirstStartCase{"FirstLevelWonWithoutRecord", 2, "Start: Classic 1", "Your first fight", true, true},
+                      FirstStartCase{"FirstLevelLocked", 0, "Continue", "< No record >", false, false}),
+    testing_support::CaseName{});
+
+// A language chosen while the hub is hidden (the options sit on the title) words it when it shows again.
+TEST_F(Continue, TheCardIsWordedAgainEachTimeTheHubShows) {
+    PlayerPrefs::SetInt("Classic1", 4);
+    openHub();
+    EXPECT_EQ(text("txtCaption"), "Start: Classic 1");
+    engine.find("GUIContinue")->setActive(false);
+    Localization1::Set("Start: ", "开始：");
+    Localization1::Set("Classic", "经典");
+    show("GUIContinue");
+    EXPECT_EQ(text("txtCaption"), "开始：经典 1");
 }
 
 TEST_F(Continue, AfterLevelFiveNamesItAndStartsItAsAFirstPlay) {
@@ -41,6 +86,7 @@ TEST_F(Continue, AfterLevelFiveNamesItAndStartsItAsAFirstPlay) {
     PlayerPrefs::SetInt("Classic5", 2);  // won before: continuing still counts as a first play
     PlayerPrefs::SetInt(StoredKeys::BESTKILL, 14);
     openHub();
+    EXPECT_EQ(text("txtCaption"), "Continue");
     EXPECT_EQ(text("txtInfo"), "< Classic 5 >");
     EXPECT_EQ(text("txtbestKIll"), "<Best kills = 14 >");
     ASSERT_EQ(click("btnContinue"), ClickResult::Clicked);
@@ -85,10 +131,11 @@ public:
     }
 };
 
-TEST_P(TwoPlayerChoice, TheHubsVersusMenuLoadsTheMatch) {
+TEST_P(TwoPlayerChoice, TheHubsTwoPlayerMenuLoadsTheMatch) {
     openHub();
-    EXPECT_EQ(click(GetParam().button), ClickResult::Hidden) << "behind the versus button";
-    ASSERT_EQ(click("btnVersus"), ClickResult::Clicked);
+    EXPECT_EQ(click(GetParam().button), ClickResult::Hidden) << "behind the two-player button";
+    EXPECT_EQ(engine.find("btnVersus"), nullptr) << "one way into the two-player matches";
+    ASSERT_EQ(click("btnTwoPlayer"), ClickResult::Clicked);
     ASSERT_EQ(click(GetParam().button), ClickResult::Clicked);
     ASSERT_TRUE(runUntil([this] { return sceneName() == GetParam().scene; }, 120));
 }

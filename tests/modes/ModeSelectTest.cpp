@@ -125,7 +125,7 @@ TEST_P(Buying, TakesThePriceOrChangesNothing) {
     EXPECT_EQ(coinLabel->text(), std::to_string(c.coins));
     EXPECT_FALSE(open("Dojo"));
     ASSERT_TRUE(unlockShown("Dojo"));
-    EXPECT_EQ(text("scrModes/Cards/page_Dojo/btnUnlock_Dojo/txtPrice"), "600");
+    EXPECT_EQ(text("scrModes/Cards/page_Dojo/btnUnlock_Dojo/Face/txtPrice"), "600");
     engine::Log::clear();
 
     button("Dojo")->bttnUnlock->onClick.invoke();

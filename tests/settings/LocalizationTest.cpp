@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LanguageTables, LoadCleanlyWithTheKeysCodeNames) {
     testing_support::SavedStatics statics;
     testing_support::QuietLog quiet;
-    const char* named[] = {"杀死所有的敌人", "不要使用任何帮助", "% 剩余生命", "Complete in ", " seconds",
+    const char* named[] = {"杀死所有的敌人", "不要使用任何帮助", "Finish with over ", " % health", "Complete in ", " seconds",
                            "< 无记录 >",     "最高击杀",         "伤害",      "灵敏度: ",    "FilePath",
                            "WIN!",           "LOSE!",            "Player ",   " win !",      "GO!",
                            "player ",        "Completed!",       "3",         "2",           "1"};

@@ -97,8 +97,14 @@ TEST_F(CanvasDraw, TheFocusedButtonHasARingBehindIt) {
     engine::Button* button = makeButton("btn", {1000, 540}, clicks);
     ui.setFocus(button);
     DrawList list = draw();
-    ASSERT_EQ(list.shapes().size(), 2u);
-    EXPECT_GT(list.shapes()[0].size.x, list.shapes()[1].size.x) << "the ring, then the button over it";
+    ASSERT_EQ(list.shapes().size(), 3u);
+    const engine::ShapeItem& band = list.shapes()[0];
+    const engine::ShapeItem& gap = list.shapes()[1];
+    EXPECT_GT(band.size.x, gap.size.x);
+    EXPECT_GT(gap.size.x, list.shapes()[2].size.x) << "the ring, then the button over it";
+    // White apart from the widget by a dark gap: unlike any gold rim or highlight.
+    EXPECT_EQ(band.color, engine::Color::rgba8(0xFF, 0xFF, 0xFF));
+    EXPECT_LT(gap.color.r + gap.color.g + gap.color.b, 0.5f);
 }
 
 TEST_F(CanvasDraw, FadedParentsFadeTheirChildren) {
