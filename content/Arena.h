@@ -1,6 +1,7 @@
 #pragma once
 // The arena: floor, ceiling and walls tagged "platform", split by the line y = 0.
 #include "engine/core/Math.h"
+#include "presentation/CameraFraming.h"
 
 namespace engine {
 class Engine;
@@ -17,3 +18,5 @@ struct ArenaSize {
 };
 
 engine::GameObject* buildArena(engine::Engine& engine, const ArenaSize& size = {});
+// The outer faces of the arena's walls, floor and ceiling: what the fight camera frames.
+camera_framing::ArenaBox arenaBox(const ArenaSize& size);

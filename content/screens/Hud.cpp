@@ -44,7 +44,7 @@ GameObject* stickLayout(GameObject* parent, std::string name, float side, const 
 // The endless mode's caption is the kill counter's, which the on-screen layer writes in the
 // current language.
 void timer(GameObject* play, GUIScreenSpace* hud, bool endless) {
-    plate(placed(play, "TimerBox", {0.5f, 0.0f}, {0.0f, kSafeMargin}, {300.0f, 150.0f}), colors::kHud, kPanelRadius);
+    plate(placed(play, "TimerBox", {0.5f, 0.0f}, {0.0f, kSafeMargin}, {300.0f, kHudTimerHeight}), colors::kHud, kPanelRadius);
     GameObject* caption = placed(play, "txtTitle", {0.5f, 0.0f}, {0.0f, kSafeMargin + 14.0f}, {280.0f, 40.0f});
     if (endless) {
         valueLabel(caption, type::kCaption, colors::kMuted);
