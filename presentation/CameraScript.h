@@ -102,7 +102,6 @@ private:
     std::vector<engine::Vec2> livingBodies() const;
     camera_framing::View viewAt(engine::Vec2 centre) const;
     camera_framing::SafeShares safeArea() const;
-    void place(engine::Vec2 centre, float size);
     void measure(const camera_framing::View& view, const std::vector<engine::Vec2>& bodies);
     void noteHeavy(engine::ObjectId fighter, bool hit);
     engine::Routine checkCatchUp();
