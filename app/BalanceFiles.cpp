@@ -17,6 +17,13 @@ json optionalJson(const std::optional<double>& value, int places) {
     return value ? json(rounded(*value, places)) : json();
 }
 
+json cameraJson(const BalanceCamera& camera) {
+    return {{"framedFrames", camera.frames},
+            {"safeAreaMisses", camera.safeAreaMisses},
+            {"wallMisses", camera.wallMisses},
+            {"beyondWalls", rounded(camera.beyondWalls, 4)}};
+}
+
 json runJson(const BalanceRun& run) {
     json missions = json::array();
     for (const BalanceMission& mission : run.missions) missions.push_back(mission.met);
@@ -30,6 +37,7 @@ json runJson(const BalanceRun& run) {
     out["healthLeft"] = run.healthLeft ? json(*run.healthLeft) : json();
     out["missionsMet"] = missions;
     out["coinsEarned"] = run.coinsEarned;
+    out["camera"] = cameraJson(run.camera);
     return out;
 }
 
@@ -55,13 +63,18 @@ json rowJson(const BalanceRow& row) {
             {"medianHealthLeftWon", optionalJson(row.medianHealthLeft, 1)},
             {"missions", missions},
             {"medianCoinsEarned", optionalJson(row.medianCoinsEarned, 1)},
+            {"camera", cameraJson(row.camera)},
             {"results", results}};
 }
 
-std::string percent(double share) {
+std::string percent(double share, const char* format = "%.0f %%") {
     char text[32];
-    std::snprintf(text, sizeof text, "%.0f %%", share * 100.0);
+    std::snprintf(text, sizeof text, format, share * 100.0);
     return text;
+}
+
+double missShare(long long misses, long long frames) {
+    return frames > 0 ? static_cast<double>(misses) / static_cast<double>(frames) : 0.0;
 }
 
 std::string number(const std::optional<double>& value, const char* format) {
@@ -100,23 +113,45 @@ std::string markdownRow(const BalanceRow& row) {
            percent(row.winRate) + " | " + number(row.medianFightTime, "%.1f") + " | " +
            number(row.medianHealthLeft, "%.0f") + " | " + percent(m[0].rate) + " | " + percent(m[1].rate) + " | " +
            percent(m[2].rate) + " | " + missionGoal(m[2]) + " | " + number(row.medianCoinsEarned, "%.0f") + " | " +
-           failures(row) + " |\n";
+           percent(missShare(row.camera.safeAreaMisses, row.camera.frames), "%.2f %%") + " | " +
+           percent(row.camera.beyondWalls, "%.1f %%") + " | " + failures(row) + " |\n";
 }
 }  // namespace
+
+BalanceCamera cameraTotal(const BalanceSummary& summary) {
+    BalanceCamera total;
+    for (const BalanceRow& row : summary.rows) addCamera(total, row.camera);
+    return total;
+}
+
+std::string cameraLine(const BalanceSummary& summary) {
+    BalanceCamera total = cameraTotal(summary);
+    return "Camera: a living fighter outside the safe area in " +
+           percent(missShare(total.safeAreaMisses, total.frames), "%.2f %%") + " of " + std::to_string(total.frames) +
+           " framed frames; at most " + percent(total.beyondWalls, "%.1f %%") +
+           " of the view beyond the walls (more than 5 % in " +
+           percent(missShare(total.wallMisses, total.frames), "%.1f %%") + " of the frames).";
+}
 
 json balanceJson(const BalanceSummary& summary) {
     json rows = json::array();
     for (const BalanceRow& row : summary.rows) rows.push_back(rowJson(row));
-    return {{"seed", summary.seed}, {"runsPerLevel", summary.runsPerLevel}, {"frames", summary.frames}, {"levels", rows}};
+    return {{"seed", summary.seed},
+            {"runsPerLevel", summary.runsPerLevel},
+            {"frames", summary.frames},
+            {"camera", cameraJson(cameraTotal(summary))},
+            {"levels", rows}};
 }
 
 std::string balanceMarkdown(const BalanceSummary& summary) {
     std::string out = "# Balance\n\nSeed " + std::to_string(summary.seed) + ", " +
                       std::to_string(summary.runsPerLevel) + " bot-played runs per level.\n\n";
     out += "| level | completed | win rate | median fight (s) | median health left, won (%) | kill all | no booster "
-           "| third mission | third mission is | median coins | failed runs |\n";
-    out += "|---|---|---|---|---|---|---|---|---|---|---|\n";
+           "| third mission | third mission is | median coins | outside safe area (frames) | beyond walls (largest) "
+           "| failed runs |\n";
+    out += "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const BalanceRow& row : summary.rows) out += markdownRow(row);
+    out += "\n" + cameraLine(summary) + "\n";
     return out;
 }
 

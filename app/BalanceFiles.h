@@ -18,6 +18,8 @@ struct BalanceSummary {
 };
 
 nlohmann::json balanceJson(const BalanceSummary& summary);
+// The camera's figures over every run, as one sentence (printed by the runner too).
+std::string cameraLine(const BalanceSummary& summary);
 std::string balanceMarkdown(const BalanceSummary& summary);
 // The Markdown file beside the JSON one: the same name with the extension .md.
 std::filesystem::path markdownPath(const std::filesystem::path& jsonFile);

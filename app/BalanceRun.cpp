@@ -15,6 +15,20 @@ bool readMissions(const json& rows, BalanceRun& run) {
     }
     return true;
 }
+
+long long count(const json& camera, const char* key) {
+    const json value = camera.value(key, json());
+    return value.is_number_integer() ? value.get<long long>() : 0;
+}
+
+// A report without the figures (a scene with no arena) leaves zeros.
+BalanceCamera readCamera(const json& report) {
+    const json camera = report.value("camera", json());
+    if (!camera.is_object()) return {};
+    const json beyond = camera.value("beyondWalls", json());
+    return {count(camera, "framedFrames"), count(camera, "safeAreaMisses"), count(camera, "wallMisses"),
+            beyond.is_number() ? beyond.get<double>() : 0.0};
+}
 }  // namespace
 
 bool readBalanceReport(const json& report, int startCoins, BalanceRun& run) {
@@ -34,5 +48,6 @@ bool readBalanceReport(const json& report, int startCoins, BalanceRun& run) {
     if (time.is_number() && !run.outcome.empty()) run.fightTime = time.get<double>();
     const json health = report.value("playerHealthLeft", json());
     if (health.is_number_integer()) run.healthLeft = health.get<int>();
+    run.camera = readCamera(report);
     return true;
 }

@@ -13,6 +13,14 @@ struct BalanceMission {
     bool met = false;  // met by this fight, as the fight judged it
 };
 
+// How well the camera framed the run (the report's camera figures; zeros when it had none).
+struct BalanceCamera {
+    long long frames = 0;          // frames the camera framed the fight
+    long long safeAreaMisses = 0;  // of them, frames with a living fighter outside the safe area
+    long long wallMisses = 0;      // of them, frames showing more than allowed beyond the walls
+    double beyondWalls = 0.0;      // the largest share of the view beyond the walls
+};
+
 struct BalanceRun {
     std::string level;
     int index = 0;  // the run's number within its level, from 0
@@ -25,6 +33,7 @@ struct BalanceRun {
     std::optional<int> healthLeft;    // the player's health left, percent
     std::array<BalanceMission, 3> missions;
     int coinsEarned = 0;
+    BalanceCamera camera;
 
     bool completed() const { return failure.empty(); }
     bool won() const { return completed() && outcome == "win"; }

@@ -206,6 +206,7 @@ int runBalance(const Options& options) {
         return 2;
     }
     bool failed = std::any_of(played.begin(), played.end(), [](const Played& each) { return !each.run.completed(); });
+    engine::Log::info(cameraLine(summary));
     engine::Log::info("Balance table written to '" + options.balanceOut + "' and '" +
                       markdownPath(options.balanceOut).string() + "'.");
     return failed ? 1 : 0;

@@ -12,6 +12,13 @@ std::optional<double> median(std::vector<double> values) {
 
 double rate(int count, int total) { return total > 0 ? static_cast<double>(count) / total : 0.0; }
 
+void addCamera(BalanceCamera& total, const BalanceCamera& more) {
+    total.frames += more.frames;
+    total.safeAreaMisses += more.safeAreaMisses;
+    total.wallMisses += more.wallMisses;
+    total.beyondWalls = std::max(total.beyondWalls, more.beyondWalls);
+}
+
 namespace {
 void countMissions(const BalanceRun& run, BalanceRow& row) {
     for (std::size_t i = 0; i < row.missions.size(); ++i) {
@@ -39,6 +46,7 @@ BalanceRow tabulate(const std::string& level, std::vector<BalanceRun> runs) {
         }
         ++row.completed;
         countMissions(run, row);
+        addCamera(row.camera, run.camera);
         coins.push_back(run.coinsEarned);
         if (run.outcome.empty()) ++row.undecided;
         if (run.outcome == "lose") ++row.losses;

@@ -34,8 +34,13 @@ struct BalanceRow {
     std::optional<double> medianHealthLeft;  // over the won runs
     std::array<BalanceMissionColumn, 3> missions;
     std::optional<double> medianCoinsEarned;  // over the completed runs
+    BalanceCamera camera;  // over the completed runs: frames and misses summed, the largest share
     std::vector<BalanceRun> results;  // in run order
 };
+
+// The camera figures of several runs or rows together: frames and misses summed, the largest
+// share beyond the walls.
+void addCamera(BalanceCamera& total, const BalanceCamera& more);
 
 // The row of one level from its runs (in run order).
 BalanceRow tabulate(const std::string& level, std::vector<BalanceRun> runs);

@@ -1,5 +1,6 @@
 #include "app/RunReport.h"
 
+#include <cmath>
 #include <cstdio>
 #include <variant>
 
@@ -36,6 +37,7 @@
 #include "modes/RoundReferee.h"
 #include "modes/RoundSeries.h"
 #include "modes/VikingSpawnEnemy.h"
+#include "presentation/CameraScript.h"
 #include "settings/MusicAndSoundMan.h"
 #include "settings/PlayOptions.h"
 
@@ -229,7 +231,18 @@ json effectsJson(engine::Engine& engine) {
 json cameraJson(engine::Engine& engine) {
     engine::Camera* camera = engine::Camera::findMain(engine);
     if (!camera) return nullptr;
-    return {{"position", vec(camera->transform().position().xy())}, {"size", camera->orthographicSize()}};
+    json out{{"position", vec(camera->transform().position().xy())}, {"size", camera->orthographicSize()}};
+    // How well the fight stayed framed: frames framed, frames with a living fighter's main body
+    // outside the safe area, the largest share of the view beyond the arena's walls and the
+    // frames that showed more beyond them than allowed.
+    if (CameraScript* script = camera->getComponent<CameraScript>(); script && script->arena) {
+        const CameraScript::FramingFigures& figures = script->framing();
+        out["framedFrames"] = figures.frames;
+        out["safeAreaMisses"] = figures.safeAreaMisses;
+        out["wallMisses"] = figures.wallMisses;
+        out["beyondWalls"] = std::round(static_cast<double>(figures.beyondWalls) * 10000.0) / 10000.0;
+    }
+    return out;
 }
 
 // The weapon a fighter holds: the first held weapon under its hands, named by its template

@@ -109,6 +109,12 @@ std::vector<Color> arenaBackdrops(ArenaLook look) {
     return colours;
 }
 
+camera_framing::ArenaBox arenaBox(const ArenaSize& size) {
+    float w = size.halfWidth + kThickness;
+    float h = size.halfHeight + kThickness;
+    return {{-w, -h}, {w, h}};
+}
+
 engine::GameObject* buildArena(engine::Engine& e, const ArenaSize& size) {
     engine::GameObject* arena = e.createObject("Arena");
     float w = size.halfWidth;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "presentation/CameraFraming.h"
 
 namespace engine {
 class Engine;
@@ -27,3 +28,5 @@ const char* arenaLookName(ArenaLook look);
 // The colours a fighter can stand against in the look: the two halves and, where seams glow,
 // the halves with all of the glow's bands laid over them next to the floor and the ceiling.
 std::vector<engine::Color> arenaBackdrops(ArenaLook look);
+// The outer faces of the arena's walls, floor and ceiling: what the fight camera frames.
+camera_framing::ArenaBox arenaBox(const ArenaSize& size);

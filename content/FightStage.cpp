@@ -16,7 +16,7 @@ engine::GameObject* addGameManager(engine::Engine& engine) {
 }
 
 CameraScript* addFightCamera(engine::Engine& engine, const LevelCamera& values,
-                             std::vector<engine::Ref<engine::GameObject>> enemies) {
+                             std::vector<engine::Ref<engine::GameObject>> enemies, const ArenaSize& arena) {
     engine::GameObject* main = engine.findWithTag("MainCamera");
     if (!main) return nullptr;
     auto* slow = main->addComponent<SlowMotionScript>();
@@ -30,5 +30,6 @@ CameraScript* addFightCamera(engine::Engine& engine, const LevelCamera& values,
     slow->stopcam = values.stopcam;
     auto* camera = main->addComponent<CameraScript>();
     camera->rosterEnemies = std::move(enemies);
+    camera->arena = arenaBox(arena);
     return camera;
 }

@@ -14,6 +14,7 @@ class GameObject;
 class CameraScript;
 
 engine::GameObject* addGameManager(engine::Engine& engine);
-// The camera's CameraScript; null when the scene has no main camera.
+// The camera's CameraScript, framing the fight inside `arena`; null when the scene has no main
+// camera.
 CameraScript* addFightCamera(engine::Engine& engine, const LevelCamera& values,
-                             std::vector<engine::Ref<engine::GameObject>> enemies);
+                             std::vector<engine::Ref<engine::GameObject>> enemies, const ArenaSize& arena = {});

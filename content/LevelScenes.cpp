@@ -136,7 +136,7 @@ void buildLevelScene(engine::Engine& engine, std::string_view sceneName) {
     FighterSettings player = playerFighter();
     player.health = level->playerHealth;
     buildFighter(engine, player, level->playerPosition);
-    addFightCamera(engine, level->camera, addEnemies(engine, *level));
+    addFightCamera(engine, level->camera, addEnemies(engine, *level), level->arena);
     if (level->waves.count > 0) addWaves(engine, *manager, *level);
     addWeapons(engine, *level);
     MatchScreenSetup setup;

@@ -114,7 +114,10 @@ void buildMatchScreens(engine::Engine& engine, const MatchScreenSetup& setup) {
     }
     gui->fadeScript = screens::buildFade(canvas(manager, "CanvasFade", kFadeOrder));
     OldTVScript* oldTV = screens::buildOldTV(canvas(manager, "CanvasOldTV", kOldTVOrder));
-    if (CameraScript* camera = engine.findObjectOfType<CameraScript>(true)) camera->OldTV = oldTV;
+    if (CameraScript* camera = engine.findObjectOfType<CameraScript>(true)) {
+        camera->OldTV = oldTV;
+        camera->hudTopBand = screens::kHudTopBand;
+    }
     ensureAdComponents(engine);
     engine.endConstruction();
     buildSceneAudio(engine, SceneMusic::Fight);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "fighters/EvasiveSteering.h"
 #include "frame/BadLogic.h"
+#include "frame/MatchEvents.h"
 #include "frame/MatchKind.h"
 
 using engine::Vec2;
@@ -84,6 +85,7 @@ void MovementScript::add_force(Vec2 direction) {
         speedTemp = 0.0f;
         if (engine::Rigidbody2D* body = rigi2d.get()) body->addForce(unit * power * BadLogic::rangerMoveScript);
         startCoroutine(delayLaunchCooldown());
+        MatchEvents::publish(engine(), match::FighterLaunched{gameObject().instanceId()});
     }
     if (!isAdded) {
         countAddLate = countAdd;

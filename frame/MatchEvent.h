@@ -78,8 +78,14 @@ struct JoystickSideChosen {
     bool right = false;
 };
 
+// A push threw a fighter (its steering is locked for a while): with a hit in the same frame,
+// a heavy hit.
+struct FighterLaunched {
+    engine::ObjectId fighter;  // the root of the fighter thrown
+};
+
 using Event = std::variant<HitLanded, FighterDied, FighterRevived, FightWon, FightLost, CoinsEarned, CoinsChanged,
                            StarsEarned, BoosterUsed, WeaponTaken, WeaponDropped, TimeScaleChanged, ReviveGranted,
-                           JoystickSideChosen>;
+                           JoystickSideChosen, FighterLaunched>;
 
 }  // namespace match

@@ -83,7 +83,7 @@ std::string_view MatchEvents::nameOf(const match::Event& event) {
     static constexpr std::string_view kNames[] = {"HitLanded",   "FighterDied",   "FighterRevived", "FightWon",
                                                   "FightLost",   "CoinsEarned",   "CoinsChanged",   "StarsEarned",
                                                   "BoosterUsed", "WeaponTaken",   "WeaponDropped",  "TimeScaleChanged",
-                                                  "ReviveGranted", "JoystickSideChosen"};
+                                                  "ReviveGranted", "JoystickSideChosen", "FighterLaunched"};
     static_assert(std::size(kNames) == std::variant_size_v<match::Event>);
     return kNames[event.index()];
 }

@@ -4,18 +4,40 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRaycast.h"
 #include "frame/BadLogic.h"
 #include "frame/MatchEvents.h"
 #include "frame/MatchKind.h"
 #include "frame/Vocabulary.h"
 #include "settings/OldTVScript.h"
+#include "settings/PlayOptions.h"
+
+namespace {
+bool holds(const std::vector<engine::ObjectId>& ids, engine::ObjectId id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+}  // namespace
 
 void CameraScript::start() {
     if (!Instance) Instance = this;
     if (const MatchKind* match = MatchKind::of(engine())) modeBoxer = match->modeBoxer;
     // A fallen fighter's point leaves the targets (a boxer's lower trunk is no such point).
     MatchEvents::subscribe<match::FighterDied>(engine(), *this, Reaction::Camera,
-                                               [this](const match::FighterDied& died) { _RemoveTarger(died.centre); });
+                                               [this](const match::FighterDied& died) {
+                                                   _RemoveTarger(died.centre);
+                                                   fallen.push_back(died.fighter);
+                                               });
+    MatchEvents::subscribe<match::FighterRevived>(engine(), *this, Reaction::Camera,
+                                                  [this](const match::FighterRevived& revived) {
+                                                      std::erase(fallen, revived.fighter);
+                                                  });
+    MatchEvents::subscribe<match::HitLanded>(engine(), *this, Reaction::Camera,
+                                             [this](const match::HitLanded& hit) { noteHeavy(hit.fighter, true); });
+    MatchEvents::subscribe<match::FighterLaunched>(
+        engine(), *this, Reaction::Camera,
+        [this](const match::FighterLaunched& launched) { noteHeavy(launched.fighter, false); });
     engine::GameObject* playerRoot = engine().findWithTag(tags::Player);
     player = playerRoot ? playerRoot->findChild(names::FollowPoint) : nullptr;
     enemiesTrans.clear();
@@ -34,13 +56,27 @@ void CameraScript::enterGlide() {
 }
 
 void CameraScript::lateUpdate() {
-    if (BadLogic::pause) return;
-    aimAtTargets();
     engine::Transform& self = transform();
-    engine::Vec3 at = self.position();
+    if (BadLogic::pause) {
+        // A shake cut short by the pause leaves the view where the fight was framed.
+        if (shaken != engine::Vec2{}) self.setPosition(engine::Vec3(framed, self.position().z));
+        shaken = {};
+        shakeMotion.stop();
+        return;
+    }
+    aimAtTargets();
+    engine::Vec3 at(self.position().xy() - shaken, self.position().z);
+    engine::Camera* cam = getComponent<engine::Camera>();
+    bool bounded = arena && cam;
+    std::vector<engine::Vec2> bodies = bounded ? livingBodies() : std::vector<engine::Vec2>{};
+    float size = cam ? cam->orthographicSize() : 0.0f;
+    camera_framing::View aimView = viewAt(target.xy());
+    aimView.halfHeight = size;
+    if (bounded) aimView = camera_framing::frame(aimView, bodies, *arena, safeArea());
+    engine::Vec3 aim = bounded ? engine::Vec3(aimView.centre, kCameraZ) : target;
+    engine::Vec3 next = aim;
     if (styleA) {
-        engine::Vec3 next = at + (target - at) * kGlideShare;
-        self.setPosition(engine::Vec3(next.xy(), kCameraZ));
+        next = at + (aim - at) * kGlideShare;
         if (!blockStyleA) {
             blockStyleA = true;
             startCoroutine(checkCatchUp());
@@ -48,10 +84,83 @@ void CameraScript::lateUpdate() {
                 if (OldTVScript* tv = OldTV.get()) tv->PlayOldTV();
             }
         }
-    } else {
-        self.setPosition(target);
     }
-    contact = engine::Vec2::distance(self.position().xy(), target.xy()) <= kContactDistance;
+    camera_framing::View placed = viewAt(next.xy());
+    placed.halfHeight = size;
+    if (bounded) {
+        placed = camera_framing::frame(placed, bodies, *arena, safeArea());
+        cam->setOrthographicSize(placed.halfHeight);
+        measure(placed, bodies);
+    }
+    framed = placed.centre;
+    shaken = shakeMotion.offset(engine().time().realtimeSinceStartup());
+    self.setPosition(engine::Vec3(framed + shaken, kCameraZ));
+    contact = engine::Vec2::distance(framed, aim.xy()) <= kContactDistance;
+}
+
+// The main bodies (the fighters' roots) of the targets whose fighters live.
+std::vector<engine::Vec2> CameraScript::livingBodies() const {
+    std::vector<engine::Vec2> bodies;
+    auto add = [&](const engine::Ref<engine::GameObject>& point) {
+        engine::GameObject* p = point.get();
+        if (!p) return;
+        engine::GameObject* root = p->root();
+        if (!root || holds(fallen, root->instanceId())) return;
+        bodies.push_back(root->transform().position().xy());
+    };
+    for (const auto& entry : enemiesTrans) add(entry);
+    add(player);
+    return bodies;
+}
+
+camera_framing::View CameraScript::viewAt(engine::Vec2 centre) const {
+    engine::Vec2 output = engine::uiOutputSize(engine());
+    camera_framing::View view;
+    view.centre = centre;
+    if (output.x > 0.0f && output.y > 0.0f) view.aspect = output.x / output.y;
+    return view;
+}
+
+camera_framing::SafeShares CameraScript::safeArea() const {
+    engine::Vec2 output = engine::uiOutputSize(engine());
+    float band = hudTopBand * engine::Canvas::scaleFor(output);
+    return camera_framing::safeShares(output.x, output.y, kSafeMarginShare, band);
+}
+
+void CameraScript::measure(const camera_framing::View& view, const std::vector<engine::Vec2>& bodies) {
+    camera_framing::SafeShares safe = safeArea();
+    ++figures.frames;
+    bool miss = std::any_of(bodies.begin(), bodies.end(),
+                            [&](engine::Vec2 body) { return !camera_framing::insideSafeArea(body, view, safe); });
+    if (miss) ++figures.safeAreaMisses;
+    float beyond = camera_framing::beyondWalls(view, *arena);
+    // A hair over the share is rounding, not a miss.
+    if (beyond > camera_framing::kBeyondWallsShare + 1e-4f) ++figures.wallMisses;
+    figures.beyondWalls = std::max(figures.beyondWalls, beyond);
+}
+
+void CameraScript::shake() {
+    if (PlayOptions::reduceMotion()) return;
+    shakeMotion.start(engine().time().realtimeSinceStartup());
+}
+
+// A hit and a throw of the same fighter in one frame make a heavy hit, in either order.
+void CameraScript::noteHeavy(engine::ObjectId fighter, bool hit) {
+    std::uint64_t frame = engine().time().frameCount();
+    if (frame != heavyFrame) {
+        heavyFrame = frame;
+        hitNow.clear();
+        launchedNow.clear();
+    }
+    std::vector<engine::ObjectId>& mine = hit ? hitNow : launchedNow;
+    const std::vector<engine::ObjectId>& other = hit ? launchedNow : hitNow;
+    if (holds(other, fighter)) {
+        shake();
+        std::erase(launchedNow, fighter);
+        std::erase(hitNow, fighter);
+        return;
+    }
+    mine.push_back(fighter);
 }
 
 // Every target weighs the same, the player included; a target that is gone starts a glide.

@@ -27,7 +27,7 @@ using engine::GameObject;
 using engine::Vec2;
 
 constexpr float kStickSide = 340.0f;
-constexpr Vec2 kTimerBox{300.0f, 150.0f};
+constexpr Vec2 kTimerBox{300.0f, kHudTimerHeight};
 constexpr float kPauseSide = 132.0f;
 // One player's bar sits under the level's caption, from beside the pause button to a gap
 // short of the timer; two players' bars sit level with the timer on either side of it,

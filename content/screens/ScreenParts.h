@@ -4,6 +4,7 @@
 #include <array>
 
 #include "content/MatchScreenSetup.h"
+#include "content/screens/ScreenStyle.h"
 
 namespace engine {
 class GameObject;
@@ -22,6 +23,11 @@ class SoloModeManager;
 class RoundReferee;
 
 namespace screens {
+
+// How far down the fight screen's top row (pause, timer, coins) reaches, in units of the
+// 1920 x 1080 canvas: the fight camera keeps fighters below it.
+inline constexpr float kHudTimerHeight = 150.0f;
+inline constexpr float kHudTopBand = kSafeMargin + kHudTimerHeight;
 
 // The on-screen layer of the fight, with its GUIScreenSpace wired to its labels, countdown,
 // banner, pause button and stick layouts (and the second player's controls in two-player

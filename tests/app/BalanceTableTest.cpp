@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,6 +105,44 @@ TEST(Tabulate, ALevelWhoseRunsAllFailedHasNoMedians) {
     EXPECT_FALSE(row.medianCoinsEarned);
     EXPECT_EQ(row.missions[0].kind, "");
     EXPECT_NE(balanceMarkdown({1, 2, 100, {row}}).find("run 0: exit 2, run 1: exit 2"), std::string::npos);
+}
+
+// The camera's figures: read from a run's report (zeros without them), summed over a level's
+// completed runs with the largest share kept, and over every level in the table's last line.
+TEST(Tabulate, CarriesTheCamerasFigures) {
+    BalanceRun read;
+    nlohmann::json report{{"outcome", "win"},
+                          {"coins", 310},
+                          {"missions", nlohmann::json::array({{{"kind", "KILL_ALL"}}, {{"kind", "KILL_ALL"}},
+                                                              {{"kind", "KILL_ALL"}}})},
+                          {"camera",
+                           {{"position", {0, 0}}, {"size", 11}, {"framedFrames", 300}, {"safeAreaMisses", 3},
+                            {"wallMisses", 30}, {"beyondWalls", 0.12}}}};
+    ASSERT_TRUE(readBalanceReport(report, 300, read));
+    EXPECT_EQ(read.camera.frames, 300);
+    EXPECT_EQ(read.camera.safeAreaMisses, 3);
+    EXPECT_EQ(read.camera.wallMisses, 30);
+    EXPECT_DOUBLE_EQ(read.camera.beyondWalls, 0.12);
+    report["camera"] = {{"position", {0, 0}}, {"size", 11}};
+    BalanceRun bare;
+    ASSERT_TRUE(readBalanceReport(report, 300, bare));
+    EXPECT_EQ(bare.camera.frames, 0);
+
+    BalanceRun other = run(1, "lose", 5.0, 0, {false, false, false}, 0);
+    other.camera = {100, 7, 0, 0.04};
+    BalanceRun crashed = failed(2, 139);
+    crashed.camera = {1000, 1000, 1000, 0.9};
+    BalanceRow row = tabulate("Classic_1", {read, other, crashed});
+    EXPECT_EQ(row.camera.frames, 400);
+    EXPECT_EQ(row.camera.safeAreaMisses, 10);
+    EXPECT_EQ(row.camera.wallMisses, 30);
+    EXPECT_DOUBLE_EQ(row.camera.beyondWalls, 0.12);
+    std::string table = balanceMarkdown({1, 3, 100, {row, tabulate("Dojo_1", {other})}});
+    EXPECT_NE(table.find("| 2.50 % | 12.0 % |"), std::string::npos) << table;
+    EXPECT_NE(table.find("outside the safe area in 3.40 % of 500 framed frames; at most 12.0 % of the view"),
+              std::string::npos)
+        << table;
+    EXPECT_EQ(balanceJson({1, 3, 100, {row}})["camera"]["safeAreaMisses"], 10);
 }
 
 TEST(RunSeeds, DependOnTheSeedTheLevelAndTheRunButNotOnTheOtherLevels) {

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "fighters/MovementScript.h"
 #include "frame/BadLogic.h"
+#include "frame/MatchEvents.h"
 #include "tests/engine/TestEngine.h"
 #include "tests/support/CaseName.h"
 
@@ -144,6 +145,21 @@ TEST_F(LoneBody, LaunchesInsideTheCooldownAreDroppedAndDoNotExtendTheLock) {
     EXPECT_EQ(body->velocity().x > 0.0f, velocityBefore.x > 0.0f) << "the second launch applied no force";
     // The lock ends one whole second after the first launch.
     EXPECT_EQ(framesUntilUnlocked(200), 60 - 7);
+}
+
+// Only a launch that throws the fighter is told: one inside the cooldown is not.
+TEST_F(LoneBody, EachAppliedLaunchIsToldOnTheMatchChannel) {
+    weightless();
+    engine.frame();
+    std::vector<ObjectId> thrown;
+    MatchEvents::of(engine)->subscribe<match::FighterLaunched>(
+        *movement, Reaction::Camera, [&](const match::FighterLaunched& e) { thrown.push_back(e.fighter); });
+    movement->add_force({1.0f, 0.0f});
+    movement->add_force({-1.0f, 0.0f});
+    engine.runFrames(30);
+    movement->add_force({0.0f, 1.0f});
+    engine.frame();
+    EXPECT_EQ(thrown, (std::vector<ObjectId>{movement->gameObject().instanceId(), movement->gameObject().instanceId()}));
 }
 
 TEST_F(LoneBody, TwoLaunchesOutsideTheCooldownBothApplyAndTheLockWaitsAnotherSecond) {
