@@ -48,6 +48,8 @@ engine::Text* valueLabel(GameObject* object, float size, engine::Color color) {
     auto* text = object->addComponent<engine::Text>();
     text->size = size;
     text->color = color;
+    // Titles, headings, buttons and the big numbers are bold; running text and captions regular.
+    text->weight = size >= type::kButton ? engine::FontWeight::Bold : engine::FontWeight::Regular;
     return text;
 }
 
@@ -86,7 +88,7 @@ engine::Button* tileButton(GameObject* object, IconKind kind, std::string_view k
     float iconSide = std::min(kIcon + 8.0f, size.y * 0.4f);
     icon(placed(object, "Icon", {0.5f, 0.0f}, {0.0f, size.y * 0.16f}, {iconSide, iconSide}), kind, look.ink);
     label(placed(object, "Caption", {0.5f, 1.0f}, {0.0f, -size.y * 0.1f}, {size.x - 16.0f, 52.0f}), key,
-          type::kBody, look.ink);
+          type::kBody, look.ink)->weight = engine::FontWeight::Bold;
     return button;
 }
 

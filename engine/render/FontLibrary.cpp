@@ -18,19 +18,6 @@ namespace {
 // Faces are opened at this size once to learn how tall a line is per point.
 constexpr int kProbePoints = 32;
 
-// Decodes one UTF-8 sequence at `i`, moving `i` past it; malformed bytes read as U+FFFD.
-char32_t nextCodepoint(std::string_view s, std::size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i++]);
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    if (c >= 0x80 && extra == 0) return 0xFFFD;
-    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    }
-    return cp;
-}
-
 }  // namespace
 
 FontLibrary::FontLibrary() {
@@ -39,8 +26,8 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-    if (latin_.font) TTF_CloseFont(latin_.font);
-    if (cjk_.font) TTF_CloseFont(cjk_.font);
+    if (regular_.font) TTF_CloseFont(regular_.font);
+    if (bold_.font) TTF_CloseFont(bold_.font);
     if (ttfReady_) TTF_Quit();
 }
 
@@ -119,11 +106,10 @@ bool FontLibrary::openFace(const FontFile& file, Face& face) {
 void FontLibrary::open() {
     opened_ = true;
     if (!ttfReady_) return;
-    openAsset(kLatinFontResource, latin_);
-    openAsset(kCjkFontResource, cjk_);
-    if (!latin_.font || !cjk_.font) openFromFontconfig();
-    if (!cjk_.font) Log::warning("No Chinese-capable font found; install fonts-wqy-microhei to show Chinese text.");
-    if (!latin_.font && !cjk_.font) Log::error("Text disabled: no usable font in the assets or through fontconfig.");
+    openAsset(kRegularFontResource, regular_);
+    openAsset(kBoldFontResource, bold_);
+    if (!regular_.font || !bold_.font) openFromFontconfig();
+    if (!regular_.font && !bold_.font) Log::error("Text disabled: no usable font in the assets or through fontconfig.");
 }
 
 // The desktop's fallback for a face the assets lack (a resource folder without fonts/).
@@ -134,37 +120,28 @@ void FontLibrary::openFromFontconfig() {
         Log::warning("fontconfig could not load its configuration.");
         return;
     }
-    if (!latin_.font) {
-        if (auto file = find(config, "DejaVu Sans", U'A')) openFace(*file, latin_);
+    // Only a font with Chinese will do: a Latin-only one would show Chinese texts as boxes.
+    if (!regular_.font) {
+        if (auto file = find(config, "sans-serif:lang=zh-cn", U'\u5F00')) openFace(*file, regular_);
     }
-    if (!latin_.font) {
-        if (auto file = find(config, "sans-serif", U'A')) openFace(*file, latin_);
+    if (!bold_.font) {
+        if (auto file = find(config, "sans-serif:lang=zh-cn:weight=bold", U'\u5F00')) openFace(*file, bold_);
     }
-    if (!cjk_.font) {
-        if (auto file = find(config, "sans-serif:lang=zh-cn", U'\u5F00')) openFace(*file, cjk_);
-    }
+    if (!regular_.font) Log::warning("No Chinese-capable font found; install fonts-noto-cjk to show Chinese text.");
     FcConfigDestroy(config);
 #endif
 }
 
-bool FontLibrary::covers(TTF_Font* face, std::string_view utf8) const {
-    for (std::size_t i = 0; i < utf8.size();) {
-        char32_t cp = nextCodepoint(utf8, i);
-        if (cp < 0x20) continue;  // line breaks and controls need no glyph
-        if (!TTF_GlyphIsProvided32(face, static_cast<Uint32>(cp))) return false;
-    }
-    return true;
-}
-
-TTF_Font* FontLibrary::faceFor(std::string_view utf8) {
+TTF_Font* FontLibrary::faceFor(FontWeight weight) {
     if (!opened_) open();
-    if (latin_.font && (!cjk_.font || covers(latin_.font, utf8))) return latin_.font;
-    return cjk_.font;
+    const Face& wanted = weight == FontWeight::Bold ? bold_ : regular_;
+    const Face& other = weight == FontWeight::Bold ? regular_ : bold_;
+    return wanted.font ? wanted.font : other.font;
 }
 
 const FontLibrary::Face* FontLibrary::faceOf(TTF_Font* font) const {
-    if (font && font == latin_.font) return &latin_;
-    if (font && font == cjk_.font) return &cjk_;
+    if (font && font == regular_.font) return &regular_;
+    if (font && font == bold_.font) return &bold_;
     return nullptr;
 }
 
