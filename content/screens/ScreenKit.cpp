@@ -110,6 +110,7 @@ GameObject* panelCard(GameObject* panel, Vec2 size) {
     backdrop->addComponent<engine::UiEffect>()->scale = false;
     GameObject* card = placed(panel, "Card", {0.5f, 0.5f}, {}, size);
     plate(card, colors::kPanel, kPanelRadius, kPanelShadow);
+    rectOf(card).growsWithInterface = true;
     // Scales up from 90 % and fades in whenever its panel opens.
     card->addComponent<engine::UiEffect>();
     return card;
@@ -117,6 +118,7 @@ GameObject* panelCard(GameObject* panel, Vec2 size) {
 
 GameObject* lockCover(GameObject* parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject* cover = placed(parent, std::move(name), anchor, position, size);
+    rectOf(cover).stacks = true;  // over what it locks, on purpose
     plate(cover, colors::kCover, kButtonRadius)->raycastTarget = true;
     icon(placed(cover, "Lock", {0.5f, 0.5f}, {}, {kIcon, kIcon}), IconKind::Lock, colors::kMuted);
     return cover;
