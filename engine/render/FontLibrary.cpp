@@ -17,6 +17,8 @@ namespace {
 
 // Faces are opened at this size once to learn how tall a line is per point.
 constexpr int kProbePoints = 32;
+// Line height per em: the usual leading of sans-serif text.
+constexpr float kLeading = 1.2f;
 
 }  // namespace
 
@@ -71,13 +73,12 @@ std::optional<FontFile> FontLibrary::find(const char*, char32_t) { return std::n
 std::optional<FontFile> FontLibrary::find(FcConfig*, const char*, char32_t) { return std::nullopt; }
 #endif
 
-// The face opened at the probe size learns how tall a line is per point.
+// A face that opened at the probe size can be drawn with.
 bool FontLibrary::probe(Face& face, const std::string& where) {
     if (!face.font) {
         Log::warning("Could not open font '" + where + "': " + TTF_GetError());
         return false;
     }
-    face.heightPerPoint = static_cast<float>(TTF_FontHeight(face.font)) / kProbePoints;
     return true;
 }
 
@@ -151,22 +152,13 @@ FontOrigin FontLibrary::originOf(TTF_Font* face) const {
 }
 
 int FontLibrary::setLineHeight(TTF_Font* face, int pixels) {
-    const Face* known = faceOf(face);
-    if (!known) return 0;
-    // Line heights round per point size; of the sizes around the estimate take the closest.
-    int estimate = std::max(1, static_cast<int>(std::lround(pixels / known->heightPerPoint)));
-    int best = estimate;
-    int bestError = -1;
-    for (int points = std::max(1, estimate - 1); points <= estimate + 1; ++points) {
-        TTF_SetFontSize(face, points);
-        int error = std::abs(TTF_FontHeight(face) - pixels);
-        if (bestError < 0 || error < bestError) {
-            best = points;
-            bestError = error;
-        }
-    }
-    TTF_SetFontSize(face, best);
-    return TTF_FontHeight(face);
+    if (!faceOf(face)) return 0;
+    // A line is kLeading ems whatever the face's own ascent and descent say: Noto Sans CJK's
+    // own line (about 1.45 em, room for Chinese) would draw Latin text a fifth smaller than
+    // the size it is given.
+    int points = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) / kLeading)));
+    TTF_SetFontSize(face, points);
+    return static_cast<int>(std::lround(static_cast<float>(points) * kLeading));
 }
 
 }  // namespace engine

@@ -38,7 +38,8 @@ public:
 
     // The face text of this weight is drawn with. Null (logged once) when no font could be opened.
     TTF_Font* faceFor(FontWeight weight = FontWeight::Regular);
-    // Sizes `face` so its line height is about `pixels`; returns the resulting line height.
+    // Sizes `face` so a line of it is about `pixels` tall at a leading of 1.2 ems (its em is
+    // pixels / 1.2); returns that line height after rounding to whole points.
     int setLineHeight(TTF_Font* face, int pixels);
     // Where a face of this library came from; None for a face it does not hold.
     FontOrigin originOf(TTF_Font* face) const;
@@ -51,7 +52,6 @@ public:
 private:
     struct Face {
         TTF_Font* font = nullptr;
-        float heightPerPoint = 1.0f;
         FontOrigin origin = FontOrigin::None;
     };
     void open();
