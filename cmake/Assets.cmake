@@ -2,8 +2,8 @@
 # the one root the program reads from by default and the Android build packs into the APK.
 #   levels/, Localization/, ...  the data files of content/, copied
 #   sounds/                      synthesized by tools/soundgen
-#   fonts/                       DejaVu Sans (Latin) and WenQuanYi Micro Hei (Chinese) from
-#                                Debian's font packages, cut down to the characters the game shows
+#   fonts/                       Noto Sans CJK SC, regular and bold (Latin and Chinese in one family),
+#                                from Debian's fonts-noto-cjk, cut down to the characters the game shows
 # Included by the top CMakeLists.txt after tools/soundgen.
 
 # The content folder's data files, copied again whenever one of them changes, appears or goes.
@@ -33,12 +33,15 @@ if(NOT font_python)
   message(FATAL_ERROR "No Python with fontTools found to cut the fonts down: install python3-fonttools "
     "(scripts/install-deps.sh).")
 endif()
-find_file(SPLITFALL_LATIN_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-find_file(SPLITFALL_CJK_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-if(NOT SPLITFALL_LATIN_FONT OR NOT SPLITFALL_CJK_FONT)
-  message(FATAL_ERROR "The game's fonts come from fonts-dejavu-core and fonts-wqy-microhei: install them "
-    "(scripts/install-deps.sh).")
+find_file(SPLITFALL_REGULAR_FONT NotoSansCJK-Regular.ttc PATHS /usr/share/fonts/opentype/noto NO_DEFAULT_PATH
+  NO_CMAKE_FIND_ROOT_PATH)
+find_file(SPLITFALL_BOLD_FONT NotoSansCJK-Bold.ttc PATHS /usr/share/fonts/opentype/noto NO_DEFAULT_PATH
+  NO_CMAKE_FIND_ROOT_PATH)
+if(NOT SPLITFALL_REGULAR_FONT OR NOT SPLITFALL_BOLD_FONT)
+  message(FATAL_ERROR "The game's fonts come from fonts-noto-cjk: install it (scripts/install-deps.sh).")
 endif()
+# The collections' faces: 0 Japanese, 1 Korean, 2 Simplified Chinese, ... ; the game's Chinese is simplified.
+set(noto_sc_face 2)
 
 # Every character the game can show: the tables, the level files and the code's strings.
 set(text_dirs content engine frame fighters combat presentation modes economy services settings app)
@@ -60,10 +63,10 @@ add_custom_command(OUTPUT ${font_chars}
 set(subset_options --text-file=${font_chars} --layout-features=* --name-IDs=* --name-languages=*
   --notdef-outline --drop-tables+=FFTM)
 set(font_dir ${SPLITFALL_ASSET_DIR}/fonts)
-# subset_font(NAME SOURCE PACKAGE [subsetter options]): fonts/NAME.ttf from SOURCE, with the
+# subset_font(NAME SOURCE PACKAGE [subsetter options]): fonts/NAME.otf from SOURCE, with the
 # package's copyright notice beside it when the system keeps one.
 function(subset_font name source package)
-  set(out ${font_dir}/${name}.ttf)
+  set(out ${font_dir}/${name}.otf)
   set(notice)
   if(EXISTS /usr/share/doc/${package}/copyright)
     set(notice COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/${package}/copyright ${font_dir}/${name}.copyright)
@@ -77,8 +80,8 @@ function(subset_font name source package)
   set(font_files ${font_files} ${out} PARENT_SCOPE)
 endfunction()
 set(font_files)
-subset_font(DejaVuSans ${SPLITFALL_LATIN_FONT} fonts-dejavu-core)
-subset_font(WenQuanYiMicroHei ${SPLITFALL_CJK_FONT} fonts-wqy-microhei --font-number=0)
+subset_font(NotoSansCJK-Regular ${SPLITFALL_REGULAR_FONT} fonts-noto-cjk --font-number=${noto_sc_face})
+subset_font(NotoSansCJK-Bold ${SPLITFALL_BOLD_FONT} fonts-noto-cjk --font-number=${noto_sc_face})
 
 add_custom_target(splitfall_assets ALL DEPENDS ${content_stamp} ${font_files})
 add_dependencies(splitfall_assets splitfall_sounds)

@@ -144,6 +144,7 @@ engine::Template floatingText(std::string name, TextLook look) {
                     auto* text = o->addComponent<engine::TextRenderer>();
                     text->setColor(color);
                     text->setHeight(look.height);
+                    text->setWeight(engine::FontWeight::Bold);
                     text->setSortingOrder(order);
                     return text;
                 };

@@ -1,9 +1,11 @@
 #include "content/MatchScreens.h"
 
+#include "content/screens/UiScaleWatch.h"
 #include <string>
 
 #include "content/SceneAudio.h"
 #include "content/screens/ScreenParts.h"
+#include "content/screens/UiScaleWatch.h"
 #include "economy/LoadInfoMission.h"
 #include "economy/MissionManager.h"
 #include "engine/core/Engine.h"
@@ -33,6 +35,7 @@ constexpr int kFadeOrder = 20;
 engine::GameObject* canvas(engine::GameObject* parent, std::string name, int order) {
     engine::GameObject* o = parent->engine().createObject(std::move(name), parent);
     o->addComponent<engine::Canvas>()->sortingOrder = order;
+    if (order == kPanelOrder) o->addComponent<UiScaleWatch>();
     return o;
 }
 

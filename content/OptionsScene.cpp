@@ -3,6 +3,7 @@
 #include "content/SceneAudio.h"
 #include "content/screens/OptionsPanel.h"
 #include "content/screens/ScreenStyle.h"
+#include "content/screens/UiScaleWatch.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -19,6 +20,7 @@ void buildOptionsScene(engine::Engine& engine) {
     engine::GameObject* canvas = engine.createObject("Canvas");
     canvas->addComponent<engine::RectTransform>();
     canvas->addComponent<engine::Canvas>();
+    canvas->addComponent<UiScaleWatch>();
     engine::Engine* owner = &engine;
     screens::buildOptionsPanel(canvas, [owner] { owner->loadScene(sceneNames::MainMenuIndex); });
 }

@@ -58,7 +58,7 @@ while read -r name; do
     grep -qxF "assets/$name" "$work/listing" || fail "the APK lacks the asset $name"
 done < "$work/assets/asset-index.txt"
 grep -qxF assets/asset-index.txt "$work/listing" || fail "the APK lacks asset-index.txt"
-for needed in fonts/DejaVuSans.ttf fonts/WenQuanYiMicroHei.ttf levels/modes.json Localization/DefaultLanguage.txt \
+for needed in fonts/NotoSansCJK-Regular.otf fonts/NotoSansCJK-Bold.otf levels/modes.json Localization/DefaultLanguage.txt \
     sounds/hit.wav; do
     grep -qxF "assets/$needed" "$work/listing" || fail "the APK lacks assets/$needed"
 done

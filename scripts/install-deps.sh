@@ -5,7 +5,7 @@ packages=(
   build-essential cmake pkg-config git
   libbox2d-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libfontconfig-dev fonts-wqy-microhei fonts-dejavu-core python3-fonttools
+  libfontconfig-dev fonts-noto-cjk python3-fonttools
   libsqlite3-dev
   nlohmann-json3-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev

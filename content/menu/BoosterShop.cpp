@@ -40,7 +40,7 @@ constexpr std::array<Shelf, 3> kShelves{{
 }};
 
 constexpr Vec2 kCard{420.0f, 420.0f};
-constexpr Vec2 kBuy{300.0f, 96.0f};
+constexpr Vec2 kBuy{300.0f, kTarget};
 // The pop-up's plate goes over the shop's title (its middle this far below the card's top),
 // in place of it for a moment.
 constexpr float kTitleMiddle = 112.0f;
@@ -48,7 +48,7 @@ constexpr engine::Color kCoinInk = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
 
 // The buy button: a coin and the price, dimmed while the balance falls short.
 engine::Button* buyButton(GameObject* card, const Shelf& shelf, int amount) {
-    GameObject* o = placed(card, shelf.button, {0.5f, 1.0f}, {0.0f, -20.0f}, kBuy);
+    GameObject* o = placed(card, shelf.button, {0.5f, 1.0f}, {0.0f, -16.0f}, kBuy);
     ButtonLook look = primaryLook();
     plate(o, look.face, kButtonRadius, kButtonShadow);
     auto* button = o->addComponent<engine::Button>();
@@ -64,13 +64,13 @@ engine::Button* buyButton(GameObject* card, const Shelf& shelf, int amount) {
 void boosterCard(GameObject* shelfRow, const Shelf& shelf, std::string_view key, int price, float x) {
     GameObject* card = placed(shelfRow, std::string("Item_") + shelf.name, {0.5f, 0.5f}, {x, 0.0f}, kCard);
     plate(card, colors::kPlate, kPanelRadius);
-    icon(placed(card, "Icon", {0.5f, 0.0f}, {0.0f, 22.0f}, {100.0f, 100.0f}), shelf.icon, colors::kHighlight);
-    label(placed(card, "txtName", {0.5f, 0.0f}, {0.0f, 132.0f}, {kCard.x - 32.0f, 54.0f}), shelf.name, type::kButton,
+    icon(placed(card, "Icon", {0.5f, 0.0f}, {0.0f, 16.0f}, {88.0f, 88.0f}), shelf.icon, colors::kHighlight);
+    label(placed(card, "txtName", {0.5f, 0.0f}, {0.0f, 112.0f}, {kCard.x - 32.0f, 54.0f}), shelf.name, type::kButton,
           colors::kText);
-    label(placed(card, "txtWhat", {0.5f, 0.0f}, {0.0f, 188.0f}, {kCard.x - 48.0f, 34.0f}), shelf.what, type::kCaption,
+    label(placed(card, "txtWhat", {0.5f, 0.0f}, {0.0f, 168.0f}, {kCard.x - 48.0f, 34.0f}), shelf.what, type::kCaption,
           colors::kMuted);
     engine::Text* owned =
-        valueLabel(placed(card, "txtValue", {0.5f, 0.0f}, {0.0f, 230.0f}, {kCard.x - 32.0f, 60.0f}), type::kHeading,
+        valueLabel(placed(card, "txtValue", {0.5f, 0.0f}, {0.0f, 206.0f}, {kCard.x - 32.0f, type::kHeading}), type::kHeading,
                    colors::kHighlight);
     owned->tabularDigits = true;
     auto* item = card->addComponent<Item_Booster>();

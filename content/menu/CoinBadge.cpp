@@ -29,7 +29,7 @@ void CoinBadge::show(int balance) { setLabel(label, std::to_string(balance)); }
 
 engine::Text* buildCoinBadge(engine::GameObject* canvas) {
     engine::GameObject* badge =
-        placed(canvas, "CoinBadge", {1.0f, 0.0f}, {-kSafeMargin, kSafeMargin * 0.75f}, kBadge);
+        placed(canvas, "CoinBadge", {1.0f, 0.0f}, {-kSafeMargin, kSafeMargin}, kBadge);
     plate(badge, colors::kHud, kBadge.y * 0.5f);
     icon(placed(badge, "Coin", {0.0f, 0.5f}, {14.0f, 0.0f}, {68.0f, 68.0f}), IconKind::Coin, kCoinInk);
     engine::Text* balance =

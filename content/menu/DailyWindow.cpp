@@ -55,6 +55,7 @@ ButtonGetCoin* dayCard(GameObject* card, int index) {
     day->txtCoin = amount;
 
     GameObject* block = filled(slot, "Block");
+    rectOf(block).stacks = true;  // covers the day it locks
     plate(block, kDayCover, kButtonRadius + kRim)->raycastTarget = true;
     day->block = block;
 

@@ -133,7 +133,7 @@ Multiplayer* versusMenu(GameObject* hub) {
             ->onClick.addListener(call(multiplayer, e.action));
         y += kWay.y + screens::kGap;
     }
-    GameObject* back = placed(card, "btnBackMultiplayer", {0.5f, 1.0f}, {0.0f, -48.0f}, {420.0f, 112.0f});
+    GameObject* back = placed(card, "btnBackMultiplayer", {0.5f, 1.0f}, {0.0f, -48.0f}, {420.0f, screens::kTarget});
     engine::Button* button = screens::wideButton(back, iconFor(IconMeaning::Back), "Back", screens::secondaryLook());
     button->backAction = true;
     button->onClick.addListener(call(multiplayer, &Multiplayer::back_multiplayer));

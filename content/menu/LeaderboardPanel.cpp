@@ -24,7 +24,7 @@ namespace {
 constexpr Vec2 kCard{1400.0f, 780.0f};
 constexpr Vec2 kBoard{600.0f, 380.0f};
 constexpr Vec2 kEntry{536.0f, 120.0f};
-constexpr Vec2 kButton{420.0f, 112.0f};
+constexpr Vec2 kButton{420.0f, kTarget};
 
 // One board: its icon and name, and the player's entry: the place, "You" and the best.
 engine::Text* board(GameObject* card, const char* name, IconKind kind, const char* key, float x,

@@ -12,6 +12,7 @@
 #include "content/menu/PurchasePopup.h"
 #include "content/menu/SocialWindow.h"
 #include "content/menu/VideoCoinsPanel.h"
+#include "content/screens/UiScaleWatch.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenParts.h"
 #include "economy/Booster_Item.h"
@@ -58,6 +59,7 @@ void buildMenuScene(engine::Engine& engine) {
     GameObject* canvas = engine.createObject(std::string(sceneNames::MainMenu));
     screens::rectOf(canvas);
     canvas->addComponent<engine::Canvas>();
+    canvas->addComponent<UiScaleWatch>();
     auto* manager = engine.createObject("StartManager")->addComponent<StartManager>();
 
     // The main panels, one shown at a time, then those that open over them.

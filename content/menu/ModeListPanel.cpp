@@ -157,7 +157,7 @@ GameObject* buildModeListPanel(GameObject* canvas) {
     screens::label(placed(panel, "txtModes", {0.5f, 0.0f}, {0.0f, 44.0f}, {900.0f, 90.0f}), "MODES", type::kHeading,
                    colors::kText);
     modePages(panel, manager);
-    GameObject* back = placed(panel, "btnBackModes", {0.0f, 0.0f}, {screens::kSafeMargin, 44.0f}, {120.0f, 120.0f});
+    GameObject* back = placed(panel, "btnBackModes", {0.0f, 0.0f}, {screens::kSafeMargin, screens::kSafeMargin}, {screens::kTarget, screens::kTarget});
     engine::Button* button = screens::iconButton(back, IconKind::Back, screens::secondaryLook());
     button->backAction = true;
     button->onClick.addListener(menu::startAction(&StartManager::modeMan_back));

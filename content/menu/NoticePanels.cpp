@@ -22,7 +22,7 @@ namespace {
 constexpr Vec2 kNotice{1100.0f, 640.0f};
 constexpr Vec2 kShop{1500.0f, 780.0f};  // clear of the coin badge above it
 constexpr Vec2 kChoice{380.0f, 130.0f};
-constexpr Vec2 kBack{420.0f, 112.0f};
+constexpr Vec2 kBack{420.0f, kTarget};
 
 GameObject* cardPanel(GameObject* canvas, const char* name, Vec2 size, GameObject*& card) {
     GameObject* panel = filled(canvas, name);

@@ -30,7 +30,7 @@ constexpr Vec2 kChoice{340.0f, 330.0f};
 constexpr float kIconTop = 40.0f;
 constexpr float kIconSide = 110.0f;
 constexpr float kTickDisc = kIconSide * 1.2f;  // covers the icon's corners, clear of the caption
-constexpr Vec2 kBack{420.0f, 112.0f};
+constexpr Vec2 kBack{420.0f, kTarget};
 constexpr engine::Color kCoinInk = engine::Color::rgba8(0xFF, 0xC8, 0x3D);
 
 // One reward: a tall button with its icon, caption and "+50" under a coin, and the cover

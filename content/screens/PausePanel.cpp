@@ -111,7 +111,7 @@ void optionsButton(GameObject* canvas, GameObject* card, GameObject* panel) {
         if (GameObject* p = pause.get()) p->setActive(true);
     });
     options->setActive(false);
-    GameObject* o = placed(card, "btnOptions", {1.0f, 0.0f}, {-40.0f, 40.0f}, {112.0f, 112.0f});
+    GameObject* o = placed(card, "btnOptions", {1.0f, 0.0f}, {-40.0f, 40.0f}, {kTarget, kTarget});
     iconButton(o, IconKind::Sliders, secondaryLook())
         ->onClick.addListener([pause = engine::Ref<GameObject>(panel), shown = engine::Ref<GameObject>(options)] {
             if (GameObject* p = pause.get()) p->setActive(false);

@@ -48,6 +48,8 @@ engine::Text* valueLabel(GameObject* object, float size, engine::Color color) {
     auto* text = object->addComponent<engine::Text>();
     text->size = size;
     text->color = color;
+    // Titles, headings, buttons and the big numbers are bold; running text and captions regular.
+    text->weight = size >= type::kButton ? engine::FontWeight::Bold : engine::FontWeight::Regular;
     return text;
 }
 
@@ -86,7 +88,7 @@ engine::Button* tileButton(GameObject* object, IconKind kind, std::string_view k
     float iconSide = std::min(kIcon + 8.0f, size.y * 0.4f);
     icon(placed(object, "Icon", {0.5f, 0.0f}, {0.0f, size.y * 0.16f}, {iconSide, iconSide}), kind, look.ink);
     label(placed(object, "Caption", {0.5f, 1.0f}, {0.0f, -size.y * 0.1f}, {size.x - 16.0f, 52.0f}), key,
-          type::kBody, look.ink);
+          type::kBody, look.ink)->weight = engine::FontWeight::Bold;
     return button;
 }
 
@@ -108,6 +110,7 @@ GameObject* panelCard(GameObject* panel, Vec2 size) {
     backdrop->addComponent<engine::UiEffect>()->scale = false;
     GameObject* card = placed(panel, "Card", {0.5f, 0.5f}, {}, size);
     plate(card, colors::kPanel, kPanelRadius, kPanelShadow);
+    rectOf(card).growsWithInterface = true;
     // Scales up from 90 % and fades in whenever its panel opens.
     card->addComponent<engine::UiEffect>();
     return card;
@@ -115,6 +118,7 @@ GameObject* panelCard(GameObject* panel, Vec2 size) {
 
 GameObject* lockCover(GameObject* parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
     GameObject* cover = placed(parent, std::move(name), anchor, position, size);
+    rectOf(cover).stacks = true;  // over what it locks, on purpose
     plate(cover, colors::kCover, kButtonRadius)->raycastTarget = true;
     icon(placed(cover, "Lock", {0.5f, 0.5f}, {}, {kIcon, kIcon}), IconKind::Lock, colors::kMuted);
     return cover;

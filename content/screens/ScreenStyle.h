@@ -41,6 +41,8 @@ constexpr float kPanelRadius = 28.0f;
 constexpr float kButtonRadius = 22.0f;
 constexpr float kIcon = 64.0f;
 constexpr float kGap = 24.0f;  // between buttons
+// The smallest side of anything pressed: a fingertip with room to spare.
+constexpr float kTarget = 120.0f;
 // Clear of every edge: 4 % of the shorter side, which is at most 1440 units tall on a 4:3
 // output, rounded up.
 constexpr float kSafeMargin = 64.0f;

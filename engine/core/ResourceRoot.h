@@ -1,6 +1,6 @@
 #pragma once
 // The one folder everything the game reads comes from: levels, language tables, sounds and
-// fonts, each named by a relative path ("levels/Classic_1.json", "fonts/DejaVuSans.ttf"). The
+// fonts, each named by a relative path ("levels/Classic_1.json", "fonts/NotoSansCJK-Regular.otf"). The
 // folder is the one the program sets, else the one named by SPLITFALL_RESOURCE_DIR, else the
 // build's asset folder. On Android it is the app's copy of the APK's assets.
 #include <filesystem>

@@ -15,6 +15,8 @@ enum class DrawSpace { World, Screen };
 // Triangle: pointing along +x, its base the left edge of the box.
 enum class ShapeKind { Box, RoundedBox, Capsule, Circle, Texture, Triangle };
 enum class TextAlign { Left, Center, Right };
+// Titles, buttons and numbers are bold; running text regular.
+enum class FontWeight { Regular, Bold };
 
 // A rectangle of the output (pixels, origin top left) outside which a screen item is not
 // drawn: scrolled content stays inside its viewport.
@@ -46,6 +48,7 @@ struct TextItem {
     float height = 24.0f;  // line height: pixels in screen space, units in world space
     Color color;
     TextAlign align = TextAlign::Center;
+    FontWeight weight = FontWeight::Regular;
     int sortingOrder = 0;
     ScreenClip clip;
 };

@@ -17,19 +17,8 @@ namespace {
 
 // Faces are opened at this size once to learn how tall a line is per point.
 constexpr int kProbePoints = 32;
-
-// Decodes one UTF-8 sequence at `i`, moving `i` past it; malformed bytes read as U+FFFD.
-char32_t nextCodepoint(std::string_view s, std::size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i++]);
-    int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    if (c >= 0x80 && extra == 0) return 0xFFFD;
-    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    }
-    return cp;
-}
+// Line height per em: the usual leading of sans-serif text.
+constexpr float kLeading = 1.2f;
 
 }  // namespace
 
@@ -39,8 +28,8 @@ FontLibrary::FontLibrary() {
 }
 
 FontLibrary::~FontLibrary() {
-    if (latin_.font) TTF_CloseFont(latin_.font);
-    if (cjk_.font) TTF_CloseFont(cjk_.font);
+    if (regular_.font) TTF_CloseFont(regular_.font);
+    if (bold_.font) TTF_CloseFont(bold_.font);
     if (ttfReady_) TTF_Quit();
 }
 
@@ -84,13 +73,12 @@ std::optional<FontFile> FontLibrary::find(const char*, char32_t) { return std::n
 std::optional<FontFile> FontLibrary::find(FcConfig*, const char*, char32_t) { return std::nullopt; }
 #endif
 
-// The face opened at the probe size learns how tall a line is per point.
+// A face that opened at the probe size can be drawn with.
 bool FontLibrary::probe(Face& face, const std::string& where) {
     if (!face.font) {
         Log::warning("Could not open font '" + where + "': " + TTF_GetError());
         return false;
     }
-    face.heightPerPoint = static_cast<float>(TTF_FontHeight(face.font)) / kProbePoints;
     return true;
 }
 
@@ -119,11 +107,10 @@ bool FontLibrary::openFace(const FontFile& file, Face& face) {
 void FontLibrary::open() {
     opened_ = true;
     if (!ttfReady_) return;
-    openAsset(kLatinFontResource, latin_);
-    openAsset(kCjkFontResource, cjk_);
-    if (!latin_.font || !cjk_.font) openFromFontconfig();
-    if (!cjk_.font) Log::warning("No Chinese-capable font found; install fonts-wqy-microhei to show Chinese text.");
-    if (!latin_.font && !cjk_.font) Log::error("Text disabled: no usable font in the assets or through fontconfig.");
+    openAsset(kRegularFontResource, regular_);
+    openAsset(kBoldFontResource, bold_);
+    if (!regular_.font || !bold_.font) openFromFontconfig();
+    if (!regular_.font && !bold_.font) Log::error("Text disabled: no usable font in the assets or through fontconfig.");
 }
 
 // The desktop's fallback for a face the assets lack (a resource folder without fonts/).
@@ -134,37 +121,28 @@ void FontLibrary::openFromFontconfig() {
         Log::warning("fontconfig could not load its configuration.");
         return;
     }
-    if (!latin_.font) {
-        if (auto file = find(config, "DejaVu Sans", U'A')) openFace(*file, latin_);
+    // Only a font with Chinese will do: a Latin-only one would show Chinese texts as boxes.
+    if (!regular_.font) {
+        if (auto file = find(config, "sans-serif:lang=zh-cn", U'\u5F00')) openFace(*file, regular_);
     }
-    if (!latin_.font) {
-        if (auto file = find(config, "sans-serif", U'A')) openFace(*file, latin_);
+    if (!bold_.font) {
+        if (auto file = find(config, "sans-serif:lang=zh-cn:weight=bold", U'\u5F00')) openFace(*file, bold_);
     }
-    if (!cjk_.font) {
-        if (auto file = find(config, "sans-serif:lang=zh-cn", U'\u5F00')) openFace(*file, cjk_);
-    }
+    if (!regular_.font) Log::warning("No Chinese-capable font found; install fonts-noto-cjk to show Chinese text.");
     FcConfigDestroy(config);
 #endif
 }
 
-bool FontLibrary::covers(TTF_Font* face, std::string_view utf8) const {
-    for (std::size_t i = 0; i < utf8.size();) {
-        char32_t cp = nextCodepoint(utf8, i);
-        if (cp < 0x20) continue;  // line breaks and controls need no glyph
-        if (!TTF_GlyphIsProvided32(face, static_cast<Uint32>(cp))) return false;
-    }
-    return true;
-}
-
-TTF_Font* FontLibrary::faceFor(std::string_view utf8) {
+TTF_Font* FontLibrary::faceFor(FontWeight weight) {
     if (!opened_) open();
-    if (latin_.font && (!cjk_.font || covers(latin_.font, utf8))) return latin_.font;
-    return cjk_.font;
+    const Face& wanted = weight == FontWeight::Bold ? bold_ : regular_;
+    const Face& other = weight == FontWeight::Bold ? regular_ : bold_;
+    return wanted.font ? wanted.font : other.font;
 }
 
 const FontLibrary::Face* FontLibrary::faceOf(TTF_Font* font) const {
-    if (font && font == latin_.font) return &latin_;
-    if (font && font == cjk_.font) return &cjk_;
+    if (font && font == regular_.font) return &regular_;
+    if (font && font == bold_.font) return &bold_;
     return nullptr;
 }
 
@@ -174,22 +152,13 @@ FontOrigin FontLibrary::originOf(TTF_Font* face) const {
 }
 
 int FontLibrary::setLineHeight(TTF_Font* face, int pixels) {
-    const Face* known = faceOf(face);
-    if (!known) return 0;
-    // Line heights round per point size; of the sizes around the estimate take the closest.
-    int estimate = std::max(1, static_cast<int>(std::lround(pixels / known->heightPerPoint)));
-    int best = estimate;
-    int bestError = -1;
-    for (int points = std::max(1, estimate - 1); points <= estimate + 1; ++points) {
-        TTF_SetFontSize(face, points);
-        int error = std::abs(TTF_FontHeight(face) - pixels);
-        if (bestError < 0 || error < bestError) {
-            best = points;
-            bestError = error;
-        }
-    }
-    TTF_SetFontSize(face, best);
-    return TTF_FontHeight(face);
+    if (!faceOf(face)) return 0;
+    // A line is kLeading ems whatever the face's own ascent and descent say: Noto Sans CJK's
+    // own line (about 1.45 em, room for Chinese) would draw Latin text a fifth smaller than
+    // the size it is given.
+    int points = std::max(1, static_cast<int>(std::lround(static_cast<float>(pixels) / kLeading)));
+    TTF_SetFontSize(face, points);
+    return static_cast<int>(std::lround(static_cast<float>(points) * kLeading));
 }
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #pragma once
-// The fonts text is drawn with: a Latin face (DejaVu Sans) for plain text and a CJK-capable face
-// (WenQuanYi Micro Hei) for anything the Latin face lacks, such as Chinese. Both are read from
-// the resource root's fonts/ through SDL's file streams (on Android straight from the APK's
-// assets); on a desktop a face missing there is looked up through fontconfig instead. Faces
-// open on first use; each library holds one SDL_ttf session.
+// The fonts text is drawn with: one family that covers Latin and Chinese (Noto Sans CJK SC) in a
+// regular and a bold weight. Both are read from the resource root's fonts/ through SDL's file
+// streams (on Android straight from the APK's assets); on a desktop a face missing there is
+// looked up through fontconfig instead. A weight with no face of its own is drawn with the
+// other one. Faces open on first use; each library holds one SDL_ttf session.
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/render/DrawList.h"
 
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
@@ -19,8 +21,8 @@ namespace engine {
 enum class FontOrigin { None, Assets, Fontconfig };
 
 // The resource root's font files: the game's own, cut down to the characters its texts use.
-inline constexpr const char* kLatinFontResource = "fonts/DejaVuSans.ttf";
-inline constexpr const char* kCjkFontResource = "fonts/WenQuanYiMicroHei.ttf";
+inline constexpr const char* kRegularFontResource = "fonts/NotoSansCJK-Regular.otf";
+inline constexpr const char* kBoldFontResource = "fonts/NotoSansCJK-Bold.otf";
 
 struct FontFile {
     std::string path;
@@ -34,10 +36,10 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // The face that shows every character of `utf8`: the Latin face when it covers them all,
-    // else the CJK face. Null (logged once) when no font could be opened.
-    TTF_Font* faceFor(std::string_view utf8);
-    // Sizes `face` so its line height is about `pixels`; returns the resulting line height.
+    // The face text of this weight is drawn with. Null (logged once) when no font could be opened.
+    TTF_Font* faceFor(FontWeight weight = FontWeight::Regular);
+    // Sizes `face` so a line of it is about `pixels` tall at a leading of 1.2 ems (its em is
+    // pixels / 1.2); returns that line height after rounding to whole points.
     int setLineHeight(TTF_Font* face, int pixels);
     // Where a face of this library came from; None for a face it does not hold.
     FontOrigin originOf(TTF_Font* face) const;
@@ -50,7 +52,6 @@ public:
 private:
     struct Face {
         TTF_Font* font = nullptr;
-        float heightPerPoint = 1.0f;
         FontOrigin origin = FontOrigin::None;
     };
     void open();
@@ -58,13 +59,12 @@ private:
     bool openAsset(const char* resource, Face& face);
     bool openFace(const FontFile& file, Face& face);
     bool probe(Face& face, const std::string& where);
-    bool covers(TTF_Font* face, std::string_view utf8) const;
     const Face* faceOf(TTF_Font* font) const;
 
     bool ttfReady_ = false;
     bool opened_ = false;
-    Face latin_;
-    Face cjk_;
+    Face regular_;
+    Face bold_;
 };
 
 }  // namespace engine

@@ -318,7 +318,7 @@ void SdlPainter::paintText(const TextItem& item, const Projection& projection) {
     float pixels = item.height * projection.scale(item.space);
     int rasterHeight = TextCache::rasterHeight(pixels);
     if (rasterHeight <= 0 || item.color.a <= 0.0f || item.text.empty()) return;
-    const TextTexture& text = texts_.get(item.text, rasterHeight);
+    const TextTexture& text = texts_.get(item.text, rasterHeight, item.weight);
     if (!text.texture || text.lineHeight <= 0) return;
     // Within half a pixel of the raster's size the text is copied unscaled: crisper, and the
     // software renderer's plain copy is much cheaper than a scaled one.

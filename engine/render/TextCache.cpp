@@ -32,17 +32,18 @@ int TextCache::rasterHeight(float pixels) {
     return std::min(stepped, 256);
 }
 
-const TextTexture& TextCache::get(std::string_view utf8, int lineHeight) {
+const TextTexture& TextCache::get(std::string_view utf8, int lineHeight, FontWeight weight) {
     std::string key;
     key.reserve(utf8.size() + 8);
     key.append(utf8).push_back('\x1f');
     key.append(std::to_string(lineHeight));
+    if (weight == FontWeight::Bold) key.push_back('b');
     if (auto it = index_.find(key); it != index_.end()) {
         entries_.splice(entries_.begin(), entries_, it->second);
         return it->second->value;
     }
     if (entries_.size() >= capacity_) evictOldest();
-    entries_.push_front({key, rasterise(utf8, lineHeight)});
+    entries_.push_front({key, rasterise(utf8, lineHeight, weight)});
     index_.emplace(std::move(key), entries_.begin());
     return entries_.front().value;
 }
@@ -54,10 +55,10 @@ void TextCache::evictOldest() {
     entries_.pop_back();
 }
 
-TextTexture TextCache::rasterise(std::string_view utf8, int lineHeight) {
+TextTexture TextCache::rasterise(std::string_view utf8, int lineHeight, FontWeight weight) {
     TextTexture out;
     if (utf8.empty() || lineHeight <= 0) return out;
-    TTF_Font* face = fonts_.faceFor(utf8);
+    TTF_Font* face = fonts_.faceFor(weight);
     if (!face) return out;
     ++rasterCount_;
     out.lineHeight = fonts_.setLineHeight(face, lineHeight);

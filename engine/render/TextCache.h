@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/DrawList.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -36,7 +38,7 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     // The texture for `utf8` at about `lineHeight` pixels (a value from rasterHeight).
-    const TextTexture& get(std::string_view utf8, int lineHeight);
+    const TextTexture& get(std::string_view utf8, int lineHeight, FontWeight weight = FontWeight::Regular);
 
     // The size a line of this many pixels is rasterised at; 0 when too small to show.
     static int rasterHeight(float pixels);
@@ -54,7 +56,7 @@ private:
         std::string key;
         TextTexture value;
     };
-    TextTexture rasterise(std::string_view utf8, int lineHeight);
+    TextTexture rasterise(std::string_view utf8, int lineHeight, FontWeight weight);
     void evictOldest();
 
     SDL_Renderer* renderer_;

@@ -12,6 +12,7 @@ TextItem TextRenderer::item() const {
     out.height = height_;
     out.color = color_;
     out.align = align_;
+    out.weight = weight_;
     out.sortingOrder = sortingOrder_;
     return out;
 }

@@ -19,6 +19,8 @@ public:
     void setHeight(float height) { height_ = height; }
     TextAlign align() const { return align_; }
     void setAlign(TextAlign align) { align_ = align; }
+    FontWeight weight() const { return weight_; }
+    void setWeight(FontWeight weight) { weight_ = weight; }
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order) { sortingOrder_ = order; }
 
@@ -32,6 +34,7 @@ private:
     Color color_;
     float height_ = 0.5f;
     TextAlign align_ = TextAlign::Center;
+    FontWeight weight_ = FontWeight::Regular;
     int sortingOrder_ = 0;
 };
 

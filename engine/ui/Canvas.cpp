@@ -21,6 +21,9 @@ UiFrame Canvas::rootFrame(Vec2 output) const {
     frame.local = {{0.0f, 0.0f}, output / s};
     frame.scale = s;
     if (const auto* rect = getComponent<RectTransform>()) frame.alpha = rect->alpha;
+    if (const UiSystem* ui = engine().service<UiSystem>()) frame.interfaceScale = ui->interfaceScale();
+    float margin = kSafeMarginShare * std::min(output.x, output.y);
+    frame.safePixels = {{margin, margin}, {output.x - margin, output.y - margin}};
     return frame;
 }
 

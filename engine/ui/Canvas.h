@@ -27,6 +27,8 @@ public:
     // holds runs into the next one's).
     static constexpr int kFirstSortingOrder = 2000;
     static constexpr int kOrdersPerCanvas = 4096;
+    // The edge band nothing is drawn in, as a share of the output's shorter side.
+    static constexpr float kSafeMarginShare = 0.04f;
 
     int sortingOrder = 0;
 

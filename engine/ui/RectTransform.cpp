@@ -42,7 +42,29 @@ UiFrame UiFrame::child(const RectTransform& rect) const {
     out.alpha = alpha * rect.alpha;
     out.shade = shade;
     out.clip = clip;
+    out.interfaceScale = interfaceScale;
+    out.safePixels = safePixels;
+    if (rect.growsWithInterface && interfaceScale > 1.0f) out.growAround(pivotAt);
     return out;
+}
+
+// Grows by the interface scale around the pivot, capped where a side would leave the safe
+// area; a rectangle already reaching out of it does not grow.
+void UiFrame::growAround(Vec2 pivotLocal) {
+    Rect r = pixels();
+    Vec2 p = toPixels(pivotLocal);
+    float k = interfaceScale;
+    auto cap = [&k](float room, float reach) {
+        if (reach > 0.5f) k = std::min(k, room / reach);
+    };
+    cap(p.x - safePixels.min.x, p.x - r.min.x);
+    cap(safePixels.max.x - p.x, r.max.x - p.x);
+    cap(p.y - safePixels.min.y, p.y - r.min.y);
+    cap(safePixels.max.y - p.y, r.max.y - p.y);
+    interfaceScale = 1.0f;
+    if (k <= 1.0f) return;
+    origin = origin + pivotLocal * (scale * (1.0f - k));
+    scale *= k;
 }
 
 UiFrame UiFrame::clippedToSelf() const {

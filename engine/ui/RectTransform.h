@@ -27,6 +27,12 @@ public:
     float alpha = 1.0f;
     // Moves the object by this much on top of `position` (slide effects use it).
     Vec2 offset;
+    // Drawn over its neighbours on purpose (a badge on a tile's corner, a lock over a card):
+    // layout checks let it and its children overlap them.
+    bool stacks = false;
+    // Grows with the interface scale around its pivot, as far as the safe area allows (a
+    // panel's card); its children grow with it.
+    bool growsWithInterface = false;
 
     // Anchored at one point of the parent (both anchors there), with the pivot at the same
     // point of this rectangle: place({0, 0}, {40, 40}, {120, 120}) keeps a 120 square 40 in
@@ -50,11 +56,17 @@ struct UiFrame {
     float shade = 1.0f;
     // Set inside a RectMask: nothing outside it is drawn or hit.
     ScreenClip clip;
+    // The interface scale still to apply to a rectangle marked to grow, and the output's safe
+    // area (pixels) it must stay inside; a grown rectangle passes 1 to its children.
+    float interfaceScale = 1.0f;
+    Rect safePixels;
 
     Vec2 toPixels(Vec2 p) const { return origin + p * scale; }
     Rect pixels() const { return {toPixels(local.min), toPixels(local.max)}; }
     // The frame of a child laid out inside this one.
     UiFrame child(const RectTransform& rect) const;
+    // Applies the interface scale around a point of the rectangle (layout units); see child.
+    void growAround(Vec2 pivotLocal);
     // The same frame shrunk or grown by `k` around the centre of its rectangle.
     UiFrame scaledAboutCenter(float k) const;
     // The same frame clipped to its own rectangle as well.

@@ -14,12 +14,16 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 float Text::measure(std::string_view piece) const {
     UiSystem* ui = gameObject().engine().service<UiSystem>();
-    return ui ? ui->textMeasure().width(piece, size) : TextMeasure::estimate(piece, size);
+    return ui ? ui->textMeasure().width(piece, size, weight) : TextMeasure::estimate(piece, size, weight);
 }
 
 const std::vector<Text::Run>& Text::runs() const {
-    if (text_ == measuredText_ && size == measuredSize_ && tabularDigits == measuredTabular_) return runs_;
+    if (text_ == measuredText_ && size == measuredSize_ && tabularDigits == measuredTabular_ &&
+        weight == measuredWeight_) {
+        return runs_;
+    }
     measuredText_ = text_;
+    measuredWeight_ = weight;
     measuredSize_ = size;
     measuredTabular_ = tabularDigits;
     runs_.clear();
@@ -68,6 +72,7 @@ void Text::paint(DrawList& list, const UiFrame& frame, int sortingOrder) const {
     item.height = height * frame.scale;
     item.color = shaded(color, frame);
     item.align = alignment;
+    item.weight = weight;
     item.sortingOrder = sortingOrder;
     item.clip = frame.clip;
     float y = box.center().y;

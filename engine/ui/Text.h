@@ -24,6 +24,7 @@ public:
     float minSize = 12.0f;
     float padding = 8.0f;  // kept clear on the left and right of the box
     bool tabularDigits = false;
+    FontWeight weight = FontWeight::Regular;
 
     // The line height the text is drawn at in a box this wide (reference units).
     float fittedSize(float boxWidth) const;
@@ -48,6 +49,7 @@ private:
     mutable std::string measuredText_;
     mutable float measuredSize_ = -1.0f;
     mutable bool measuredTabular_ = false;
+    mutable FontWeight measuredWeight_ = FontWeight::Regular;
     mutable std::vector<Run> runs_;
     mutable float measuredWidth_ = 0.0f;
 };

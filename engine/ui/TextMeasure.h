@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/render/DrawList.h"
+
 namespace engine {
 
 class FontLibrary;
@@ -15,9 +17,11 @@ class TextMeasure {
 public:
     virtual ~TextMeasure() = default;
     // Width in the units of `lineHeight` of one line of UTF-8 text.
-    virtual float width(std::string_view utf8, float lineHeight) { return estimate(utf8, lineHeight); }
+    virtual float width(std::string_view utf8, float lineHeight, FontWeight weight = FontWeight::Regular) {
+        return estimate(utf8, lineHeight, weight);
+    }
     // The same from character counts alone.
-    static float estimate(std::string_view utf8, float lineHeight);
+    static float estimate(std::string_view utf8, float lineHeight, FontWeight weight = FontWeight::Regular);
 };
 
 class FontTextMeasure : public TextMeasure {
@@ -25,7 +29,7 @@ public:
     FontTextMeasure();
     ~FontTextMeasure() override;
     // Falls back to the estimate when no font opens.
-    float width(std::string_view utf8, float lineHeight) override;
+    float width(std::string_view utf8, float lineHeight, FontWeight weight = FontWeight::Regular) override;
 
 private:
     std::unique_ptr<FontLibrary> fonts_;

@@ -12,6 +12,7 @@
 // is shown), Enter or the pad's A submits the focused widget, Escape, Android's back or the
 // pad's B or Start click the topmost visible back-action button. The mouse wheel scrolls the
 // scroll view under the mouse.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,6 +40,11 @@ public:
 
     TextMeasure& textMeasure() { return *measure_; }
     void setTextMeasure(std::unique_ptr<TextMeasure> measure);
+
+    // How much bigger than designed the panels marked to grow are drawn (1 to 2): the player's
+    // interface scale. Each grows only as far as the safe area leaves room.
+    float interfaceScale() const { return interfaceScale_; }
+    void setInterfaceScale(float k) { interfaceScale_ = std::clamp(k, 1.0f, 2.0f); }
 
     Selectable* focused() const { return focused_.get(); }
     void setFocus(Selectable* widget) { focused_ = widget; }
@@ -75,6 +81,7 @@ private:
     Engine& engine_;
     InputSystem* input_;
     std::unique_ptr<TextMeasure> measure_;
+    float interfaceScale_ = 1.0f;
     Ref<Selectable> focused_;
     std::vector<Press> presses_;
 };

@@ -49,7 +49,7 @@ TEST(Resources, TheDefaultRootHoldsEveryKindOfAsset) {
     const std::filesystem::path root = engine::Resources::root();
     for (const char* file : {"levels/modes.json", "levels/Classic_1.json", "Localization/DefaultLanguage.txt",
                              "Localization/ChineseSimplified.txt", "sounds/hit.wav", "sounds/music_menu.wav",
-                             "fonts/DejaVuSans.ttf", "fonts/WenQuanYiMicroHei.ttf"}) {
+                             "fonts/NotoSansCJK-Regular.otf", "fonts/NotoSansCJK-Bold.otf"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(root / file)) << file;
     }
     EXPECT_FALSE(std::filesystem::exists(root / "Scenes.cpp"));

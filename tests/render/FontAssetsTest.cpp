@@ -1,11 +1,12 @@
 // The fonts come from the resource root's fonts/, not from the system: with an empty fontconfig
-// configuration (a phone has none) Latin and Chinese text still draw, every text of the
-// language tables has its glyphs in the cut-down fonts, and on a desktop fontconfig stands in
-// for a font the resource folder lacks.
+// configuration (a phone has none) Latin and Chinese text still draw in both weights, every
+// text of the language tables has its glyphs in both cut-down faces, and on a desktop
+// fontconfig stands in for a font the resource folder lacks.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -64,35 +65,70 @@ std::u32string codepoints(std::string_view s) {
 
 TEST(FontAssets, TextDrawsWithAnEmptyFontconfig) {
     EmptyFontconfig empty;
-    ASSERT_FALSE(FontLibrary::find("DejaVu Sans", U'A')) << "the empty configuration still finds fonts";
+    ASSERT_FALSE(FontLibrary::find("sans-serif", U'A')) << "the empty configuration still finds fonts";
     testing_support::QuietLog quiet;
     OffscreenBackend backend(testing_support::kSmallOutput);
     CameraView view;
     view.background = testing_support::toColor(kBackground);
-    for (const char* text : {"Start", "开始游戏"}) {
-        DrawList list;
-        TextItem item;
-        item.text = text;
-        item.space = DrawSpace::Screen;
-        item.position = {160.0f, 90.0f};
-        item.height = 32.0f;
-        list.add(item);
-        backend.render(list, view);
-        EXPECT_GT(inkedPixels(backend), 150u) << text;
+    for (FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
+        for (const char* text : {"Start", "开始游戏"}) {
+            DrawList list;
+            TextItem item;
+            item.text = text;
+            item.space = DrawSpace::Screen;
+            item.position = {160.0f, 90.0f};
+            item.height = 32.0f;
+            item.weight = weight;
+            list.add(item);
+            backend.render(list, view);
+            EXPECT_GT(inkedPixels(backend), 150u) << text;
+        }
     }
 }
 
-TEST(FontAssets, BothFacesOpenFromTheAssetsWithAnEmptyFontconfig) {
+// Bold is its own face, and it lays down more ink than regular for the same text.
+TEST(FontAssets, BoldDrawsHeavierThanRegular) {
+    testing_support::QuietLog quiet;
+    OffscreenBackend backend(testing_support::kSmallOutput);
+    CameraView view;
+    view.background = testing_support::toColor(kBackground);
+    auto ink = [&](const char* text, FontWeight weight) {
+        DrawList list;
+        TextItem item;
+        item.text = text;
+        item.position = {160.0f, 90.0f};
+        item.height = 40.0f;
+        item.weight = weight;
+        list.add(item);
+        backend.render(list, view);
+        return inkedPixels(backend);
+    };
+    for (const char* text : {"Start 1234", "开始游戏"}) {
+        EXPECT_GT(ink(text, FontWeight::Bold), ink(text, FontWeight::Regular) * 11 / 10) << text;
+    }
+}
+
+TEST(FontAssets, BothWeightsOpenFromTheAssetsWithAnEmptyFontconfig) {
     EmptyFontconfig empty;
     FontLibrary fonts;
-    TTF_Font* latin = fonts.faceFor("Start");
-    TTF_Font* chinese = fonts.faceFor("开始游戏");
-    ASSERT_NE(latin, nullptr);
-    ASSERT_NE(chinese, nullptr);
-    EXPECT_NE(latin, chinese);
-    EXPECT_EQ(fonts.originOf(latin), FontOrigin::Assets);
-    EXPECT_EQ(fonts.originOf(chinese), FontOrigin::Assets);
+    TTF_Font* regular = fonts.faceFor(FontWeight::Regular);
+    TTF_Font* bold = fonts.faceFor(FontWeight::Bold);
+    ASSERT_NE(regular, nullptr);
+    ASSERT_NE(bold, nullptr);
+    EXPECT_NE(regular, bold);
+    EXPECT_EQ(fonts.originOf(regular), FontOrigin::Assets);
+    EXPECT_EQ(fonts.originOf(bold), FontOrigin::Assets);
     EXPECT_EQ(fonts.originOf(nullptr), FontOrigin::None);
+    EXPECT_STREQ(TTF_FontFaceFamilyName(regular), TTF_FontFaceFamilyName(bold)) << "one family in two weights";
+}
+
+// The whole point of cutting the fonts down: the shipped faces stay small.
+TEST(FontAssets, TheCutDownFacesStaySmall) {
+    for (const char* resource : {kRegularFontResource, kBoldFontResource}) {
+        std::filesystem::path path = Resources::root() / resource;
+        ASSERT_TRUE(std::filesystem::is_regular_file(path)) << resource;
+        EXPECT_LT(std::filesystem::file_size(path), 1024u * 1024u) << resource;
+    }
 }
 
 // Every text of every language table is drawn by one face that has all its glyphs: the fonts
@@ -107,21 +143,23 @@ TEST(FontAssets, TheCutDownFontsCoverEveryTableText) {
         LocalizationTable table;
         readLocalizationText(*text, table);
         ASSERT_GT(table.size(), 50u) << name;
-        for (const auto& [key, value] : table.entries()) {
-            TTF_Font* face = fonts.faceFor(value);
-            ASSERT_NE(face, nullptr) << key;
-            EXPECT_EQ(fonts.originOf(face), FontOrigin::Assets) << key;
-            for (char32_t c : codepoints(value)) {
-                if (c < 0x20) continue;
-                EXPECT_TRUE(TTF_GlyphIsProvided32(face, c)) << name << " " << key << ": U+" << std::hex << int(c);
+        for (FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
+            TTF_Font* face = fonts.faceFor(weight);
+            ASSERT_NE(face, nullptr);
+            EXPECT_EQ(fonts.originOf(face), FontOrigin::Assets);
+            for (const auto& [key, value] : table.entries()) {
+                for (char32_t c : codepoints(value)) {
+                    if (c < 0x20) continue;
+                    EXPECT_TRUE(TTF_GlyphIsProvided32(face, c)) << name << " " << key << ": U+" << std::hex << int(c);
+                }
             }
         }
     }
 }
 
 TEST(FontAssets, FontconfigStandsInForFontsTheResourceFolderLacks) {
-    if (!FontLibrary::find("DejaVu Sans", U'A') || !FontLibrary::find("sans-serif:lang=zh-cn", U'\u5F00')) {
-        GTEST_SKIP() << "this desktop's fontconfig has no DejaVu Sans or Chinese font";
+    if (!FontLibrary::find("sans-serif:lang=zh-cn", U'\u5F00')) {
+        GTEST_SKIP() << "this desktop's fontconfig has no Chinese font";
     }
     testing_support::TempFolder folder;
     testing_support::QuietLog quiet;
@@ -129,12 +167,12 @@ TEST(FontAssets, FontconfigStandsInForFontsTheResourceFolderLacks) {
     Resources::setRoot(folder.path());
     {
         FontLibrary fonts;
-        TTF_Font* latin = fonts.faceFor("Start");
-        TTF_Font* chinese = fonts.faceFor("开始游戏");
-        ASSERT_NE(latin, nullptr);
-        ASSERT_NE(chinese, nullptr);
-        EXPECT_EQ(fonts.originOf(latin), FontOrigin::Fontconfig);
-        EXPECT_EQ(fonts.originOf(chinese), FontOrigin::Fontconfig);
+        for (FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
+            TTF_Font* face = fonts.faceFor(weight);
+            ASSERT_NE(face, nullptr);
+            EXPECT_EQ(fonts.originOf(face), FontOrigin::Fontconfig);
+            EXPECT_TRUE(TTF_GlyphIsProvided32(face, U'\u5F00'));
+        }
     }
     Resources::setRoot(saved);
 }

@@ -46,10 +46,11 @@ TextItem screenText(const char* text, Vec2 at, float height) {
 
 TEST(TextRender, ChineseUsesAFaceWithItsGlyphs) {
     FontLibrary fonts;
-    TTF_Font* face = fonts.faceFor("开始游戏");
-    ASSERT_NE(face, nullptr) << "no font for Chinese text; install fonts-wqy-microhei";
-    for (char32_t c : {U'开', U'始', U'游', U'戏'}) EXPECT_TRUE(TTF_GlyphIsProvided32(face, c)) << int(c);
-    EXPECT_NE(fonts.faceFor("Start"), nullptr);
+    for (FontWeight weight : {FontWeight::Regular, FontWeight::Bold}) {
+        TTF_Font* face = fonts.faceFor(weight);
+        ASSERT_NE(face, nullptr) << "no font for Chinese text; install fonts-noto-cjk";
+        for (char32_t c : {U'开', U'始', U'游', U'戏', U'S'}) EXPECT_TRUE(TTF_GlyphIsProvided32(face, c)) << int(c);
+    }
 }
 
 TEST(TextRender, ChineseTextShowsDistinctGlyphsWhereAnchored) {

@@ -154,7 +154,7 @@ TEST_F(CanvasDraw, TextAlignsInsideItsBox) {
 
 // A measure where "1" is narrow and "8" wide, as in proportional fonts.
 struct ProportionalDigits : engine::TextMeasure {
-    float width(std::string_view utf8, float lineHeight) override {
+    float width(std::string_view utf8, float lineHeight, engine::FontWeight) override {
         float ems = 0.0f;
         for (char c : utf8) ems += c == '1' ? 0.3f : c == '8' ? 0.7f : 0.5f;
         return ems * lineHeight;
