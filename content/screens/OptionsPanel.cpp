@@ -36,7 +36,6 @@ using engine::Vec2;
 
 // The card: 1060 wide keeps it clear of the menu's coin badge on a 16:9 screen; five rows
 // under the tabs keep it inside the safe margin on the 1080 units of a 16:9 or wider one.
-constexpr float kTarget = 120.0f;  // the height of every button, tab and row
 constexpr float kPad = 40.0f;
 constexpr int kRowsPerPage = 5;
 constexpr float kCardWidth = 1060.0f;

@@ -9,6 +9,7 @@
 #include "combat/HealthScript.h"
 #include "content/ArenaScenes.h"
 #include "content/EnemyVariants.h"
+#include "content/SideLooks.h"
 #include "fighters/PlayerMovement.h"
 #include "tests/fighters/FighterFixture.h"
 #include "tests/support/CaseName.h"
@@ -128,7 +129,7 @@ TEST_F(HealthBarFixture, EnemiesCarryOverheadBarsTheBossAWideOne) {
     // Beyond the head: above a fighter on the floor, below one on the ceiling.
     EXPECT_GT(normal->overheadPoint().y, normal->transform().position().y);
     EXPECT_LT(boss->overheadPoint().y, boss->transform().position().y);
-    EXPECT_EQ(normal->colour(), enemyVariant("normal")->colorNormal);
+    EXPECT_EQ(normal->colour(), sideLook(SideRole::Normal).fill);
 }
 
 }  // namespace
