@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "content/screens/ControlsPanel.h"
+#include "content/screens/LanguageButton.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "engine/core/Engine.h"
@@ -153,6 +155,26 @@ void addGameSpeed(GameObject* card, float top) {
     });
 }
 
+// The bottom line: the language, the controls page, back.
+constexpr Vec2 kBottom{340.0f, 120.0f};
+constexpr float kBottomStep = kBottom.x + kGap;
+
+// Swaps the options for the controls page until its Back.
+void addControlsButton(GameObject* canvas, GameObject* panel, GameObject* card) {
+    GameObject* controls = buildControlsPanel(canvas, [options = engine::Ref<GameObject>(panel)] {
+        if (GameObject* p = options.get()) p->setActive(true);
+    });
+    controls->setActive(false);
+    GameObject* o = placed(card, "btnOptionsControls", {0.5f, 1.0f}, {0.0f, -48.0f}, kBottom);
+    plate(o, colors::kSecondary, kButtonRadius, kButtonShadow);
+    label(filled(o, "Caption", 16.0f), "Controls", type::kButton, colors::kText);
+    o->addComponent<engine::Button>()->onClick.addListener(
+        [options = engine::Ref<GameObject>(panel), shown = engine::Ref<GameObject>(controls)] {
+            if (GameObject* p = options.get()) p->setActive(false);
+            if (GameObject* c = shown.get()) c->setActive(true);
+        });
+}
+
 }  // namespace
 
 GameObject* buildOptionsPanel(GameObject* canvas, std::function<void()> onBack, bool withGameSpeed) {
@@ -172,7 +194,9 @@ GameObject* buildOptionsPanel(GameObject* canvas, std::function<void()> onBack, 
     addJoystickSide(card, layout.top(index++));
     if (withGameSpeed) addGameSpeed(card, layout.top(index));
 
-    GameObject* back = placed(card, "btnOptionsBack", {0.5f, 1.0f}, {0.0f, -48.0f}, {420.0f, 112.0f});
+    languageButton(card, "btnLanguage", {0.5f, 1.0f}, {-kBottomStep, -48.0f}, kBottom);
+    addControlsButton(canvas, panel, card);
+    GameObject* back = placed(card, "btnOptionsBack", {0.5f, 1.0f}, {kBottomStep, -48.0f}, kBottom);
     engine::Button* button = wideButton(back, IconKind::Back, "Back", secondaryLook());
     button->backAction = true;
     engine::Ref<GameObject> self(panel);
