@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/OfflineLeaderboard.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -31,6 +32,7 @@
 #include "modes/GUIManager.h"
 #include "modes/GUIScreenSpace.h"
 #include "modes/VikingSpawnEnemy.h"
+#include "settings/CurrentLanguage.h"
 #include "settings/MusicAndSoundMan.h"
 
 using nlohmann::json;
@@ -67,7 +69,33 @@ json settingsJson() {
     bool sound = audio ? audio->isSound : engine::PlayerPrefs::GetInt(StoredKeys::SOUND) == 1;
     const GUIManager* gui = GUIManager::Instance.get();
     bool right = gui && gui->btnJoyLeft ? gui->joystickIsLeft : engine::PlayerPrefs::GetInt(StoredKeys::JOY_LEFT) != 0;
-    return {{"music", music}, {"sound", sound}, {"vibration", BadLogic::isVibration}, {"joystick", right ? "right" : "left"}};
+    return {{"music", music},
+            {"sound", sound},
+            {"vibration", BadLogic::isVibration},
+            {"joystick", right ? "right" : "left"},
+            {"language", CurrentLanguage::language()}};
+}
+
+// The device last used and every player's bound keys and pad buttons by action, each action's
+// slots in order ("" for an empty one).
+json controlsJson(engine::Engine& engine) {
+    const engine::InputSystem* input = engine.service<engine::InputSystem>();
+    engine::ControlBindings bindings = input ? input->bindings() : engine::ControlBindings::defaults();
+    json players = json::array();
+    for (int player = 0; player < engine::kControlPlayers; ++player) {
+        json keyboard = json::object();
+        json gamepad = json::object();
+        for (engine::ControlAction action : engine::kControlActions) {
+            std::string name(engine::controlActionName(action));
+            for (int slot = 0; slot < engine::kBindingSlots; ++slot) {
+                keyboard[name].push_back(bindings.nameAt({engine::BindingDevice::Keyboard, player, action, slot}));
+                gamepad[name].push_back(bindings.nameAt({engine::BindingDevice::Gamepad, player, action, slot}));
+            }
+        }
+        players.push_back({{"keyboard", keyboard}, {"gamepad", gamepad}});
+    }
+    std::string_view device = engine::inputDeviceName(input ? input->lastDevice() : engine::InputDevice::Touch);
+    return {{"device", device}, {"bindings", players}};
 }
 
 json hitsJson(const HitLog& log) {
@@ -300,6 +328,7 @@ json buildReport(engine::Engine& engine, int frames) {
             {"date", dateJson(engine.date().today())},
             {"flags", flagsJson()},
             {"settings", settingsJson()},
+            {"controls", controlsJson(engine)},
             {"camera", cameraJson(engine)},
             {"fighters", fightersJson(engine)},
             {"bulletsInFlight", bulletsInFlightJson()},
