@@ -158,10 +158,13 @@ TEST_F(HeadlessRun, SettingsKeyShowsTheAppliedOptions) {
         json settings;
     };
     const Case cases[] = {
-        {"[]", {{"music", true}, {"sound", true}, {"vibration", false}, {"joystick", "left"}}},
+        {"[]",
+         {{"music", true}, {"sound", true}, {"vibration", false}, {"joystick", "left"}, {"language", "DefaultLanguage"}}},
         {R"([{"frame": 3, "click": "btnMusic"}, {"frame": 4, "click": "btnVibration"},
              {"frame": 5, "click": "btnJoySideRight"}])",
-         {{"music", false}, {"sound", true}, {"vibration", true}, {"joystick", "right"}}},
+         {{"music", false}, {"sound", true}, {"vibration", true}, {"joystick", "right"}, {"language", "DefaultLanguage"}}},
+        {R"([{"frame": 3, "click": "btnLanguage"}])",
+         {{"music", true}, {"sound", true}, {"vibration", false}, {"joystick", "left"}, {"language", "ChineseSimplified"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clicks);
