@@ -48,7 +48,7 @@ struct OptionsPage : ::testing::Test {
         engine::GameObject* canvas = engine.createObject("Canvas");
         canvas->addComponent<engine::RectTransform>();
         canvas->addComponent<engine::Canvas>();
-        screens::buildOptionsPanel(canvas, [] {});
+        screens::buildOptionsPanel(canvas, [] {}, true);
         engine.endConstruction();
         engine.frame();
     }
@@ -93,6 +93,7 @@ TEST_F(OptionsPage, TheLanguageButtonReTextsEveryVisibleTextAndIsStored) {
     EXPECT_NE(shownText("txtOptions"), "OPTIONS");
     EXPECT_EQ(shownText("txtLanguage"), "简体中文");
     EXPECT_NE(shownText("Caption"), musicBefore);
+    EXPECT_EQ(shownText("txtGameSpeed").rfind(Localization1::Get("灵敏度: "), 0), 0u) << "a composed text too";
     for (const auto& [object, text] : engine::visibleTexts(engine)) {
         EXPECT_EQ(text.find("Back"), std::string::npos) << object << " still shows English: " << text;
     }
@@ -103,6 +104,7 @@ TEST_F(OptionsPage, TheLanguageButtonReTextsEveryVisibleTextAndIsStored) {
 
     ASSERT_EQ(click("btnLanguage"), ClickResult::Clicked);
     EXPECT_EQ(shownText("txtOptions"), "OPTIONS");
+    EXPECT_EQ(shownText("txtGameSpeed").rfind("Sensitivity: ", 0), 0u);
     EXPECT_EQ(PlayerPrefs::GetString(StoredKeys::LANGUAGE), Languages::kDefaultLanguage);
 }
 
