@@ -21,6 +21,7 @@
 #include "services/PanelLeaderboard.h"
 #include "settings/Languages.h"
 #include "settings/PlayOptions.h"
+#include "settings/StoredControls.h"
 
 namespace {
 // True when the folder `file` is to be written in exists; else says so, naming the option
@@ -62,6 +63,7 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
         audio.openDevice();
     }
     input_ = std::make_unique<engine::InputSystem>(*engine_);
+    StoredControls::apply(*input_);
     ui_ = std::make_unique<engine::UiSystem>(*engine_);
     vibration_ = std::make_unique<GamepadVibration>(input_->gamepads());
     engine_->setService<engine::DeviceVibration>(vibration_.get());

@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include <SDL_gamecontroller.h>
 #include <SDL_keyboard.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "app/AppEvent.h"
 #include "app/BoundedJson.h"
 #include "engine/input/AxisBinding.h"
+#include "engine/input/Keyboard.h"
 
 namespace {
 using nlohmann::json;
@@ -54,9 +56,21 @@ bool isOneCharacter(const std::string& text) {
            });
 }
 
-// A key SDL knows by name ("L", "Return", "Keypad 8", any case), or one typed character.
+// A pad's button: "gamepad " (the first pad) or "gamepad2 " and SDL's name of the button.
+bool isPadButtonName(const std::string& name) {
+    std::string lower = engine::Keyboard::normalizeName(name);
+    std::size_t space = lower.find(' ');
+    if (space == std::string::npos) return false;
+    std::string_view pad = std::string_view(lower).substr(0, space);
+    return (pad == "gamepad" || pad == "gamepad2") &&
+           SDL_GameControllerGetButtonFromString(lower.substr(space + 1).c_str()) != SDL_CONTROLLER_BUTTON_INVALID;
+}
+
+// A key SDL knows by name ("L", "Return", "Keypad 8", any case), one typed character, or a
+// pad's button ("gamepad a", "gamepad2 start").
 bool isKeyName(const std::string& name) {
-    return !name.empty() && (SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN || isOneCharacter(name));
+    return !name.empty() && (SDL_GetScancodeFromName(name.c_str()) != SDL_SCANCODE_UNKNOWN || isOneCharacter(name) ||
+                             isPadButtonName(name));
 }
 
 // An object name: 1 to kMaxNameBytes bytes of text (the parser has checked its UTF-8) without
@@ -127,7 +141,7 @@ private:
         if (auto extra = unknownField(entry_, {"frame", "key"})) return unknown(why, *extra, "a key");
         const json& key = entry_["key"];
         if (!key.is_string() || !isKeyName(key.get<std::string>())) {
-            return fail(why, "\"key\" must be the name of a key, such as \"L\" or \"Return\"");
+            return fail(why, "\"key\" must be the name of a key or pad button, such as \"L\", \"Return\" or \"gamepad a\"");
         }
         out.kind = InputEvent::Kind::Key;
         out.name = key.get<std::string>();

@@ -15,6 +15,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/OfflineLeaderboard.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -38,6 +39,7 @@
 #include "modes/RoundSeries.h"
 #include "modes/VikingSpawnEnemy.h"
 #include "presentation/CameraScript.h"
+#include "settings/CurrentLanguage.h"
 #include "settings/MusicAndSoundMan.h"
 #include "settings/PlayOptions.h"
 
@@ -82,7 +84,30 @@ json settingsJson() {
             {"slowMotion", PlayOptions::slowMotionName(PlayOptions::slowMotion())},
             {"reduceMotion", PlayOptions::reduceMotion()},
             {"palette", PlayOptions::colourBlindPalette() ? "colourBlind" : "usual"},
-            {"uiScale", PlayOptions::uiScale()}};
+            {"uiScale", PlayOptions::uiScale()},
+            {"language", CurrentLanguage::language()}};
+}
+
+// The device last used and every player's bound keys and pad buttons by action, each action's
+// slots in order ("" for an empty one).
+json controlsJson(engine::Engine& engine) {
+    const engine::InputSystem* input = engine.service<engine::InputSystem>();
+    engine::ControlBindings bindings = input ? input->bindings() : engine::ControlBindings::defaults();
+    json players = json::array();
+    for (int player = 0; player < engine::kControlPlayers; ++player) {
+        json keyboard = json::object();
+        json gamepad = json::object();
+        for (engine::ControlAction action : engine::kControlActions) {
+            std::string name(engine::controlActionName(action));
+            for (int slot = 0; slot < engine::kBindingSlots; ++slot) {
+                keyboard[name].push_back(bindings.nameAt({engine::BindingDevice::Keyboard, player, action, slot}));
+                gamepad[name].push_back(bindings.nameAt({engine::BindingDevice::Gamepad, player, action, slot}));
+            }
+        }
+        players.push_back({{"keyboard", keyboard}, {"gamepad", gamepad}});
+    }
+    std::string_view device = engine::inputDeviceName(input ? input->lastDevice() : engine::InputDevice::Touch);
+    return {{"device", device}, {"bindings", players}};
 }
 
 json hitsJson(const HitLog& log) {
@@ -357,6 +382,7 @@ json buildReport(engine::Engine& engine, int frames) {
             {"date", dateJson(engine.date().today())},
             {"flags", flagsJson()},
             {"settings", settingsJson()},
+            {"controls", controlsJson(engine)},
             {"camera", cameraJson(engine)},
             {"fighters", fightersJson(engine)},
             {"bulletsInFlight", bulletsInFlightJson()},

@@ -49,6 +49,12 @@ inline constexpr std::string_view PALETTE = "PALETTE";  // int: 1 = the colour-b
 inline constexpr std::string_view UISCALE = "UISCALE";  // int: 100 (or absent), 125 or 150 per cent
 // int: the rounds of a two-player match: 3 = best of three; 1 (or absent) = one round.
 inline constexpr std::string_view ROUNDS = "ROUNDS";
+// text: the language table chosen in the options ("DefaultLanguage", "ChineseSimplified");
+// absent: the device's language.
+inline constexpr std::string_view LANGUAGE = "LANGUAGE";
+// text: the players' keys and pad buttons, one bound slot a line (see ControlBindings);
+// absent: the defaults.
+inline constexpr std::string_view CONTROLS = "CONTROLS";
 
 // The first mode, and the two keys of it that the first run writes.
 inline constexpr std::string_view Classic = "Classic";

@@ -7,7 +7,12 @@
 #include "frame/SceneRefs.h"
 #include "settings/Localization1.h"
 
+void AutoSetInfoLevel::update() {
+    if (revision_ != Localization1::revision()) start();
+}
+
 void AutoSetInfoLevel::start() {
+    revision_ = Localization1::revision();
     const std::string& n = RAMMode::nameLevel;
     std::optional<MODEINFO> mode = RAMMode::_MODEINFO(RAMMode::nameMode);
     std::string name = Localization1::Get(gameObject(), mode ? mode->nameUI : RAMMode::nameUI);

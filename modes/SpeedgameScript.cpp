@@ -26,6 +26,12 @@ void SpeedgameScript::onChangeValue() {
     PlayerPrefs::Save();
 }
 
+void SpeedgameScript::update() {
+    if (revision_ != Localization1::revision()) show(shown_);
+}
+
 void SpeedgameScript::show(float value) {
+    shown_ = value;
+    revision_ = Localization1::revision();
     setLabel(txtInfo, Localization1::Get(gameObject(), kCaptionKey) + shortestDecimal(value));
 }

@@ -18,6 +18,7 @@ void CurrentLanguage::setLanguage(std::string name) {
     currentLanguage = std::move(name);
     localizationLoaded = false;
     Load();
+    ++revision_;
 }
 
 void CurrentLanguage::Load() { LoadLocalization(); }

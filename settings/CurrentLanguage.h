@@ -18,6 +18,8 @@ public:
     // The language name, which is also its file's name. Setting it reloads the table.
     static const std::string& language() { return currentLanguage; }
     static void setLanguage(std::string name);
+    // Rises with every change of language, so texts shown earlier can tell they are stale.
+    static unsigned revision() { return revision_; }
 
     static void Load();
     static void LoadLocalization();
@@ -29,4 +31,7 @@ public:
 
     static constexpr std::string_view kFilePathKey = "FilePath";
     static constexpr std::string_view kExtension = ".txt";
+
+private:
+    static inline unsigned revision_ = 0;
 };

@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DeviceLocale.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Resources.h"
+#include "frame/StoredKeys.h"
 #include "settings/CurrentLanguage.h"
 
 namespace {
@@ -17,6 +19,11 @@ bool isChinese(std::string_view locale) {
 
 void Languages::Init() {
     if (isInitLanguages) return;
+    if (engine::PlayerPrefs::HasKey(StoredKeys::LANGUAGE)) {
+        std::string stored = engine::PlayerPrefs::GetString(StoredKeys::LANGUAGE);
+        if (choose(stored)) return;
+        engine::Log::warning("[Languages] The stored language " + stored + " has no table; the device's applies.");
+    }
     InitFrom(engine::systemLocale());
 }
 
@@ -39,6 +46,13 @@ bool Languages::choose(std::string_view name) {
     CurrentLanguage::setLanguage(std::string(name));
     engine::Log::info("[Languages] Language chosen by hand: " + CurrentLanguage::language());
     isInitLanguages = true;
+    return true;
+}
+
+bool Languages::chooseAndStore(std::string_view name) {
+    if (!choose(name)) return false;
+    engine::PlayerPrefs::SetString(StoredKeys::LANGUAGE, name);
+    engine::PlayerPrefs::Save();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "settings/Localization1.h"
 
 void Localize::LoadKey() {
+    revision_ = Localization1::revision();
     if (auto* text = getComponent<engine::Text>()) {
         std::string shown = Localization1::Get(Key);
         engine::Log::info("[Localize] " + shown);
@@ -15,4 +16,8 @@ void Localize::LoadKey() {
         filePath = Localization1::Get(Localization1::kFilePathKey);
         image->texture = filePath + Localization1::Get(Key);
     }
+}
+
+void Localize::update() {
+    if (revision_ != Localization1::revision()) LoadKey();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Puts the text of its key on the object's text label, or the localized picture of its key
-// on the object's image, when it is created. Nothing re-applies it later.
+// on the object's image, when it is created, and again in the first frame it is active after
+// the language changed.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -15,4 +16,8 @@ public:
     void LoadKey();
 
     void awake() override { LoadKey(); }
+    void update() override;
+
+private:
+    unsigned revision_ = 0;  // the language revision last applied
 };

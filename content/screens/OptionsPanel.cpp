@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "content/screens/ControlsPanel.h"
+#include "content/screens/LanguageButton.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "engine/core/Engine.h"
@@ -263,6 +265,28 @@ void addTabs(GameObject* card, const std::vector<std::pair<const char*, GameObje
         buttons[i]->onClick.addListener([tabs, i] { showPage(*tabs, i); });
     }
     showPage(*tabs, 0);
+
+// The controls row: its button swaps the options for the controls page until that page's Back.
+void addControlsRow(GameObject* canvas, GameObject* panel, GameObject* page, int index) {
+    GameObject* controls = buildControlsPanel(canvas, [options = engine::Ref<GameObject>(panel)] {
+        if (GameObject* p = options.get()) p->setActive(true);
+    });
+    controls->setActive(false);
+    GameObject* r = row(page, "Controls", index, "Controls", kTarget);
+    GameObject* o = placed(r, "btnOptionsControls", {1.0f, 0.5f}, {slot(0, 1, kTarget), 0.0f}, {kTarget, kTarget});
+    iconButton(o, iconFor(IconMeaning::NextPage), secondaryLook())
+        ->onClick.addListener([options = engine::Ref<GameObject>(panel), shown = engine::Ref<GameObject>(controls)] {
+            if (GameObject* p = options.get()) p->setActive(false);
+            if (GameObject* c = shown.get()) c->setActive(true);
+        });
+}
+
+// The language row: the button names the language in use, in that language.
+void addLanguageRow(GameObject* page, int index) {
+    constexpr Vec2 kLanguage{340.0f, kTarget};
+    GameObject* r = row(page, "Language", index, "Language", kLanguage.x);
+    languageButton(r, "btnLanguage", {1.0f, 0.5f}, {slot(0, 1, kLanguage.x), 0.0f}, kLanguage);
+}
 }
 
 }  // namespace
@@ -290,8 +314,13 @@ GameObject* buildOptionsPanel(GameObject* canvas, std::function<void()> onBack, 
     addSwitchRow(view, 2, "ColourBlind", "Colour-blind sides",
                  {"btnColourBlind", StoredKeys::PALETTE, "On", "Off", std::nullopt, std::nullopt});
 
-    static constexpr const char* kTabNames[] = {"btnTabSoundPlay", "btnTabFightView"};
-    addTabs(card, {{"Sound and play", play}, {"Fight and view", view}}, kTabNames);
+    // Controls: the language and the page of keys and buttons.
+    GameObject* more = filled(card, "PageControls");
+    addLanguageRow(more, 0);
+    addControlsRow(canvas, panel, more, 1);
+
+    static constexpr const char* kTabNames[] = {"btnTabSoundPlay", "btnTabFightView", "btnTabControls"};
+    addTabs(card, {{"Sound and play", play}, {"Fight and view", view}, {"Controls", more}}, kTabNames);
 
     GameObject* back = placed(card, "btnOptionsBack", {0.0f, 0.0f}, {kPad, kPad}, {kTarget, kTarget});
     engine::Button* button = iconButton(back, IconKind::Back, secondaryLook());

@@ -4,6 +4,8 @@
 // which swaps the panel for the options panel until its Back.
 #include <array>
 
+#include "content/screens/ControlsLegend.h"
+#include "content/screens/DeviceControls.h"
 #include "content/screens/GuiAction.h"
 #include "content/screens/IconMeaning.h"
 #include "content/screens/OptionsPanel.h"
@@ -99,11 +101,21 @@ void boosters(GameObject* card, PauseParts& parts) {
     pause->panelBlockModeEndless = endless;
 }
 
-GameObject* layoutButton(GameObject* card, const char* name, const char* key, GUIManager* gui,
+GameObject* layoutButton(GameObject* group, const char* name, const char* key, GUIManager* gui,
                          void (GUIManager::*action)()) {
-    GameObject* o = placed(card, name, {0.5f, 1.0f}, {0.0f, -56.0f}, {560.0f, 128.0f});
+    GameObject* o = placed(group, name, {0.5f, 1.0f}, {0.0f, -56.0f}, {560.0f, 128.0f});
     wideButton(o, IconKind::Joystick, key, secondaryLook())->onClick.addListener(guiAction(gui, action));
     return o;
+}
+
+// Under the boosters, where the touch layout buttons are.
+void deviceControls(GameObject* card, GameObject* touch) {
+    GameObject* room = placed(card, "DeviceControls", {0.5f, 1.0f}, {0.0f, -48.0f}, {kCard.x - 96.0f, 184.0f});
+    auto* controls = room->addComponent<DeviceControls>();
+    controls->groups = {touch, controlsLegend(room, "ControlsKeyboard", engine::BindingDevice::Keyboard, LegendShape::Row),
+                        controlsLegend(room, "ControlsGamepad", engine::BindingDevice::Gamepad, LegendShape::Row)};
+    controls->groups[1].get()->setActive(false);
+    controls->groups[2].get()->setActive(false);
 }
 
 void optionsButton(GameObject* canvas, GameObject* card, GameObject* panel) {
@@ -131,10 +143,13 @@ PauseParts buildPausePanel(GameObject* canvas, GUIManager* gui) {
           colors::kText);
     mainButtons(card, gui);
     boosters(card, parts);
-    // Each button shows the layout in use; a press switches to the other one.
-    parts.btnJoyLeft = layoutButton(card, "btnJoyLeft", "Joystick: left", gui, &GUIManager::changeJoyToLeft);
-    parts.btnJoyRight = layoutButton(card, "btnJoyRight", "Joystick: right", gui, &GUIManager::changeJoyToRight);
+    // The controls of the device in hand: on touch the layout buttons, each showing the layout
+    // in use (a press switches to the other one); on a keyboard or a pad the drawn controls.
+    GameObject* touch = filled(card, "ControlsTouch");
+    parts.btnJoyLeft = layoutButton(touch, "btnJoyLeft", "Joystick: left", gui, &GUIManager::changeJoyToLeft);
+    parts.btnJoyRight = layoutButton(touch, "btnJoyRight", "Joystick: right", gui, &GUIManager::changeJoyToRight);
     parts.btnJoyRight->setActive(false);
+    deviceControls(card, touch);
     optionsButton(canvas, card, panel);
     return parts;
 }

@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "content/screens/IconMeaning.h"
+#include "content/screens/ControlGlyph.h"
+#include "content/screens/ControlsLegend.h"
+#include "content/screens/DeviceControls.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
 #include "content/screens/TutorialPicture.h"
@@ -48,15 +51,67 @@ void onClick(engine::Button* button, TutorialManager* tutorial, Action action) {
     });
 }
 
-// A tip page filling the drag area: the picture, a heading line and a line that explains it.
-GameObject* tipPage(GameObject* area, std::string name, Tip tip, std::string_view heading, std::string_view line) {
-    GameObject* page = filled(area, std::move(name));
-    GameObject* picture = placed(page, "Picture", {0.5f, 0.0f}, {}, {kTips.x, kPicture});
-    picture->addComponent<TutorialPicture>()->tip = tip;
+// A heading line and a line that explains the picture above them.
+void tipTexts(GameObject* page, std::string_view heading, std::string_view line) {
     label(placed(page, "txtTipTitle", {0.5f, 0.0f}, {0.0f, kPicture + 18.0f}, {kTips.x, 60.0f}), heading,
           type::kButton, colors::kText);
     label(placed(page, "txtTip", {0.5f, 0.0f}, {0.0f, kPicture + 84.0f}, {kTips.x, 48.0f}), line, type::kBody,
           colors::kMuted);
+}
+
+// A tip page filling the drag area: the picture and its texts.
+GameObject* tipPage(GameObject* area, std::string name, Tip tip, std::string_view heading, std::string_view line) {
+    GameObject* page = filled(area, std::move(name));
+    GameObject* picture = placed(page, "Picture", {0.5f, 0.0f}, {}, {kTips.x, kPicture});
+    picture->addComponent<TutorialPicture>()->tip = tip;
+    tipTexts(page, heading, line);
+    return page;
+}
+
+// Where the picture draws the on-screen stick (which it leaves out for keys and pads).
+constexpr Vec2 kStickSpot{kTips.x * 0.23f, kPicture * 0.55f};
+
+// The steering page: the picture, and for each device its own texts (and, for keys and pads,
+// their glyphs where the picture's stick would be).
+GameObject* steeringPage(GameObject* area) {
+    GameObject* page = filled(area, "joystickTip");
+    GameObject* picture = placed(page, "Picture", {0.5f, 0.0f}, {}, {kTips.x, kPicture});
+    picture->addComponent<TutorialPicture>()->tip = Tip::Joystick;
+    GameObject* touch = filled(page, "TipTouch");
+    tipTexts(touch, "Steer with the joystick", "Drag the stick and your fighter flies the way it points");
+
+    GameObject* keys = filled(page, "TipKeyboard");
+    tipTexts(keys, "Steer with the keys", "Hold a direction and your fighter flies that way");
+    using engine::ControlAction;
+    constexpr float kKey = 72.0f;
+    constexpr float kKeyGap = 10.0f;
+    struct Place {
+        ControlAction action;
+        float column;
+        float row;
+    };
+    const Place places[] = {{ControlAction::MoveUp, 1, 0},
+                            {ControlAction::MoveLeft, 0, 1},
+                            {ControlAction::MoveDown, 1, 1},
+                            {ControlAction::MoveRight, 2, 1}};
+    Vec2 corner = kStickSpot - Vec2{1.5f * kKey + kKeyGap, kKey + kKeyGap * 0.5f};
+    for (const Place& p : places) {
+        Vec2 at = corner + Vec2{p.column * (kKey + kKeyGap), p.row * (kKey + kKeyGap)};
+        bindingGlyph(keys, "Key" + std::string(engine::controlActionName(p.action)),
+                     {engine::BindingDevice::Keyboard, 0, p.action, 1}, at, {kKey, kKey});
+    }
+
+    GameObject* pad = filled(page, "TipGamepad");
+    tipTexts(pad, "Steer with the stick", "Push the stick or the D-pad and your fighter flies that way");
+    constexpr float kGlyph = 120.0f;
+    GameObject* stick = placed(pad, "Stick", {0.0f, 0.0f}, kStickSpot - Vec2{kGlyph + 8.0f, kGlyph * 0.5f},
+                               {kGlyph, kGlyph});
+    stick->addComponent<ControlGlyph>()->kind = ControlGlyph::Kind::Stick;
+    bindingGlyph(pad, "DPad", {engine::BindingDevice::Gamepad, 0, ControlAction::MoveUp, 0},
+                 kStickSpot + Vec2{8.0f, -kGlyph * 0.5f}, {kGlyph, kGlyph});
+
+    auto* controls = page->addComponent<DeviceControls>();
+    controls->groups = {touch, keys, pad};
     return page;
 }
 
@@ -71,8 +126,7 @@ void addTips(GameObject* card, TutorialManager* tutorial) {
     drag->onEndDrag.addListener([ref](Vec2) {
         if (TutorialManager* t = ref.get()) t->dragging();
     });
-    tutorial->joystickTip = tipPage(area, "joystickTip", Tip::Joystick, "Steer with the joystick",
-                                    "Drag the stick and your fighter flies the way it points");
+    tutorial->joystickTip = steeringPage(area);
     tutorial->ControlTip = tipPage(area, "ControlTip", Tip::Controls, "Strike by touching",
                                    "No attack button: dash into enemies, fists and feet hit on contact");
     constexpr Vec2 kNext{120.0f, 120.0f};
@@ -112,7 +166,15 @@ GameObject* layoutButton(GameObject* card, const char* name, float top, Tip tip,
     return o;
 }
 
+// The right-hand column: on touch the layout choice, on keys and pads their controls.
 void addLayoutChoice(GameObject* card, TutorialManager* tutorial) {
+    GameObject* touch = filled(card, "ColumnTouch");
+    GameObject* column = placed(card, "ColumnControls", {0.0f, 0.0f}, {kColumn, kTop + 8.0f},
+                                {kLayoutButton.x, 2.0f * kLayoutButton.y + kLayoutGap + 62.0f});
+    auto* controls = column->addComponent<DeviceControls>();
+    controls->groups = {touch, controlsLegend(column, "ColumnKeyboard", engine::BindingDevice::Keyboard, LegendShape::Column),
+                        controlsLegend(column, "ColumnGamepad", engine::BindingDevice::Gamepad, LegendShape::Column)};
+    card = touch;
     engine::Text* heading = label(placed(card, "txtJoystickSide", {0.0f, 0.0f}, {kColumn, kTop}, {kLayoutButton.x, 56.0f}),
                                   "Joystick side", type::kBody, colors::kMuted);
     heading->alignment = engine::TextAlign::Left;

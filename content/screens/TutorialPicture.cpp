@@ -5,6 +5,8 @@
 #include "content/SideLooks.h"
 #include "content/screens/PicturePainter.h"
 #include "content/screens/ScreenStyle.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
 
 using engine::Color;
 using engine::ShapeKind;
@@ -77,16 +79,19 @@ constexpr StickPose kDash{{0.300f, 0.112f},
                           {{{0.150f, -0.060f}, {0.204f, -0.084f}}},
                           {{{0.092f, -0.092f}, {0.160f, -0.142f}}}};
 
-void paintJoystickTip(PicturePainter& p) {
+// Without the stick (`touch` false) the page's key or pad glyphs take its place.
+void paintJoystickTip(PicturePainter& p, bool touch) {
     paintGround(p, 0.03f);
     constexpr float kDirection = 36.0f;
     constexpr Vec2 kPad{-0.27f, -0.05f};
     constexpr float kPadSide = 0.2f;
-    paintStickPad(p, kPad, kPadSide, kDirection, 1.0f);
-    // The drag: out of the stick towards where the fighter flies.
     Vec2 dir = along(kDirection);
-    paintArrow(p, kPad + dir * (kPadSide * 0.62f), kPad + dir * (kPadSide * 1.15f), 0.014f,
-               screens::colors::kHighlight);
+    if (touch) {
+        paintStickPad(p, kPad, kPadSide, kDirection, 1.0f);
+        // The drag: out of the stick towards where the fighter flies.
+        paintArrow(p, kPad + dir * (kPadSide * 0.62f), kPad + dir * (kPadSide * 1.15f), 0.014f,
+                   screens::colors::kHighlight);
+    }
     for (Vec2 start : {Vec2{0.060f, 0.020f}, Vec2{0.040f, -0.050f}, Vec2{0.100f, 0.070f}}) {
         p.stroke(start, start + dir * 0.07f, 0.008f, kStreak);
     }
@@ -110,10 +115,10 @@ constexpr StickPose kHit{{0.112f, 0.090f},
                          {{{0.218f, -0.092f}, {0.140f, -0.098f}}},
                          {{{0.268f, -0.130f}, {0.150f, -0.170f}}}};
 
-void paintControlTip(PicturePainter& p) {
+void paintControlTip(PicturePainter& p, bool touch) {
     paintGround(p, 0.03f);
     constexpr Vec2 kPad{-0.36f, -0.07f};
-    paintStickPad(p, kPad, 0.17f, 0.0f, 1.0f);
+    if (touch) paintStickPad(p, kPad, 0.17f, 0.0f, 1.0f);
     paintArrow(p, kPad + Vec2{-0.03f, 0.115f}, kPad + Vec2{0.09f, 0.115f}, 0.011f, screens::colors::kHighlight);
     for (Vec2 start : {Vec2{-0.250f, 0.040f}, Vec2{-0.270f, -0.010f}, Vec2{-0.240f, -0.070f}}) {
         p.stroke(start, start + Vec2{0.07f, 0.0f}, 0.008f, kStreak);
@@ -150,9 +155,11 @@ void paintLayout(PicturePainter& p, bool stickOnLeft) {
 void TutorialPicture::paint(engine::DrawList& list, const engine::UiFrame& frame, int sortingOrder) const {
     PicturePainter painter(frame, sortingOrder, list);
     if (painter.empty()) return;
+    auto* input = engine().service<engine::InputSystem>();
+    bool touch = !input || input->lastDevice() == engine::InputDevice::Touch;
     switch (tip) {
-        case Tip::Joystick: paintJoystickTip(painter); break;
-        case Tip::Controls: paintControlTip(painter); break;
+        case Tip::Joystick: paintJoystickTip(painter, touch); break;
+        case Tip::Controls: paintControlTip(painter, touch); break;
         case Tip::LayoutLeft: paintLayout(painter, true); break;
         case Tip::LayoutRight: paintLayout(painter, false); break;
     }

@@ -1,10 +1,10 @@
 #pragma once
-// Which keys and which gamepad stick drive a named axis. Keys are physical positions
-// (scancodes), so WASD stays where it is on any keyboard layout.
+// Which player's actions and which gamepad stick drive a named axis. The keys and pad buttons
+// of the actions come from the player's ControlBindings, so a new binding steers at once.
 #include <string>
 #include <vector>
 
-#include <SDL_scancode.h>
+#include "engine/input/ControlAction.h"
 
 namespace engine {
 
@@ -12,14 +12,14 @@ enum class StickAxis { X, Y };
 
 struct AxisBinding {
     std::string name;
-    std::vector<SDL_Scancode> negativeKeys;
-    std::vector<SDL_Scancode> positiveKeys;
-    int gamepadSlot = 0;  // 0: the first gamepad, 1: the second
+    ControlAction negative = ControlAction::MoveLeft;
+    ControlAction positive = ControlAction::MoveRight;
+    int player = 0;  // also the gamepad slot: 0 the first pad, 1 the second
     StickAxis stickAxis = StickAxis::X;
 };
 
-// "Horizontal"/"Vertical": arrows, WASD, the first gamepad's left stick.
-// "Horizontal2"/"Vertical2": I/J/K/L, keypad 8/4/5/6 (2 also down), the second gamepad.
+// "Horizontal"/"Vertical": the first player's moves and the first gamepad's left stick.
+// "Horizontal2"/"Vertical2": the second player's and the second gamepad's.
 std::vector<AxisBinding> defaultAxisBindings();
 
 }  // namespace engine

@@ -46,12 +46,52 @@ int Gamepads::connect(SDL_JoystickID instance, SDL_GameController* handle) {
     return static_cast<int>(free - slots_.begin());
 }
 
-void Gamepads::axisMoved(SDL_JoystickID instance, SDL_GameControllerAxis axis, Sint16 raw) {
+bool Gamepads::axisMoved(SDL_JoystickID instance, SDL_GameControllerAxis axis, Sint16 raw) {
     Pad* pad = find(instance);
-    if (!pad) return;
+    if (!pad) return false;
     // SDL's stick y grows downwards; ours grows upwards.
     if (axis == SDL_CONTROLLER_AXIS_LEFTX) pad->leftStick.x = stickValue(raw);
     if (axis == SDL_CONTROLLER_AXIS_LEFTY) pad->leftStick.y = -stickValue(raw);
+    return (axis == SDL_CONTROLLER_AXIS_LEFTX || axis == SDL_CONTROLLER_AXIS_LEFTY) && stickValue(raw) != 0.0f;
+}
+
+int Gamepads::buttonChanged(SDL_JoystickID instance, SDL_GameControllerButton button, bool down) {
+    Pad* pad = find(instance);
+    if (!pad || button <= SDL_CONTROLLER_BUTTON_INVALID || button >= SDL_CONTROLLER_BUTTON_MAX) return -1;
+    int slot = static_cast<int>(pad - slots_.data());
+    pad->held[button] = down;
+    if (down) press(slot, button);
+    return slot;
+}
+
+void Gamepads::press(int slot, SDL_GameControllerButton button) {
+    if (slot < 0 || button <= SDL_CONTROLLER_BUTTON_INVALID || button >= SDL_CONTROLLER_BUTTON_MAX) return;
+    pendingPresses_.emplace_back(slot, button);
+}
+
+bool Gamepads::buttonHeld(int slot, SDL_GameControllerButton button) const {
+    if (!connected(slot) || button <= SDL_CONTROLLER_BUTTON_INVALID || button >= SDL_CONTROLLER_BUTTON_MAX) return false;
+    return slots_[slot].held[button];
+}
+
+bool Gamepads::buttonDown(int slot, SDL_GameControllerButton button) const {
+    return std::find(framePresses_.begin(), framePresses_.end(), Press{slot, button}) != framePresses_.end();
+}
+
+std::optional<std::pair<int, SDL_GameControllerButton>> Gamepads::firstDown() const {
+    if (framePresses_.empty()) return std::nullopt;
+    return framePresses_.front();
+}
+
+void Gamepads::beginFrame() {
+    framePresses_.swap(pendingPresses_);
+    pendingPresses_.clear();
+}
+
+void Gamepads::dropFramePresses() { framePresses_.clear(); }
+
+void Gamepads::releaseButtons() {
+    for (Pad& pad : slots_) pad.held.fill(false);
 }
 
 Vec2 Gamepads::leftStick(int slot) const { return connected(slot) ? slots_[slot].leftStick : Vec2{}; }

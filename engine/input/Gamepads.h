@@ -5,7 +5,10 @@
 #include <SDL_gamecontroller.h>
 #include <SDL_joystick.h>
 
+#include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -27,7 +30,22 @@ public:
     // Puts an open pad (or, in tests, a stand-in with no handle) into the lowest free slot.
     // Returns the slot; a pad already connected keeps its slot.
     int connect(SDL_JoystickID instance, SDL_GameController* handle);
-    void axisMoved(SDL_JoystickID instance, SDL_GameControllerAxis axis, Sint16 raw);
+    // Returns true when the move takes the stick out of its rest (the pad is in use).
+    bool axisMoved(SDL_JoystickID instance, SDL_GameControllerAxis axis, Sint16 raw);
+    // A button of an open pad went down or up; a press reads as down in the next frame.
+    // Returns the pad's slot, or -1 for a pad we do not know.
+    int buttonChanged(SDL_JoystickID instance, SDL_GameControllerButton button, bool down);
+    // A tap of a button of a slot's pad (scripts and tests; the slot needs no pad).
+    void press(int slot, SDL_GameControllerButton button);
+    bool buttonHeld(int slot, SDL_GameControllerButton button) const;
+    // True only in the frame the button went down.
+    bool buttonDown(int slot, SDL_GameControllerButton button) const;
+    // The first button that went down this frame, with its slot.
+    std::optional<std::pair<int, SDL_GameControllerButton>> firstDown() const;
+    void beginFrame();
+    void dropFramePresses();
+    // Lets go of every held button (the window lost the focus).
+    void releaseButtons();
 
     // The left stick of a slot, x right and y up, each −1..1; zero for an empty slot.
     Vec2 leftStick(int slot) const;
@@ -46,10 +64,14 @@ private:
         SDL_JoystickID instance = -1;  // -1: the slot is free
         SDL_GameController* handle = nullptr;
         Vec2 leftStick;
+        std::array<bool, SDL_CONTROLLER_BUTTON_MAX> held{};
     };
+    using Press = std::pair<int, SDL_GameControllerButton>;
     Pad* find(SDL_JoystickID instance);
 
     std::vector<Pad> slots_;
+    std::vector<Press> pendingPresses_;
+    std::vector<Press> framePresses_;
     bool holdsSubsystem_ = false;  // one reference on SDL's controller subsystem, from the first open
 };
 

@@ -52,7 +52,44 @@ void InputSystem::clearAxisOverride(std::string_view axis) {
     if (auto it = overrides_.find(axis); it != overrides_.end()) overrides_.erase(it);
 }
 
-void InputSystem::pressKey(std::string_view key) { keyboard_.press(key); }
+namespace {
+
+// "gamepad a" -> the first pad's A, "gamepad2 start" -> the second pad's Start.
+std::optional<std::pair<int, SDL_GameControllerButton>> padButtonNamed(std::string_view key) {
+    std::string name = Keyboard::normalizeName(key);
+    int slot = 0;
+    std::string_view rest;
+    if (name.starts_with("gamepad ")) {
+        rest = std::string_view(name).substr(8);
+    } else if (name.starts_with("gamepad2 ")) {
+        slot = 1;
+        rest = std::string_view(name).substr(9);
+    } else {
+        return std::nullopt;
+    }
+    SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(std::string(rest).c_str());
+    if (button == SDL_CONTROLLER_BUTTON_INVALID) return std::nullopt;
+    return std::pair{slot, button};
+}
+
+std::string padKeyName(int slot, SDL_GameControllerButton button) {
+    const char* name = SDL_GameControllerGetStringForButton(button);
+    return std::string(slot == 0 ? "gamepad " : "gamepad2 ") + (name ? name : "");
+}
+
+}  // namespace
+
+void InputSystem::pressKey(std::string_view key) {
+    if (auto pad = padButtonNamed(key)) {
+        gamepads_.press(pad->first, pad->second);
+        // The first pad's presses also read by the old name for developer keys.
+        keyboard_.press(padKeyName(pad->first, pad->second));
+        lastDevice_ = InputDevice::Gamepad;
+        return;
+    }
+    keyboard_.press(key);
+    lastDevice_ = InputDevice::Keyboard;
+}
 
 void InputSystem::pointerDown(PointerId id, Vec2 position) { queuePointer(PointerPhase::Down, id, position); }
 void InputSystem::pointerMove(PointerId id, Vec2 position) { queuePointer(PointerPhase::Move, id, position); }
@@ -85,7 +122,7 @@ float InputSystem::getRawAxis(std::string_view axis) const {
     if (auto it = overrides_.find(axis); it != overrides_.end()) return it->second;
     const AxisBinding* binding = findBinding(axis);
     if (!binding) return 0.0f;
-    Vec2 stick = gamepads_.leftStick(binding->gamepadSlot);
+    Vec2 stick = gamepads_.leftStick(binding->player);
     float pad = binding->stickAxis == StickAxis::X ? stick.x : stick.y;
     float keys = keyAxis(*binding);
     return std::fabs(pad) > std::fabs(keys) ? pad : keys;
@@ -93,17 +130,68 @@ float InputSystem::getRawAxis(std::string_view axis) const {
 
 bool InputSystem::getKeyDown(std::string_view key) const { return keyboard_.down(key); }
 
+bool InputSystem::actionDown(int player, ControlAction action) const {
+    return controls_.anyKey(player, action, [this](SDL_Scancode k) { return keyboard_.downCode(k); }) ||
+           controls_.anyButton(player, action,
+                               [this, player](SDL_GameControllerButton b) { return gamepads_.buttonDown(player, b); });
+}
+
+bool InputSystem::actionDown(ControlAction action) const {
+    for (int player = 0; player < kControlPlayers; ++player) {
+        if (actionDown(player, action)) return true;
+    }
+    return false;
+}
+
+void InputSystem::beginCapture() {
+    capturing_ = true;
+    captured_.reset();
+}
+
+void InputSystem::cancelCapture() {
+    capturing_ = false;
+    captured_.reset();
+}
+
+std::optional<InputSystem::Captured> InputSystem::takeCaptured() {
+    std::optional<Captured> out = captured_;
+    captured_.reset();
+    return out;
+}
+
+// While capturing, the frame's first key or button is taken and the frame's presses dropped.
+void InputSystem::capturePress() {
+    if (!capturing_) return;
+    Captured taken;
+    if (SDL_Scancode key = keyboard_.firstDownCode(); key != SDL_SCANCODE_UNKNOWN) {
+        taken.key = key;
+    } else if (auto pad = gamepads_.firstDown()) {
+        taken.device = BindingDevice::Gamepad;
+        taken.pad = pad->first;
+        taken.button = pad->second;
+    } else {
+        return;
+    }
+    captured_ = taken;
+    capturing_ = false;
+    keyboard_.dropFramePresses();
+    gamepads_.dropFramePresses();
+}
+
 const AxisBinding* InputSystem::findBinding(std::string_view axis) const {
     auto it = std::find_if(bindings_.begin(), bindings_.end(), [axis](const AxisBinding& b) { return b.name == axis; });
     return it == bindings_.end() ? nullptr : &*it;
 }
 
 float InputSystem::keyAxis(const AxisBinding& binding) const {
-    auto anyHeld = [this](const std::vector<SDL_Scancode>& keys) {
-        return std::any_of(keys.begin(), keys.end(), [this](SDL_Scancode k) { return keyboard_.held(k); });
+    int player = binding.player;
+    auto held = [this, player](ControlAction action) {
+        return controls_.anyKey(player, action, [this](SDL_Scancode k) { return keyboard_.held(k); }) ||
+               controls_.anyButton(player, action,
+                                   [this, player](SDL_GameControllerButton b) { return gamepads_.buttonHeld(player, b); });
     };
     // Both directions held cancel out.
-    return (anyHeld(binding.positiveKeys) ? 1.0f : 0.0f) - (anyHeld(binding.negativeKeys) ? 1.0f : 0.0f);
+    return (held(binding.positive) ? 1.0f : 0.0f) - (held(binding.negative) ? 1.0f : 0.0f);
 }
 
 // ---- the frame ----
@@ -114,6 +202,8 @@ void InputSystem::beginFrame() {
     begun_ = true;
     begunFrame_ = frame;
     keyboard_.beginFrame();
+    gamepads_.beginFrame();
+    capturePress();
     wheel_ = pendingWheel_;
     pendingWheel_ = {};
     framePointers_.swap(pendingPointers_);
@@ -129,6 +219,8 @@ void InputSystem::beginFrame() {
 
 void InputSystem::dispatchPointer(const PointerEvent& event) {
     if (event.id == kMousePointer) mouse_ = event.position;
+    // The mouse drives the on-screen sticks as a finger does, so both count as touch.
+    if (event.phase == PointerPhase::Down) lastDevice_ = InputDevice::Touch;
     Vec2 output = outputSize();
     if (pointerFilter_ && pointerFilter_(event, output)) return;
     sticks_.dispatch(event, output);
@@ -140,7 +232,11 @@ void InputSystem::handleEvent(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:
             keyboard_.setHeld(event.key.keysym.scancode, true);
-            if (!event.key.repeat) keyboard_.press(event.key.keysym.sym);
+            if (!event.key.repeat) {
+                keyboard_.press(event.key.keysym.sym);
+                keyboard_.pressCode(event.key.keysym.scancode);
+                lastDevice_ = InputDevice::Keyboard;
+            }
             break;
         case SDL_KEYUP:
             keyboard_.setHeld(event.key.keysym.scancode, false);
@@ -180,17 +276,24 @@ void InputSystem::handleEvent(const SDL_Event& event) {
             scrollWheel(Vec2{event.wheel.preciseX, event.wheel.preciseY} * flip);
             break;
         }
-        // Pad buttons read as keys named "gamepad " + SDL's button name ("gamepad a",
-        // "gamepad dpup"), so menus take them like keys.
+        // Pad buttons also read as keys named "gamepad " (the first pad) or "gamepad2 " + SDL's
+        // button name ("gamepad a", "gamepad dpup"), for developer keys.
         case SDL_CONTROLLERBUTTONDOWN:
-            if (const char* button = SDL_GameControllerGetStringForButton(
-                    static_cast<SDL_GameControllerButton>(event.cbutton.button))) {
-                keyboard_.press(std::string("gamepad ") + button);
+        case SDL_CONTROLLERBUTTONUP: {
+            auto button = static_cast<SDL_GameControllerButton>(event.cbutton.button);
+            bool down = event.type == SDL_CONTROLLERBUTTONDOWN;
+            int slot = gamepads_.buttonChanged(event.cbutton.which, button, down);
+            if (down) {
+                keyboard_.press(padKeyName(std::max(slot, 0), button));
+                lastDevice_ = InputDevice::Gamepad;
             }
             break;
+        }
         case SDL_CONTROLLERAXISMOTION:
-            gamepads_.axisMoved(event.caxis.which, static_cast<SDL_GameControllerAxis>(event.caxis.axis),
-                                event.caxis.value);
+            if (gamepads_.axisMoved(event.caxis.which, static_cast<SDL_GameControllerAxis>(event.caxis.axis),
+                                    event.caxis.value)) {
+                lastDevice_ = InputDevice::Gamepad;
+            }
             break;
         case SDL_WINDOWEVENT:
             handleWindowEvent(event.window);
@@ -215,6 +318,7 @@ void InputSystem::handleWindowEvent(const SDL_WindowEvent& event) {
 // Keys and pointers let go while the window is away would otherwise stay held.
 void InputSystem::releaseEverything() {
     keyboard_.releaseAll();
+    gamepads_.releaseButtons();
     std::vector<PointerId> down = pointersDown_;
     for (PointerId id : down) queuePointer(PointerPhase::Cancel, id, mouse_);
 }

@@ -13,13 +13,16 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/input/AxisBinding.h"
+#include "engine/input/ControlBindings.h"
 #include "engine/input/Gamepads.h"
+#include "engine/input/InputDevice.h"
 #include "engine/input/Keyboard.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/input/StickRegistry.h"
@@ -47,7 +50,8 @@ public:
     // Holds the axis at the value until changed or cleared, whatever the keys say.
     void setAxisOverride(std::string_view axis, float value);
     void clearAxisOverride(std::string_view axis);
-    // A tap of a key by name (see Keyboard for the names).
+    // A tap of a key by name (see Keyboard for the names), or of a pad's button named
+    // "gamepad " or "gamepad2 " + SDL's button name ("gamepad a": the first pad's A).
     void pressKey(std::string_view key);
     // Positions in output pixels.
     void pointerDown(PointerId id, Vec2 position);
@@ -64,6 +68,31 @@ public:
     // whichever is pushed further. Unknown names read 0.
     float getRawAxis(std::string_view axis) const;
     bool getKeyDown(std::string_view key) const;
+    // True in the frame one of the player's keys or pad buttons for the action went down.
+    bool actionDown(int player, ControlAction action) const;
+    // The same for either player.
+    bool actionDown(ControlAction action) const;
+
+    // The bindings the axes and actions read; a change applies from the next reading.
+    const ControlBindings& bindings() const { return controls_; }
+    void setBindings(const ControlBindings& bindings) { controls_ = bindings; }
+
+    // The device of the last key, button, pushed stick or pointer press (touch until one).
+    InputDevice lastDevice() const { return lastDevice_; }
+
+    // Takes the next key or pad button pressed for a new binding: from the frame it goes
+    // down it reads as nothing else (no menu or fight sees it) and waits in captured().
+    void beginCapture();
+    void cancelCapture();
+    bool capturing() const { return capturing_; }
+    // The key or button taken, once; none while waiting or after it was read.
+    struct Captured {
+        BindingDevice device = BindingDevice::Keyboard;
+        int pad = 0;  // the pad's slot, for a button
+        SDL_Scancode key = SDL_SCANCODE_UNKNOWN;
+        SDL_GameControllerButton button = SDL_CONTROLLER_BUTTON_INVALID;
+    };
+    std::optional<Captured> takeCaptured();
     Vec2 mousePosition() const { return mouse_; }
     // The wheel's turns since the last frame began.
     Vec2 wheel() const { return wheel_; }
@@ -85,6 +114,7 @@ public:
 private:
     const AxisBinding* findBinding(std::string_view axis) const;
     float keyAxis(const AxisBinding& binding) const;
+    void capturePress();
     void queuePointer(PointerPhase phase, PointerId id, Vec2 position);
     void dispatchPointer(const PointerEvent& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
@@ -93,6 +123,10 @@ private:
 
     Engine& engine_;
     std::vector<AxisBinding> bindings_;
+    ControlBindings controls_ = ControlBindings::defaults();
+    InputDevice lastDevice_ = InputDevice::Touch;
+    bool capturing_ = false;
+    std::optional<Captured> captured_;
     std::map<std::string, float, std::less<>> overrides_;
     Keyboard keyboard_;
     Gamepads gamepads_;

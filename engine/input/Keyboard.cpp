@@ -19,10 +19,34 @@ void Keyboard::releaseAll() { held_.fill(false); }
 
 void Keyboard::press(std::string_view name) {
     std::string key = normalizeName(name);
-    if (!key.empty()) pending_.push_back(std::move(key));
+    if (key.empty()) return;
+    SDL_Scancode code = SDL_GetScancodeFromName(key.c_str());
+    if (code != SDL_SCANCODE_UNKNOWN) pressCode(code);
+    pending_.push_back(std::move(key));
 }
 
-void Keyboard::press(SDL_Keycode key) { press(SDL_GetKeyName(key)); }
+// By name only: the event's own position is pressed with it (see InputSystem).
+void Keyboard::press(SDL_Keycode key) {
+    std::string name = normalizeName(SDL_GetKeyName(key));
+    if (!name.empty()) pending_.push_back(std::move(name));
+}
+
+void Keyboard::pressCode(SDL_Scancode key) {
+    if (key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES) pendingCodes_.push_back(key);
+}
+
+bool Keyboard::downCode(SDL_Scancode key) const {
+    return std::find(thisFrameCodes_.begin(), thisFrameCodes_.end(), key) != thisFrameCodes_.end();
+}
+
+SDL_Scancode Keyboard::firstDownCode() const {
+    return thisFrameCodes_.empty() ? SDL_SCANCODE_UNKNOWN : thisFrameCodes_.front();
+}
+
+void Keyboard::dropFramePresses() {
+    thisFrame_.clear();
+    thisFrameCodes_.clear();
+}
 
 bool Keyboard::down(std::string_view name) const {
     std::string key = normalizeName(name);
@@ -32,6 +56,8 @@ bool Keyboard::down(std::string_view name) const {
 void Keyboard::beginFrame() {
     thisFrame_.swap(pending_);
     pending_.clear();
+    thisFrameCodes_.swap(pendingCodes_);
+    pendingCodes_.clear();
 }
 
 std::string Keyboard::normalizeName(std::string_view name) {

@@ -23,6 +23,14 @@ public:
     void press(SDL_Keycode key);
     // True only in the frame the key went down.
     bool down(std::string_view name) const;
+    // The same by physical position, for bound keys. A press by name also presses the
+    // position SDL knows by that name.
+    void pressCode(SDL_Scancode key);
+    bool downCode(SDL_Scancode key) const;
+    // The first position that went down this frame, if any.
+    SDL_Scancode firstDownCode() const;
+    // Forgets this frame's presses (a press taken for a new binding does nothing else).
+    void dropFramePresses();
 
     // Makes the presses since the last frame start the presses of this frame.
     void beginFrame();
@@ -33,6 +41,8 @@ private:
     std::array<bool, SDL_NUM_SCANCODES> held_{};
     std::vector<std::string> pending_;
     std::vector<std::string> thisFrame_;
+    std::vector<SDL_Scancode> pendingCodes_;
+    std::vector<SDL_Scancode> thisFrameCodes_;
 };
 
 }  // namespace engine

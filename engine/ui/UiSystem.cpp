@@ -16,10 +16,6 @@
 namespace engine {
 namespace {
 
-bool anyKeyDown(const InputSystem& input, std::initializer_list<const char*> keys) {
-    return std::any_of(keys.begin(), keys.end(), [&input](const char* key) { return input.getKeyDown(key); });
-}
-
 bool within(const GameObject& object, const GameObject& ancestor) {
     return &object == &ancestor || object.isChildOf(ancestor);
 }
@@ -157,15 +153,14 @@ void UiSystem::handleKeys() {
     input_->beginFrame();
     Vec2 output = input_->outputSize();
     scrollWithWheel(output);
-    if (anyKeyDown(*input_, {"escape", "ac back", "gamepad b", "gamepad start"})) {
+    using A = ControlAction;
+    if (input_->getKeyDown("ac back") || input_->actionDown(A::Back)) {
         if (Button* back = backButton(output)) back->submit();
         return;
     }
-    bool submit = anyKeyDown(*input_, {"return", "keypad enter", "gamepad a"});
-    int horizontal = (anyKeyDown(*input_, {"right", "gamepad dpright"}) ? 1 : 0) -
-                     (anyKeyDown(*input_, {"left", "gamepad dpleft"}) ? 1 : 0);
-    int vertical = (anyKeyDown(*input_, {"down", "gamepad dpdown"}) ? 1 : 0) -
-                   (anyKeyDown(*input_, {"up", "gamepad dpup"}) ? 1 : 0);
+    bool submit = input_->actionDown(A::Confirm);
+    int horizontal = (input_->actionDown(A::MoveRight) ? 1 : 0) - (input_->actionDown(A::MoveLeft) ? 1 : 0);
+    int vertical = (input_->actionDown(A::MoveDown) ? 1 : 0) - (input_->actionDown(A::MoveUp) ? 1 : 0);
     if (!submit && horizontal == 0 && vertical == 0) return;
     // A focus that went away, or that a panel now covers, is dropped.
     Selectable* focus = focused_.get();

@@ -8,9 +8,10 @@
 //
 // Pointer: a press on a widget presses it; the release clicks it when it is over the same
 // widget. A press on a panel (or any other target) is taken and does nothing.
-// Keys: arrows or the pad's D-pad move the focus (inside the topmost visible panel when one
-// is shown), Enter or the pad's A submits the focused widget, Escape, Android's back or the
-// pad's B or Start click the topmost visible back-action button. The mouse wheel scrolls the
+// Keys: either player's move keys or pad buttons (arrows, WASD, the D-pad) move the focus
+// (inside the topmost visible panel when one is shown), a confirm (Enter, the pad's A)
+// submits the focused widget, a back (Escape, the pad's B or Start) or Android's back clicks
+// the topmost visible back-action button. The bindings are the input system's. The mouse wheel scrolls the
 // scroll view under the mouse.
 #include <algorithm>
 #include <memory>

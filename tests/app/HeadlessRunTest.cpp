@@ -158,11 +158,12 @@ TEST_F(HeadlessRun, SettingsKeyShowsTheAppliedOptions) {
         json settings;
     };
     auto settings = [](bool music, bool vibration, const char* joystick, const char* slowMotion, bool reduceMotion,
-                       const char* palette) {
+                       const char* palette, const char* language = "DefaultLanguage") {
         return json{{"music", music},           {"sound", true},
                     {"vibration", vibration},   {"joystick", joystick},
                     {"slowMotion", slowMotion}, {"reduceMotion", reduceMotion},
-                    {"palette", palette},       {"uiScale", 100}};
+                    {"palette", palette},       {"uiScale", 100},
+                    {"language", language}};
     };
     const Case cases[] = {
         {"[]", settings(true, false, "left", "everyHit", false, "usual")},
@@ -177,6 +178,9 @@ TEST_F(HeadlessRun, SettingsKeyShowsTheAppliedOptions) {
          settings(true, false, "left", "off", false, "usual")},
         // Hidden with its page: the click does nothing.
         {R"([{"frame": 3, "click": "btnSlowOff"}])", settings(true, false, "left", "everyHit", false, "usual")},
+        // The language button sits on the controls page.
+        {R"([{"frame": 3, "click": "btnTabControls"}, {"frame": 4, "click": "btnLanguage"}])",
+         settings(true, false, "left", "everyHit", false, "usual", "ChineseSimplified")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.clicks);

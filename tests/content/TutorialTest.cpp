@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <optional>
 #include <string>
 
@@ -116,6 +118,39 @@ TEST_F(Tutorial, TheLayoutButtonsSwitchTheFightScreenAtOnce) {
     expectLayout(false);
     ASSERT_EQ(click("btnJoyLeftTip"), ClickResult::Clicked);
     expectLayout(true);
+}
+
+// The steering page and the right-hand column follow the device last used: the layout choice
+// on touch, the drawn keys or pad controls otherwise, on either page.
+TEST_F(Tutorial, ShowsTheControlsOfTheDeviceLastUsed) {
+    openLevel("Classic_3");
+    struct Step {
+        const char* device;
+        std::function<void()> use;
+        const char* tip;
+        const char* column;
+    };
+    const Step steps[] = {
+        {"touch at first", [] {}, "TipTouch", "ColumnTouch"},
+        {"keyboard", [this] { input.pressKey("Left"); }, "TipKeyboard", "ColumnKeyboard"},
+        {"gamepad", [this] { input.pressKey("gamepad x"); }, "TipGamepad", "ColumnGamepad"},
+        {"touch again", [this] {
+             input.pointerDown(0, {8.0f, 8.0f});
+             input.pointerUp(0, {8.0f, 8.0f});
+         }, "TipTouch", "ColumnTouch"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.device);
+        step.use();
+        engine.frame();
+        engine.frame();
+        for (const char* tip : {"TipTouch", "TipKeyboard", "TipGamepad"}) EXPECT_EQ(shown(tip), tip == step.tip) << tip;
+        for (const char* column : {"ColumnTouch", "ColumnKeyboard", "ColumnGamepad"}) {
+            EXPECT_EQ(shown(column), column == step.column) << column;
+        }
+        EXPECT_EQ(shown("btnJoyLeftTip"), std::string_view(step.column) == "ColumnTouch");
+        expectPage(true);
+    }
 }
 
 TEST_F(Tutorial, PagesFlipByTheNextButtonAndByDragging) {

@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{SDL_SCANCODE_J, "Horizontal2", -1}, KeyCase{SDL_SCANCODE_L, "Horizontal2", 1},
                       KeyCase{SDL_SCANCODE_I, "Vertical2", 1}, KeyCase{SDL_SCANCODE_K, "Vertical2", -1},
                       KeyCase{SDL_SCANCODE_KP_4, "Horizontal2", -1}, KeyCase{SDL_SCANCODE_KP_6, "Horizontal2", 1},
-                      KeyCase{SDL_SCANCODE_KP_8, "Vertical2", 1}, KeyCase{SDL_SCANCODE_KP_5, "Vertical2", -1},
-                      KeyCase{SDL_SCANCODE_KP_2, "Vertical2", -1}));
+                      KeyCase{SDL_SCANCODE_KP_8, "Vertical2", 1}, KeyCase{SDL_SCANCODE_KP_5, "Vertical2", -1}));
 
 TEST_F(InputFixture, OppositeKeysCancelAndTheOtherKeyTakesOverOnRelease) {
     input.handleEvent(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_LEFT));
