@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/screens/ControlsPanel.h"
+#include "content/screens/IconMeaning.h"
 #include "content/screens/LanguageButton.h"
 #include "content/screens/ScreenKit.h"
 #include "content/screens/ScreenStyle.h"
@@ -265,6 +266,7 @@ void addTabs(GameObject* card, const std::vector<std::pair<const char*, GameObje
         buttons[i]->onClick.addListener([tabs, i] { showPage(*tabs, i); });
     }
     showPage(*tabs, 0);
+}
 
 // The controls row: its button swaps the options for the controls page until that page's Back.
 void addControlsRow(GameObject* canvas, GameObject* panel, GameObject* page, int index) {
@@ -286,7 +288,6 @@ void addLanguageRow(GameObject* page, int index) {
     constexpr Vec2 kLanguage{340.0f, kTarget};
     GameObject* r = row(page, "Language", index, "Language", kLanguage.x);
     languageButton(r, "btnLanguage", {1.0f, 0.5f}, {slot(0, 1, kLanguage.x), 0.0f}, kLanguage);
-}
 }
 
 }  // namespace

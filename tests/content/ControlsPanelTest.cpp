@@ -81,34 +81,37 @@ struct OptionsPage : ::testing::Test {
 // Every visible text of the panel is the current table's text of its key, before and after
 // the switch; the page opened afterwards comes up in the new language too.
 TEST_F(OptionsPage, TheLanguageButtonReTextsEveryVisibleTextAndIsStored) {
-    ASSERT_EQ(shownText("txtOptions"), "OPTIONS");
+    ASSERT_EQ(click("btnTabControls"), ClickResult::Clicked);
     ASSERT_EQ(shownText("txtLanguage"), "English");
-    std::string musicBefore = shownText("Caption");
+    std::string captionBefore = shownText("Caption");
 
     ASSERT_EQ(click("btnLanguage"), ClickResult::Clicked);
     EXPECT_EQ(CurrentLanguage::language(), Languages::kChineseSimplified);
     EXPECT_EQ(PlayerPrefs::GetString(StoredKeys::LANGUAGE), Languages::kChineseSimplified);
     EXPECT_FALSE(PlayerPrefs::Store().hasUnsavedWrites());
-    EXPECT_EQ(shownText("txtOptions"), Localization1::Get("OPTIONS"));
-    EXPECT_NE(shownText("txtOptions"), "OPTIONS");
     EXPECT_EQ(shownText("txtLanguage"), "简体中文");
-    EXPECT_NE(shownText("Caption"), musicBefore);
-    EXPECT_EQ(shownText("txtGameSpeed").rfind(Localization1::Get("灵敏度: "), 0), 0u) << "a composed text too";
+    EXPECT_NE(shownText("Caption"), captionBefore);
     for (const auto& [object, text] : engine::visibleTexts(engine)) {
         EXPECT_EQ(text.find("Back"), std::string::npos) << object << " still shows English: " << text;
+        EXPECT_EQ(text.find("Controls"), std::string::npos) << object << " still shows English: " << text;
     }
+    ASSERT_EQ(click("btnTabSoundPlay"), ClickResult::Clicked);
+    EXPECT_EQ(shownText("txtGameSpeed").rfind(Localization1::Get("灵敏度: "), 0), 0u) << "a composed text too";
 
+    ASSERT_EQ(click("btnTabControls"), ClickResult::Clicked);
     ASSERT_EQ(click("btnOptionsControls"), ClickResult::Clicked);
     EXPECT_EQ(shownText("txtControls"), Localization1::Get("CONTROLS"));
     ASSERT_EQ(click("btnControlsBack"), ClickResult::Clicked);
 
     ASSERT_EQ(click("btnLanguage"), ClickResult::Clicked);
-    EXPECT_EQ(shownText("txtOptions"), "OPTIONS");
+    EXPECT_EQ(shownText("txtLanguage"), "English");
+    ASSERT_EQ(click("btnTabSoundPlay"), ClickResult::Clicked);
     EXPECT_EQ(shownText("txtGameSpeed").rfind("Sensitivity: ", 0), 0u);
     EXPECT_EQ(PlayerPrefs::GetString(StoredKeys::LANGUAGE), Languages::kDefaultLanguage);
 }
 
 TEST_F(OptionsPage, ASlotTakesTheNextKeyStoresItAndSteersWithIt) {
+    ASSERT_EQ(click("btnTabControls"), ClickResult::Clicked);
     ASSERT_EQ(click("btnOptionsControls"), ClickResult::Clicked);
     ASSERT_TRUE(panelShown("ControlsPanel"));
     ASSERT_EQ(click("btnBindmoveUp0"), ClickResult::Clicked);
@@ -148,6 +151,7 @@ TEST_F(OptionsPage, ASlotTakesTheNextKeyStoresItAndSteersWithIt) {
 // A key another action holds is refused with that player's action named, and the press does
 // nothing else: Escape taken for a binding does not close the page.
 TEST_F(OptionsPage, AKeyInUseIsRefusedNamingTheActionThatHoldsIt) {
+    ASSERT_EQ(click("btnTabControls"), ClickResult::Clicked);
     ASSERT_EQ(click("btnOptionsControls"), ClickResult::Clicked);
     struct Refusal {
         const char* player;
