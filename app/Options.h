@@ -30,7 +30,10 @@ struct Options {
     std::optional<std::string> checkAddress;
     int width = 1280;  // headless output, pixels
     int height = 720;
-    bool untilOutcome = false;  // a headless run ends once the match controller has ended the fight
+    bool untilOutcome = false;
+    // A recorded fight to play again (replays/ in the data folder): its scene, seed, input and
+    // starting values come from the file; headless it writes the report the recorded run would have.
+    std::string replayFile;  // a headless run ends once the match controller has ended the fight
     // --balance: every level of every mode played headless by the bot, tabulated.
     bool balance = false;
     int balanceRuns = 5;            // runs per level

@@ -53,6 +53,8 @@ public:
     void pointerDown(PointerId id, Vec2 position);
     void pointerMove(PointerId id, Vec2 position);
     void pointerUp(PointerId id, Vec2 position);
+    // A pointer let go of without a release where it is (as when the window loses focus).
+    void pointerCancel(PointerId id, Vec2 position);
     // Turns of the mouse wheel (x right, y away from the player), read in the next frame.
     void scrollWheel(Vec2 steps) { pendingWheel_ += steps; }
 
@@ -64,6 +66,8 @@ public:
     // whichever is pushed further. Unknown names read 0.
     float getRawAxis(std::string_view axis) const;
     bool getKeyDown(std::string_view key) const;
+    // Every key (and pad button) down in this frame, by normalised name.
+    const std::vector<std::string>& keysDown() const { return keyboard_.downThisFrame(); }
     Vec2 mousePosition() const { return mouse_; }
     // The wheel's turns since the last frame began.
     Vec2 wheel() const { return wheel_; }

@@ -23,6 +23,8 @@ public:
     void press(SDL_Keycode key);
     // True only in the frame the key went down.
     bool down(std::string_view name) const;
+    // The keys down in this frame, by normalised name, in the order they went down.
+    const std::vector<std::string>& downThisFrame() const { return thisFrame_; }
 
     // Makes the presses since the last frame start the presses of this frame.
     void beginFrame();
