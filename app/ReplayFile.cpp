@@ -142,6 +142,8 @@ void readEvents(ReplayReader& in, std::vector<ReplayEvent>& events) {
         std::uint8_t kind = in.byte("an event's kind");
         if (in.failed()) return;
         if (kind == kEndMark) return;
+        // Checked before adding: a gap near 2^64 would wrap round to an earlier frame.
+        if (gap > kReplayMaxFrames) return in.fail("an event's frame is out of range");
         frame += gap;
         if (frame < 1 || frame > kReplayMaxFrames) return in.fail("an event's frame is out of range");
         ReplayEvent e;

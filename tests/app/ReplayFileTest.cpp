@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ReplayBytes.h"
 #include "app/ReplayFile.h"
 #include "app/SimulationHash.h"
 #include "tests/support/CaseName.h"
@@ -163,6 +164,31 @@ TEST(ReplayFile, AnotherBuildsHashIsRefusedUnlessNoneIsExpected) {
     EXPECT_EQ(error, "r.sfr: recorded by a build of simulation hash 0x0000000000001234, this build's is " +
                          simulationHashText(kSimulationHash) + "; it would play another fight");
     EXPECT_TRUE(decodeReplay(bytes, "r.sfr", error, std::nullopt)) << "the replays panel lists it still";
+}
+
+}  // namespace
+
+namespace {
+
+// Found by the fuzzer: a frame gap near 2^64 wrapped round to an earlier frame and was taken.
+TEST(ReplayFile, AFrameGapThatWouldWrapRoundIsRefused) {
+    Replay r = sample();
+    r.events.clear();
+    std::vector<std::uint8_t> bytes;
+    encodeReplayHeader(bytes, r.header);
+    ReplayEvent key;
+    key.frame = 10;
+    key.kind = ReplayEvent::Kind::Key;
+    key.name = "a";
+    encodeReplayEvent(bytes, key, 0);
+    ReplayWriter out(bytes);
+    out.varint(UINT64_MAX - 4);
+    out.byte(static_cast<std::uint8_t>(ReplayEvent::Kind::Key));
+    out.text("b");
+    encodeReplayEnding(bytes, r.ending);
+    std::string error;
+    EXPECT_FALSE(decodeReplay(asText(bytes), "r.sfr", error, kSimulationHash));
+    EXPECT_EQ(error, "r.sfr: damaged replay: an event's frame is out of range");
 }
 
 }  // namespace
