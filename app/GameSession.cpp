@@ -81,7 +81,9 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
         // Texts shrink to what the fonts they are drawn with measure.
         ui_->setTextMeasure(std::make_unique<engine::FontTextMeasure>());
         renderer_ = std::make_unique<engine::Renderer>(*engine_, *backend_);
-        engine_->addDrawHook([this] { renderer_->drawFrame(); });
+        engine_->addDrawHook([this] {
+            if (drawing_) renderer_->drawFrame();
+        });
         engine_->setService<engine::Renderer>(renderer_.get());
     }
     engine_->addInputHook([this] {

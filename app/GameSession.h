@@ -52,6 +52,8 @@ public:
 
     // Runs one frame and writes its trace line; false once the trace cannot be written.
     bool frame();
+    // Off: frames run without drawing (a replay viewer seeking). On by default.
+    void setDrawing(bool on) { drawing_ = on; }
     // With --replay: the fight being played again (its header, input and ending), else null.
     const Replay* replay() const { return replay_ ? &*replay_ : nullptr; }
     // The file name of the fight recorded last in this run, or of the replay being played.
@@ -105,6 +107,7 @@ private:
     std::optional<AutoplayBot> bot_;  // with --autoplay
     std::ofstream trace_;
     bool traceFailed_ = false;
+    bool drawing_ = true;
     std::optional<Replay> replay_;
     std::optional<ReplayPlayback> playback_;
     ReplayClock* replayClock_ = nullptr;      // owned by the engine

@@ -82,6 +82,8 @@ void GameSession::useReplayClock() {
         auto clock = std::make_unique<ReplayClock>();
         replayClock_ = clock.get();
         engine_->setClock(std::move(clock));
+    } else if (replay_ && !headless_) {
+        engine_->setClock(std::make_unique<engine::VirtualClock>(replay_->header.dt));
     } else if (!replay_ && !headless_) {
         auto clock = std::make_unique<TickedSteadyClock>();
         windowClock_ = clock.get();
@@ -163,6 +165,9 @@ void GameSession::endRecording() {
 
 void GameSession::replayBeforeFrame() {
     if (!playback_) return;
+    engine::Vec2 out = input_->outputSize();
+    const ReplayHeader& h = replay_->header;
+    playback_->setPointerScale({out.x / static_cast<float>(h.width), out.y / static_cast<float>(h.height)});
     playback_->beforeFrame(replayFrame_ + 1, *input_, replayClock_, [this](AppEvent event) { appEvent(event); });
 }
 

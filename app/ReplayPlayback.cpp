@@ -3,9 +3,8 @@
 #include "app/ReplayClock.h"
 #include "engine/input/InputSystem.h"
 
-namespace {
-void feedPointer(engine::InputSystem& input, const ReplayEvent& e) {
-    engine::Vec2 at{e.x, e.y};
+void ReplayPlayback::feedPointer(engine::InputSystem& input, const ReplayEvent& e) const {
+    engine::Vec2 at{e.x * scale_.x, e.y * scale_.y};
     switch (static_cast<engine::PointerPhase>(e.index)) {
         case engine::PointerPhase::Down: input.pointerDown(e.id, at); break;
         case engine::PointerPhase::Move: input.pointerMove(e.id, at); break;
@@ -13,7 +12,6 @@ void feedPointer(engine::InputSystem& input, const ReplayEvent& e) {
         case engine::PointerPhase::Cancel: input.pointerCancel(e.id, at); break;
     }
 }
-}  // namespace
 
 void ReplayPlayback::beforeFrame(std::uint32_t frame, engine::InputSystem& input, ReplayClock* clock,
                                  const std::function<void(AppEvent)>& app) {

@@ -10,6 +10,7 @@
 
 #include "app/AppEvent.h"
 #include "app/ReplayFile.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 class InputSystem;
@@ -19,6 +20,8 @@ class ReplayClock;
 class ReplayPlayback {
 public:
     explicit ReplayPlayback(const std::vector<ReplayEvent>& events) : events_(events) {}
+    // Recorded pointer positions are multiplied by this (a screen of another size than the recording's).
+    void setPointerScale(engine::Vec2 scale) { scale_ = scale; }
 
     // Before frame `frame` (from 1, in order); `clock` is set to the frame's recorded reading
     // when the recording had a window's clock. App events go to `app`.
@@ -29,7 +32,10 @@ public:
                      const std::function<void(AppEvent)>& app);
 
 private:
+    void feedPointer(engine::InputSystem& input, const ReplayEvent& e) const;
+
     const std::vector<ReplayEvent>& events_;
+    engine::Vec2 scale_{1.0f, 1.0f};
     std::size_t next_ = 0;   // the first event after the current frame's
     std::size_t begin_ = 0;  // the current frame's first event
     std::int64_t step_ = 0;

@@ -17,6 +17,8 @@ void Renderer::scheduleScreenshot(std::uint64_t frame, std::string path) {
 
 void Renderer::drawFrame() {
     collect();
+    if (viewAdjust_) viewAdjust_(view_);
+    if (overlay_) overlay_(list_);
     backend_.render(list_, view_);
     saveScreenshots();
     backend_.present();
