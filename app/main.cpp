@@ -24,8 +24,9 @@ int main(int argc, char** argv) {
     if (options.verbose) engine::Log::setEchoLevel(engine::LogLevel::Info);
     if (options.listScenes) return listScenes();
     if (options.balance) return runBalance(options);
-    if (!options.replayFile.empty()) useRecordedScreen(options);
+    // The viewer fits the recorded pointers to its screen; a replay for its report plays on the recorded one.
     if (!options.replayFile.empty() && !options.inputFile.empty() && options.headless) return runReplayViewerHeadless(options);
+    if (!options.replayFile.empty()) useRecordedScreen(options);
     if (options.headless) return runHeadless(options);
     if (!options.replayFile.empty()) return runReplayViewerWindow(options);
     return runWindow(options);
