@@ -85,6 +85,7 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
             if (drawing_) renderer_->drawFrame();
         });
         engine_->setService<engine::Renderer>(renderer_.get());
+        killReplay_ = std::make_unique<KillReplay>(*engine_, *renderer_);
     }
     engine_->addInputHook([this] {
         InputSink sink;
@@ -120,6 +121,7 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
 
 GameSession::~GameSession() {
     engine_->setService<engine::Renderer>(nullptr);
+    killReplay_.reset();
     renderer_.reset();
     ui_.reset();
     engine_->setService<engine::DeviceVibration>(nullptr);

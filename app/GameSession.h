@@ -10,6 +10,7 @@
 #include "app/AutoplayBot.h"
 #include "app/GamepadVibration.h"
 #include "app/InputScript.h"
+#include "app/KillReplay.h"
 #include "app/Options.h"
 #include "app/ReplayClock.h"
 #include "app/ReplayFile.h"
@@ -52,6 +53,8 @@ public:
 
     // Runs one frame and writes its trace line; false once the trace cannot be written.
     bool frame();
+    // The kill replay of this run's drawing; null without drawing.
+    const KillReplay* killReplay() const { return killReplay_.get(); }
     // Off: frames run without drawing (a replay viewer seeking). On by default.
     void setDrawing(bool on) { drawing_ = on; }
     // With --replay: the fight being played again (its header, input and ending), else null.
@@ -103,6 +106,7 @@ private:
     std::unique_ptr<engine::WebConnectivityCheck> connectivity_;
     std::unique_ptr<engine::RenderBackend> backend_;
     std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<KillReplay> killReplay_;
     InputScript script_;
     std::optional<AutoplayBot> bot_;  // with --autoplay
     std::ofstream trace_;

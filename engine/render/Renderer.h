@@ -34,6 +34,8 @@ public:
     // viewer's zoom and controls); an empty function removes either.
     void setViewAdjust(std::function<void(CameraView&)> adjust) { viewAdjust_ = std::move(adjust); }
     void setOverlay(std::function<void(DrawList&)> overlay) { overlay_ = std::move(overlay); }
+    // Sees every frame's list and view before they are painted and may change both.
+    void setFrameFilter(std::function<void(DrawList&, CameraView&)> filter) { filter_ = std::move(filter); }
     // The view used when the scene has no camera: screen-space items still show.
     void setFallbackView(const CameraView& view) { fallback_ = view; }
     // What the last frame drew, and through which view.
@@ -55,6 +57,7 @@ private:
     bool warnedNoCamera_ = false;
     std::function<void(CameraView&)> viewAdjust_;
     std::function<void(DrawList&)> overlay_;
+    std::function<void(DrawList&, CameraView&)> filter_;
     int saved_ = 0;
     int failed_ = 0;
 };
