@@ -43,7 +43,14 @@ bool writeFailed(const char* what, const std::string& path) {
 GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<engine::RenderBackend> backend,
                          engine::DeviceBridge* device)
     : options_(options), headless_(headless), backend_(std::move(backend)) {
-    store_ = engine::openPlayerStore(options.dataDir);
+    bool replayOpened = openReplay();
+    if (replay_) {
+        installReplayStore();
+        // A replay plays against no device: nothing it does reaches an SDK.
+        device = nullptr;
+    } else {
+        store_ = engine::openPlayerStore(options_.dataDir);
+    }
     engine::PlayerPrefs::Install(store_.get());
     // --rounds is stored as the two-player menu's choice would be.
     if (options.rounds != 0) RoundSeries::storeBestOf(options.rounds);
@@ -51,10 +58,11 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
 
     engine::EngineOptions engineOptions;
     engineOptions.virtualClock = headless;
-    engineOptions.realStep = options.dt;
-    engineOptions.seed = options.seed;
+    engineOptions.realStep = options_.dt;
+    engineOptions.seed = options_.seed;
     engine_ = std::make_unique<engine::Engine>(engineOptions);
-    if (options.date) engine_->setDateSource(std::make_unique<engine::FixedDateSource>(*options.date));
+    if (options_.date) engine_->setDateSource(std::make_unique<engine::FixedDateSource>(*options_.date));
+    useReplayClock();
     // Headless runs never open an audio device; they record what would have played.
     engine::AudioSystem& audio = engine::AudioSystem::of(*engine_);
     if (headless) {
@@ -68,9 +76,9 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
     vibration_ = std::make_unique<GamepadVibration>(input_->gamepads());
     engine_->setService<engine::DeviceVibration>(vibration_.get());
     engine::connectDeviceBridge(*engine_, device ? *device : bridge_);
-    if (!device && !options.sdkSimulate.empty()) {
+    if (!device && !options_.sdkSimulate.empty()) {
         SimulatedSdk::attach(*engine_, bridge_,
-                             options.sdkSimulate == "fail" ? SimulatedSdk::Videos::NotFinished : SimulatedSdk::Videos::Watched);
+                             options_.sdkSimulate == "fail" ? SimulatedSdk::Videos::NotFinished : SimulatedSdk::Videos::Watched);
     }
     connectLeaderboard();
     registerGame(*engine_);
@@ -80,8 +88,11 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
         // Texts shrink to what the fonts they are drawn with measure.
         ui_->setTextMeasure(std::make_unique<engine::FontTextMeasure>());
         renderer_ = std::make_unique<engine::Renderer>(*engine_, *backend_);
-        engine_->addDrawHook([this] { renderer_->drawFrame(); });
+        engine_->addDrawHook([this] {
+            if (drawing_) renderer_->drawFrame();
+        });
         engine_->setService<engine::Renderer>(renderer_.get());
+        killReplay_ = std::make_unique<KillReplay>(*engine_, *renderer_);
     }
     engine_->addInputHook([this] {
         InputSink sink;
@@ -90,24 +101,34 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
         sink.pointer = [this](const std::string& phase, float x, float y, int id) {
             engine::Vec2 at{x, y};
             engine::PointerId pointer = id == InputEvent::kMouse ? engine::kMousePointer : id;
-            if (phase == "down") input_->pointerDown(pointer, at);
-            if (phase == "move") input_->pointerMove(pointer, at);
-            if (phase == "up") input_->pointerUp(pointer, at);
+            std::uint64_t frame = engine_->time().frameCount();
+            if (phase == "down") input_->pointerDown(pointer, at), recorder_.latePointer(frame, engine::PointerPhase::Down, pointer, at);
+            if (phase == "move") input_->pointerMove(pointer, at), recorder_.latePointer(frame, engine::PointerPhase::Move, pointer, at);
+            if (phase == "up") input_->pointerUp(pointer, at), recorder_.latePointer(frame, engine::PointerPhase::Up, pointer, at);
         };
-        sink.click = [this](const std::string& name) { clickNamed(name); };
+        sink.click = [this](const std::string& name) {
+            recorder_.lateClick(engine_->time().frameCount(), name);
+            clickNamed(name);
+        };
         sink.app = [this](const std::string& name) {
             if (auto event = appEventNamed(name)) appEvent(*event);
         };
-        script_.apply(engine_->time().frameCount(), sink);
+        if (replay_) {
+            replayDuringInput();
+        } else {
+            script_.apply(engine_->time().frameCount(), sink);
+        }
         if (bot_) bot_->steer(*engine_, *input_);
+        recordFrameInput();
     });
-    if (options.autoplay) bot_.emplace();
-    ok_ = loadInputScript() && scheduleScreenshots() && reportFolderExists() && openTrace() && chooseLanguage() &&
+    if (options_.autoplay) bot_.emplace();
+    ok_ = replayOpened && loadInputScript() && scheduleScreenshots() && reportFolderExists() && openTrace() && chooseLanguage() &&
           startScene();
 }
 
 GameSession::~GameSession() {
     engine_->setService<engine::Renderer>(nullptr);
+    killReplay_.reset();
     renderer_.reset();
     ui_.reset();
     engine_->setService<engine::DeviceVibration>(nullptr);
@@ -159,6 +180,7 @@ void GameSession::clickNamed(const std::string& name) {
 }
 
 void GameSession::appEvent(AppEvent event) {
+    recorder_.appEvent(engine_->time().frameCount(), event, engine_->readingInput());
     switch (event) {
         case AppEvent::Background: {
             // The pause button can be pressed only while a fight runs: elsewhere nothing pauses.
@@ -250,10 +272,14 @@ bool GameSession::chooseLanguage() {
 bool GameSession::startScene() {
     const engine::SceneInfo* first = engine_->scenes().find(0);
     std::string scene = options_.scene.empty() && first ? first->name : options_.scene;
+    engine::StoredValues startingValues = store_->entries();
     if (!first || scene != first->name) PrepareStoredSettings(engine_->date().today());
     // A level started by name plays as one started from its level list.
     if (auto level = levelOfScene(scene)) prepareLevelStart(level->modeKey, level->level);
-    return engine_->loadSceneNow(scene) && !levelFaulted();
+    if (!engine_->loadSceneNow(scene) || levelFaulted()) return false;
+    afterSceneStart();
+    beginRecording(std::move(startingValues), true);
+    return true;
 }
 
 // A level or mode list that could not be read has said why; the headless run stops there
@@ -265,9 +291,15 @@ bool GameSession::levelFaulted() const {
 
 bool GameSession::frame() {
     const engine::SceneInfo* scene = engine_->activeScene();
+    replayBeforeFrame();
     engine_->frame();
+    noteEnding();
     // A scene load stalls the frame anyway: the saves of the scene left reach the file then.
-    if (engine_->activeScene() != scene) store_->flush();
+    if (engine_->activeScene() != scene) {
+        store_->flush();
+        endRecording();
+        beginRecording(store_->entries(), false);
+    }
     if (levelFaulted()) return false;
     if (!trace_.is_open() || traceFailed_) return !traceFailed_;
     errno = 0;
@@ -280,6 +312,7 @@ bool GameSession::frame() {
 bool GameSession::finish(int frames) {
     // Quitting waits for the saves still queued, so that the run's end knows what the file holds.
     store_->flush();
+    endRecording();
     bool ok = true;
     if (renderer_) {
         for (const auto& missed : renderer_->pendingScreenshots()) {
@@ -306,7 +339,9 @@ bool GameSession::writeReport(int frames) {
     if (options_.reportFile.empty()) return true;
     errno = 0;
     std::ofstream file(options_.reportFile);
-    file << buildReport(*engine_, frames).dump(2);
+    nlohmann::json report = buildReport(*engine_, frames);
+    report["replay"] = replayName_.empty() ? nlohmann::json(nullptr) : nlohmann::json(replayName_);
+    file << report.dump(2);
     file.close();
     return file ? true : writeFailed("report", options_.reportFile);
 }

@@ -10,7 +10,12 @@
 #include "app/AutoplayBot.h"
 #include "app/GamepadVibration.h"
 #include "app/InputScript.h"
+#include "app/KillReplay.h"
 #include "app/Options.h"
+#include "app/ReplayClock.h"
+#include "app/ReplayFile.h"
+#include "app/ReplayPlayback.h"
+#include "app/ReplayRecorder.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/DesktopBridge.h"
@@ -48,6 +53,16 @@ public:
 
     // Runs one frame and writes its trace line; false once the trace cannot be written.
     bool frame();
+    // The kill replay of this run's drawing; null without drawing.
+    const KillReplay* killReplay() const { return killReplay_.get(); }
+    // Off: frames run without drawing (a replay viewer seeking). On by default.
+    void setDrawing(bool on) { drawing_ = on; }
+    // With --replay: the fight being played again (its header, input and ending), else null.
+    const Replay* replay() const { return replay_ ? &*replay_ : nullptr; }
+    // The file name of the fight recorded last in this run, or of the replay being played.
+    const std::string& replayName() const { return replayName_; }
+    // Frames run since the recorded fight's scene loaded (with --replay: frames played).
+    std::uint32_t replayFrame() const { return replayFrame_; }
     // Ends the trace and writes the report if one was asked for; false when a screenshot,
     // the trace or the report could not be written (each says so in one error line).
     bool finish(int frames);
@@ -66,8 +81,19 @@ private:
     bool levelFaulted() const;
     bool closeTrace();
     bool writeReport(int frames);
+    // Replays (app/GameSessionReplay.cpp).
+    bool openReplay();
+    void installReplayStore();
+    void useReplayClock();
+    void beginRecording(engine::StoredValues store, bool sessionStart);
+    void recordFrameInput();
+    void noteEnding();
+    void endRecording();
+    void afterSceneStart();
+    void replayBeforeFrame();
+    void replayDuringInput();
 
-    const Options& options_;
+    Options options_;  // a copy: a replay puts the recorded run's options in
     bool headless_;
     bool ok_ = false;
     std::unique_ptr<engine::KeyValueStore> store_;
@@ -81,8 +107,20 @@ private:
     std::unique_ptr<engine::WebConnectivityCheck> connectivity_;
     std::unique_ptr<engine::RenderBackend> backend_;
     std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<KillReplay> killReplay_;
     InputScript script_;
     std::optional<AutoplayBot> bot_;  // with --autoplay
     std::ofstream trace_;
     bool traceFailed_ = false;
+    bool drawing_ = true;
+    std::optional<Replay> replay_;
+    std::optional<ReplayPlayback> playback_;
+    ReplayClock* replayClock_ = nullptr;      // owned by the engine
+    TickedSteadyClock* windowClock_ = nullptr;  // owned by the engine; a recorded window's clock
+    ReplayRecorder recorder_;
+    ReplayEnding ending_;
+    int firstEnemies_ = -1;
+    std::string replayName_;
+    std::uint32_t replayFrame_ = 0;
+    const engine::SceneInfo* recordedScene_ = nullptr;
 };

@@ -41,9 +41,11 @@ int runHeadless(const Options& options) {
     GameSession session(options, true, headlessBackend(options));
     if (!session.ok()) return 2;
     engine::Engine& engine = session.engine();
+    // A replay runs the frames the recorded run ran.
+    int last = session.replay() ? static_cast<int>(session.replay()->ending.frames) : options.frames;
     // The game's own quit (the menu's exit confirmation) ends the run early.
     int frames = 0;
-    while (frames < options.frames && !engine.quitRequested() && !fightOver(options)) {
+    while (frames < last && !engine.quitRequested() && !fightOver(options)) {
         if (!session.frame()) return 2;
         ++frames;
     }

@@ -197,6 +197,12 @@ int parseOptions(int argc, char** argv, Options& options) {
     app.add_flag("--until-outcome", options.untilOutcome,
                  "End a headless run after the frame in which the fight's end screen comes up (the outcome "
                  "decided, the missions judged), or after --frames frames if that comes first.");
+    CLI::Option* replay = app.add_option("--replay", options.replayFile,
+                   "Play a recorded fight again (a file of the data folder's replays/); its scene, seed, input and "
+                   "starting values come from the file, and nothing is saved. With --input, its keys and pointer "
+                   "presses drive the replay viewer's controls.")
+        ->check(notEmpty("the replay file"));
+    replay->excludes("--autoplay")->excludes("--scene")->excludes("--seed");
     app.add_flag("--balance", options.balance,
                  "Play every level of every mode headless with --autoplay, --runs times each, in parallel, "
                  "and write a table of the outcomes (--out); exits 1 when a run failed.");

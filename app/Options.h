@@ -37,6 +37,9 @@ struct Options {
     int height = 720;
     int rounds = 0;  // --rounds: the two-player matches' rounds to store (1 or 3); 0: keep the stored choice
     bool untilOutcome = false;  // a headless run ends once the match controller has ended the fight
+    // A recorded fight to play again (replays/ in the data folder): its scene, seed, input and
+    // starting values come from the file; headless it writes the report the recorded run would have.
+    std::string replayFile;
     // --balance: every level of every mode played headless by the bot, tabulated.
     bool balance = false;
     int balanceRuns = 5;            // runs per level

@@ -3,6 +3,7 @@
 #include "app/BalanceRunner.h"
 #include "app/HeadlessRunner.h"
 #include "app/Options.h"
+#include "app/ReplayViewerRun.h"
 #include "app/WindowRunner.h"
 #include "content/Game.h"
 #include "engine/core/Engine.h"
@@ -23,6 +24,10 @@ int main(int argc, char** argv) {
     if (options.verbose) engine::Log::setEchoLevel(engine::LogLevel::Info);
     if (options.listScenes) return listScenes();
     if (options.balance) return runBalance(options);
+    // The viewer fits the recorded pointers to its screen; a replay for its report plays on the recorded one.
+    if (!options.replayFile.empty() && !options.inputFile.empty() && options.headless) return runReplayViewerHeadless(options);
+    if (!options.replayFile.empty()) useRecordedScreen(options);
     if (options.headless) return runHeadless(options);
+    if (!options.replayFile.empty()) return runReplayViewerWindow(options);
     return runWindow(options);
 }

@@ -46,6 +46,7 @@ inline constexpr std::string_view FB_SHARE = "FB_SHARE";      // int: 1 = share 
 inline constexpr std::string_view SLOWMOTION = "SLOWMOTION";
 inline constexpr std::string_view REDUCEMOTION = "REDUCEMOTION";  // int: 1 = no shakes, pulses, flicker
 inline constexpr std::string_view PALETTE = "PALETTE";  // int: 1 = the colour-blind-safe sides
+inline constexpr std::string_view KILLREPLAY = "KILLREPLAY";  // int: 0 = no kill replay; 1 or absent = on
 inline constexpr std::string_view UISCALE = "UISCALE";  // int: 100 (or absent), 125 or 150 per cent
 // int: the rounds of a two-player match: 3 = best of three; 1 (or absent) = one round.
 inline constexpr std::string_view ROUNDS = "ROUNDS";

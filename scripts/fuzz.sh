@@ -4,7 +4,7 @@
 #   bash scripts/fuzz.sh 600            # every target
 #   bash scripts/fuzz.sh 600 level      # only the named ones
 # The targets: input (the headless runner's input file), level (a level file), modes (the mode
-# list) and language (a language table). Builds in build-fuzz/ with clang (installing clang-14
+# list), language (a language table) and replay (a recorded fight). Builds in build-fuzz/ with clang (installing clang-14
 # and libFuzzer when missing). Each target starts from its seeds (fuzz/corpus/<target>, and for
 # the content files the shipped ones: content/levels/*.json, content/levels/modes.json,
 # content/Localization/*.txt), keeps what it finds in build-fuzz/corpus/<target>, saves a crashing
@@ -14,7 +14,7 @@ set -euo pipefail
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then targets=(input level modes language); fi
+if [ ${#targets[@]} -eq 0 ]; then targets=(input level modes language replay); fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 bash scripts/install-deps.sh
@@ -45,6 +45,7 @@ seeds() {
     level) find content/levels -maxdepth 1 -name '*.json' ! -name modes.json -exec cp {} "$folder" \; ;;
     modes) cp content/levels/modes.json "$folder" ;;
     language) cp content/Localization/*.txt "$folder" ;;
+    replay) cp fuzz/corpus/replay/*.sfr "$folder" 2>/dev/null || true ;;
   esac
   echo "$folder"
   if [ -d "fuzz/corpus/$target" ]; then echo "fuzz/corpus/$target"; fi

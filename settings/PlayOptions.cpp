@@ -31,6 +31,13 @@ const char* slowMotionName(SlowMotion choice) {
     return "everyHit";
 }
 
+bool killReplay() { return !PlayerPrefs::HasKey(StoredKeys::KILLREPLAY) || PlayerPrefs::GetInt(StoredKeys::KILLREPLAY) != 0; }
+
+void setKillReplay(bool on) {
+    PlayerPrefs::SetInt(StoredKeys::KILLREPLAY, on ? 1 : 0);
+    PlayerPrefs::Save();
+}
+
 bool reduceMotion() { return PlayerPrefs::GetInt(StoredKeys::REDUCEMOTION) == 1; }
 
 void setReduceMotion(bool on) {

@@ -18,6 +18,10 @@ void setReduceMotion(bool on);
 bool colourBlindPalette();
 void setColourBlindPalette(bool on);
 
+// The last 2 s before the deciding kill played again slowly under the banner; on unless turned off.
+bool killReplay();
+void setKillReplay(bool on);
+
 // The interface's scale in per cent: 100, 125 or 150; anything else stored reads as 100.
 int uiScale();
 void setUiScale(int percent);

@@ -3,6 +3,8 @@
 // the same seed and input repeats exactly.
 #include <cstdint>
 #include <random>
+#include <sstream>
+#include <string>
 
 namespace engine {
 
@@ -11,6 +13,21 @@ public:
     explicit Random(std::uint32_t seed = 1) : gen_(seed), seed_(seed) {}
     void reseed(std::uint32_t seed) { gen_.seed(seed); seed_ = seed; }
     std::uint32_t seed() const { return seed_; }
+    // The generator's whole state as text, and back (a replay that starts in the middle of a
+    // session); false, changing nothing, for text that is not such a state.
+    std::string state() const {
+        std::ostringstream out;
+        out << gen_;
+        return out.str();
+    }
+    bool setState(const std::string& text) {
+        std::istringstream in(text);
+        std::mt19937 gen;
+        in >> gen;
+        if (in.fail()) return false;
+        gen_ = gen;
+        return true;
+    }
 
     // Uniform in [0, 1).
     float value() { return static_cast<float>(gen_() >> 8) * (1.0f / 16777216.0f); }

@@ -94,6 +94,7 @@ void InputSystem::pressKey(std::string_view key) {
 void InputSystem::pointerDown(PointerId id, Vec2 position) { queuePointer(PointerPhase::Down, id, position); }
 void InputSystem::pointerMove(PointerId id, Vec2 position) { queuePointer(PointerPhase::Move, id, position); }
 void InputSystem::pointerUp(PointerId id, Vec2 position) { queuePointer(PointerPhase::Up, id, position); }
+void InputSystem::pointerCancel(PointerId id, Vec2 position) { queuePointer(PointerPhase::Cancel, id, position); }
 
 void InputSystem::queuePointer(PointerPhase phase, PointerId id, Vec2 position) {
     PointerEvent event{phase, id, position};

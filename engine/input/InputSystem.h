@@ -57,6 +57,8 @@ public:
     void pointerDown(PointerId id, Vec2 position);
     void pointerMove(PointerId id, Vec2 position);
     void pointerUp(PointerId id, Vec2 position);
+    // A pointer let go of without a release where it is (as when the window loses focus).
+    void pointerCancel(PointerId id, Vec2 position);
     // Turns of the mouse wheel (x right, y away from the player), read in the next frame.
     void scrollWheel(Vec2 steps) { pendingWheel_ += steps; }
 
@@ -93,6 +95,8 @@ public:
         SDL_GameControllerButton button = SDL_CONTROLLER_BUTTON_INVALID;
     };
     std::optional<Captured> takeCaptured();
+    // Every key (and pad button) down in this frame, by normalised name.
+    const std::vector<std::string>& keysDown() const { return keyboard_.downThisFrame(); }
     Vec2 mousePosition() const { return mouse_; }
     // The wheel's turns since the last frame began.
     Vec2 wheel() const { return wheel_; }

@@ -31,6 +31,8 @@ public:
     SDL_Scancode firstDownCode() const;
     // Forgets this frame's presses (a press taken for a new binding does nothing else).
     void dropFramePresses();
+    // The keys down in this frame, by normalised name, in the order they went down.
+    const std::vector<std::string>& downThisFrame() const { return thisFrame_; }
 
     // Makes the presses since the last frame start the presses of this frame.
     void beginFrame();

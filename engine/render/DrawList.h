@@ -79,6 +79,11 @@ public:
         item.text.swap(buffer);
     }
     const std::vector<ShapeItem>& shapes() const { return shapes_; }
+    // Drops the world-space shapes and texts, keeping the screen's (a replay drawn under the HUD).
+    void dropWorld() {
+        std::erase_if(shapes_, [](const ShapeItem& s) { return s.space == DrawSpace::World; });
+        std::erase_if(texts_, [](const TextItem& t) { return t.space == DrawSpace::World; });
+    }
     const std::vector<TextItem>& texts() const { return texts_; }
 
     // Size of the output in pixels, for screen-space layout.

@@ -17,6 +17,9 @@ void Renderer::scheduleScreenshot(std::uint64_t frame, std::string path) {
 
 void Renderer::drawFrame() {
     collect();
+    if (filter_) filter_(list_, view_);
+    if (viewAdjust_) viewAdjust_(view_);
+    if (overlay_) overlay_(list_);
     backend_.render(list_, view_);
     saveScreenshots();
     backend_.present();

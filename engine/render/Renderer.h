@@ -3,6 +3,7 @@
 // list, the main camera picks the view, and the backend paints it. Register drawFrame as a
 // draw hook. Screenshots save the picture of a chosen frame as PNG.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/render/DrawList.h"
@@ -29,6 +30,12 @@ public:
     int screenshotsSaved() const { return saved_; }
     int screenshotsFailed() const { return failed_; }
 
+    // Changes the view after the camera chose it, and adds items over the scene (a replay
+    // viewer's zoom and controls); an empty function removes either.
+    void setViewAdjust(std::function<void(CameraView&)> adjust) { viewAdjust_ = std::move(adjust); }
+    void setOverlay(std::function<void(DrawList&)> overlay) { overlay_ = std::move(overlay); }
+    // Sees every frame's list and view before they are painted and may change both.
+    void setFrameFilter(std::function<void(DrawList&, CameraView&)> filter) { filter_ = std::move(filter); }
     // The view used when the scene has no camera: screen-space items still show.
     void setFallbackView(const CameraView& view) { fallback_ = view; }
     // What the last frame drew, and through which view.
@@ -48,6 +55,9 @@ private:
     ScreenshotSchedule schedule_;
     std::vector<std::string> nextFrame_;
     bool warnedNoCamera_ = false;
+    std::function<void(CameraView&)> viewAdjust_;
+    std::function<void(DrawList&)> overlay_;
+    std::function<void(DrawList&, CameraView&)> filter_;
     int saved_ = 0;
     int failed_ = 0;
 };

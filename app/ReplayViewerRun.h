@@ -1,0 +1,11 @@
+#pragma once
+// The replay viewer run by the program: `--replay FILE` in a window (keys, gamepad buttons,
+// mouse and touch drive its controls), or headless with `--input`, whose key and pointer
+// events drive the controls frame by frame of the viewer (screenshots count those frames too).
+#include "app/Options.h"
+
+int runReplayViewerWindow(const Options& options);
+int runReplayViewerHeadless(const Options& options);
+
+// A headless replay draws at the recorded screen size, so recorded pointers land where they did.
+void useRecordedScreen(Options& options);
