@@ -27,6 +27,7 @@ engine::GameObject* litRim(engine::GameObject* holder, std::string name) {
 engine::GameObject* spentCover(engine::GameObject* holder, std::string name, IconKind mark, engine::Color badge,
                                engine::Vec2 at, float side) {
     engine::GameObject* cover = filled(holder, std::move(name));
+    rectOf(cover).stacks = true;  // over the spent reward, on purpose
     plate(cover, colors::kCover, kButtonRadius)->raycastTarget = true;
     engine::GameObject* disc = placed(cover, "Badge", {0.5f, 0.5f}, at, {side, side});
     plate(disc, badge, side * 0.5f)->circle = true;

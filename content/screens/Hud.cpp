@@ -140,16 +140,16 @@ GUIScreenSpace* buildHud(GameObject* canvas, const MatchScreenSetup& setup) {
     hud->btnPause = pause;
 
     hud->countdownready = popText(canvas, "Countdown", "txtCountdown", {0.0f, 0.0f}, {360.0f, 360.0f}, 220.0f, true);
-    hud->panelWin_Lose = popText(canvas, "Banner", "txtBanner", {0.0f, -220.0f}, {1280.0f, 220.0f}, type::kTitle, false);
+    hud->panelWin_Lose = popText(canvas, "Banner", "txtBanner", {0.0f, -100.0f}, {1280.0f, 220.0f}, type::kTitle, false);
     engine::UiEffect* pop = hud->countdownready->txtNumber->getComponent<engine::UiEffect>();
     pop->fromScale = 1.6f;
     pop->fade = false;
     pop->showSeconds = 0.3f;
-    // The banner slides in from above and swings a little past its place.
+    // The banner slides in from the left, under the timer, and swings a little past its place.
     GameObject* ribbon = &hud->panelWin_Lose->txtNumber->gameObject();
     engine::UiEffect* slide = ribbon->getComponent<engine::UiEffect>();
     slide->scale = false;
-    slide->slideFrom = {0.0f, -420.0f};
+    slide->slideFrom = {-1400.0f, 0.0f};
     slide->overshoot = 0.12f;
     slide->showSeconds = 0.4f;
     // The split's bright line runs along the banner's lower edge.

@@ -230,6 +230,23 @@ void addSlowMotion(GameObject* page, int index) {
     choice->write = [](int value) { PlayOptions::setSlowMotion(static_cast<SlowMotion>(value)); };
 }
 
+// The kill replay is on unless switched off, so it reads the option, not the bare stored key.
+void addKillReplay(GameObject* page, int index) {
+    OptionChoice* choice = addChoiceRow(page, index, "KillReplay", "Kill replay",
+                                        {{"btnKillReplayOn", "On", 1}, {"btnKillReplayOff", "Off", 0}});
+    choice->read = [] { return PlayOptions::killReplay() ? 1 : 0; };
+    choice->write = [](int value) { PlayOptions::setKillReplay(value == 1); };
+}
+
+void addInterfaceSize(GameObject* page, int index) {
+    OptionChoice* choice = addChoiceRow(page, index, "InterfaceSize", "Interface size",
+                                        {{"btnUiScale100", "100 %", 100},
+                                         {"btnUiScale125", "125 %", 125},
+                                         {"btnUiScale150", "150 %", 150}});
+    choice->read = [] { return PlayOptions::uiScale(); };
+    choice->write = [](int value) { PlayOptions::setUiScale(value); };
+}
+
 // The page's tab: lit while its page shows.
 struct Tab {
     engine::Ref<GameObject> page;
@@ -307,13 +324,15 @@ GameObject* buildOptionsPanel(GameObject* canvas, std::function<void()> onBack, 
     addJoystickSide(play, index++);
     if (withGameSpeed) addGameSpeed(play, index++);
 
-    // Fight and view: two free rows under these three.
+    // Fight and view: a full page of five rows.
     GameObject* view = filled(card, "PageFightView");
     addSlowMotion(view, 0);
     addSwitchRow(view, 1, "ReduceMotion", "Reduce motion",
                  {"btnReduceMotion", StoredKeys::REDUCEMOTION, "On", "Off", std::nullopt, std::nullopt});
     addSwitchRow(view, 2, "ColourBlind", "Colour-blind sides",
                  {"btnColourBlind", StoredKeys::PALETTE, "On", "Off", std::nullopt, std::nullopt});
+    addKillReplay(view, 3);
+    addInterfaceSize(view, 4);
 
     // Controls: the language and the page of keys and buttons.
     GameObject* more = filled(card, "PageControls");

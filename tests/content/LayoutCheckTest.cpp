@@ -95,18 +95,10 @@ struct KnownFault {
     const char* rule;
 };
 constexpr KnownFault kKnownFaults[] = {
-    // The options panel gets its new rows and bigger switches.
-    {"MainMenu/GUIOptions/Card", "below 120"},
-    {"MainMenu/GUIOptions/Card", "inside the safe margin"},
-    // The coin badge stays up over the cards of the panels that open on the title.
+    // The coin badge stays up over the cards of the panels that open on the title: the tall
+    // cards (daily reward, leaderboard, controls, boosters) and, at 150 %, every grown card.
     {"/Card: overlaps MainMenu/CoinBadge", "overlaps"},
     {"MainMenu/GUIStart/FighterPose", "overlaps MainMenu/CoinBadge"},
-    // The covers of the paid rewards are redrawn (a tick beside the icon, not over it).
-    {"/btnShare/Icon", "overlaps MainMenu/GUISocial/Card/Share/blockShare"},
-    {"/btnInvite/Icon", "overlaps MainMenu/GUISocial/Card/Invite/blockInvite"},
-    {"/btnVideoCoins/Icon", "overlaps MainMenu/GUIStart/Rail/VideoCoins/blockQua"},
-    // The win and loss banner goes over the fight's timer until the end screen comes.
-    {"GUIScreenSpace/GUIPlay/TimerBox", "overlaps GUIScreenSpace/Banner/txtBanner"},
 };
 
 bool known(const std::string& problem) {

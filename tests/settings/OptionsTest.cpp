@@ -237,6 +237,28 @@ INSTANTIATE_TEST_SUITE_P(Options, SlowMotionRow,
                                            SlowCase{"AnyOtherValue", 9, "btnSlowEveryHit"}),
                          testing_support::CaseName{});
 
+// The kill replay is on before anything is stored; the interface size lights the stored
+// scale; each press stores its value.
+TEST(OptionsChoices, KillReplayAndInterfaceSizeShowAndStoreTheOption) {
+    OptionsScreen s;
+    ASSERT_EQ(s.click("btnTabFightView"), engine::ClickResult::Clicked);
+    EXPECT_TRUE(s.shown("btnKillReplayOn/Chosen")) << "on while nothing is stored";
+    EXPECT_TRUE(s.shown("btnUiScale100/Chosen"));
+    ASSERT_EQ(s.click("btnKillReplayOff"), engine::ClickResult::Clicked);
+    EXPECT_FALSE(PlayOptions::killReplay());
+    EXPECT_TRUE(s.shown("btnKillReplayOff/Chosen"));
+    ASSERT_EQ(s.click("btnKillReplayOn"), engine::ClickResult::Clicked);
+    EXPECT_TRUE(PlayOptions::killReplay());
+    for (auto [button, scale] : {std::pair{"btnUiScale150", 150}, std::pair{"btnUiScale125", 125}}) {
+        SCOPED_TRACE(button);
+        ASSERT_EQ(s.click(button), engine::ClickResult::Clicked);
+        EXPECT_EQ(PlayOptions::uiScale(), scale);
+        EXPECT_TRUE(s.shown(std::string(button) + "/Chosen"));
+        EXPECT_FALSE(s.shown("btnUiScale100/Chosen"));
+    }
+    EXPECT_FALSE(PlayerPrefs::Store().hasUnsavedWrites());
+}
+
 struct PlaySwitchCase {
     const char* name;
     const char* button;
