@@ -21,7 +21,7 @@ using engine::GameObject;
 using engine::Vec2;
 using namespace screens;
 
-constexpr Vec2 kCard{1680.0f, 780.0f};
+constexpr Vec2 kCard{1680.0f, 740.0f};  // clear of the coin badge above it
 constexpr Vec2 kDay{232.0f, 420.0f};
 constexpr float kDayStep = kDay.x + kGap;
 constexpr float kRim = 6.0f;  // the lit edge of today's card

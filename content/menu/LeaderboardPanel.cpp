@@ -21,7 +21,7 @@ using namespace screens;
 
 namespace {
 
-constexpr Vec2 kCard{1400.0f, 780.0f};
+constexpr Vec2 kCard{1400.0f, 740.0f};  // clear of the coin badge above it
 constexpr Vec2 kBoard{600.0f, 380.0f};
 constexpr Vec2 kEntry{536.0f, 120.0f};
 constexpr Vec2 kButton{420.0f, kTarget};

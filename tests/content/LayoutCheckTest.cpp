@@ -96,7 +96,8 @@ struct KnownFault {
 };
 constexpr KnownFault kKnownFaults[] = {
     // The coin badge stays up over the cards of the panels that open on the title: the tall
-    // cards (daily reward, leaderboard, controls, boosters) and, at 150 %, every grown card.
+    // controls and booster cards and the title's fighters at 16:9 and wider, and at 150 % every
+    // grown card.
     {"/Card: overlaps MainMenu/CoinBadge", "overlaps"},
     {"MainMenu/GUIStart/FighterPose", "overlaps MainMenu/CoinBadge"},
 };
