@@ -136,13 +136,7 @@ GameObject* buildControlsPanel(GameObject* canvas, std::function<void()> onBack)
     onClick(wideButton(defaults, IconKind::Restart, "Defaults", secondaryLook()), editor,
             [](ControlsEditor& e) { e.restoreDefaults(); });
     GameObject* back = placed(card, "btnControlsBack", {0.5f, 1.0f}, {(kBottom.x + kGap) * 0.5f, -32.0f}, kBottom);
-    engine::Button* button = wideButton(back, IconKind::Back, "Back", secondaryLook());
-    button->backAction = true;
-    engine::Ref<GameObject> self(panel);
-    button->onClick.addListener([self, onBack = std::move(onBack)] {
-        if (GameObject* p = self.get()) p->setActive(false);
-        if (onBack) onBack();
-    });
+    closesPanel(wideButton(back, IconKind::Back, "Back", secondaryLook()), panel, std::move(onBack));
     return panel;
 }
 

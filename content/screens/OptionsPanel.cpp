@@ -343,13 +343,7 @@ GameObject* buildOptionsPanel(GameObject* canvas, std::function<void()> onBack, 
     addTabs(card, {{"Sound and play", play}, {"Fight and view", view}, {"Controls", more}}, kTabNames);
 
     GameObject* back = placed(card, "btnOptionsBack", {0.0f, 0.0f}, {kPad, kPad}, {kTarget, kTarget});
-    engine::Button* button = iconButton(back, IconKind::Back, secondaryLook());
-    button->backAction = true;
-    engine::Ref<GameObject> self(panel);
-    button->onClick.addListener([self, onBack = std::move(onBack)] {
-        if (GameObject* p = self.get()) p->setActive(false);
-        if (onBack) onBack();
-    });
+    closesPanel(iconButton(back, IconKind::Back, secondaryLook()), panel, std::move(onBack));
     return panel;
 }
 

@@ -1,6 +1,7 @@
 #include "content/screens/ScreenKit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/screens/ScreenStyle.h"
 #include "content/screens/UiIcon.h"
@@ -145,6 +146,15 @@ MissionScript* missionRow(GameObject* parent, std::string name, float top, Unmet
     mark->changeStatus(false);
     script->completedMission = mark;
     return script;
+}
+
+void closesPanel(engine::Button* button, engine::GameObject* panel, std::function<void()> then) {
+    button->backAction = true;
+    engine::Ref<engine::GameObject> self(panel);
+    button->onClick.addListener([self, then = std::move(then)] {
+        if (engine::GameObject* p = self.get()) p->setActive(false);
+        if (then) then();
+    });
 }
 
 }  // namespace screens

@@ -1,6 +1,7 @@
 #pragma once
 // The building blocks the match screens are made of: laid-out objects, plates, labels that
 // take their text from the language tables, buttons with an icon and a caption, covers.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,8 @@ ButtonLook secondaryLook();
 
 // A button that is only an icon.
 engine::Button* iconButton(engine::GameObject* object, IconKind kind, ButtonLook look);
+// Makes `button` a back button: a press hides `panel`, then calls `then` (if any).
+void closesPanel(engine::Button* button, engine::GameObject* panel, std::function<void()> then);
 // A tile: the icon above, the caption below.
 engine::Button* tileButton(engine::GameObject* object, IconKind kind, std::string_view key, ButtonLook look);
 // A wide button: the icon on the left, the caption beside it.
