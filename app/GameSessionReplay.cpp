@@ -163,6 +163,27 @@ void GameSession::endRecording() {
     if (recorder_.recording()) recorder_.finish(ending_);
 }
 
+// A fight played again offers the button as it was, but records nothing to watch.
+bool GameSession::watchLastFight() {
+    // Played again, the press shows in the report as it did in the recorded run's.
+    if (replay_) watchPressed_ = true;
+    if (replay_ || !recorder_.recording() || replayName_.empty()) return false;
+    watchPending_ = true;
+    return true;
+}
+
+// At the end of the frame of the press, so the press is the recording's last input.
+void GameSession::finishForWatching() {
+    if (!watchPending_) return;
+    watchPending_ = false;
+    store_->flush();
+    // Written and closed here, so the viewer reads the whole fight.
+    if (!recorder_.finish(ending_)) return;
+    watchPressed_ = true;
+    watchAsked_ = replays::folderIn(engine::resolveDataFolder(options_.dataDir)) / replayName_;
+    engine::Log::info("Watching the replay " + replayName_);
+}
+
 void GameSession::replayBeforeFrame() {
     if (!playback_) return;
     engine::Vec2 out = input_->outputSize();
