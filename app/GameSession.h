@@ -68,6 +68,10 @@ public:
     // The end screen's watch button: the recording is ended and written; the run opens the
     // viewer on it once the frame is over (see watchAsked).
     bool watchLastFight() override;
+    // The replays list: the data folder's replays; a choice opens the viewer as the button does.
+    std::vector<ReplayRow> replayRows() const override;
+    bool watchReplay(const std::string& name) override;
+    bool keepReplay(const std::string& name, bool kept) override;
     // The replay the player asked to watch, once asked; empty before.
     const std::filesystem::path& watchAsked() const { return watchAsked_; }
     // Ends the trace and writes the report if one was asked for; false when a screenshot,
@@ -133,5 +137,6 @@ private:
     const engine::SceneInfo* recordedScene_ = nullptr;
     std::filesystem::path watchAsked_;
     bool watchPending_ = false;
+    std::filesystem::path watchChosen_;  // a replay chosen in the list, opened once the frame is over
     bool watchPressed_ = false;  // the watch button opened the viewer (in a replay: had opened it)
 };

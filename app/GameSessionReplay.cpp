@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "app/GameSession.h"
 #include "app/ReplayFolder.h"
+#include "app/ReplayShelf.h"
 #include "app/SimulationHash.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
@@ -173,7 +175,37 @@ bool GameSession::watchLastFight() {
 }
 
 // At the end of the frame of the press, so the press is the recording's last input.
+std::vector<ReplayRow> GameSession::replayRows() const {
+    std::filesystem::path data = engine::resolveDataFolder(options_.dataDir);
+    if (replay_ || data.empty()) return {};
+    return replays::rows(replays::folderIn(data));
+}
+
+bool GameSession::watchReplay(const std::string& name) {
+    std::filesystem::path data = engine::resolveDataFolder(options_.dataDir);
+    if (replay_ || data.empty()) return false;
+    for (const replays::Entry& e : replays::list(replays::folderIn(data))) {
+        if (e.name != name) continue;
+        watchChosen_ = e.path;
+        return true;
+    }
+    return false;
+}
+
+bool GameSession::keepReplay(const std::string& name, bool kept) {
+    std::filesystem::path data = engine::resolveDataFolder(options_.dataDir);
+    if (replay_ || data.empty()) return false;
+    return replays::setKept(replays::folderIn(data), name, kept);
+}
+
 void GameSession::finishForWatching() {
+    if (!watchChosen_.empty()) {
+        store_->flush();
+        endRecording();
+        watchPressed_ = true;
+        watchAsked_ = std::exchange(watchChosen_, {});
+        return;
+    }
     if (!watchPending_) return;
     watchPending_ = false;
     store_->flush();
