@@ -174,7 +174,6 @@ bool GameSession::watchLastFight() {
     return true;
 }
 
-// At the end of the frame of the press, so the press is the recording's last input.
 std::vector<ReplayRow> GameSession::replayRows() const {
     std::filesystem::path data = engine::resolveDataFolder(options_.dataDir);
     if (replay_ || data.empty()) return {};
@@ -198,12 +197,14 @@ bool GameSession::keepReplay(const std::string& name, bool kept) {
     return replays::setKept(replays::folderIn(data), name, kept);
 }
 
+// At the end of the frame of the press, so the press is the recording's last input.
 void GameSession::finishForWatching() {
     if (!watchChosen_.empty()) {
         store_->flush();
         endRecording();
         watchPressed_ = true;
         watchAsked_ = std::exchange(watchChosen_, {});
+        engine::Log::info("Watching the replay " + watchAsked_.filename().string());
         return;
     }
     if (!watchPending_) return;
