@@ -82,6 +82,8 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
     }
     connectLeaderboard();
     registerGame(*engine_);
+    // Where fights are recorded; a fight played again shows the button it had.
+    if (replay_ || !engine::resolveDataFolder(options_.dataDir).empty()) engine_->setService<ReplayWatch>(this);
     if (backend_) {
         engine::OutputSize size = backend_->outputSize();
         input_->setOutputSize(size.width, size.height);
@@ -127,6 +129,7 @@ GameSession::GameSession(const Options& options, bool headless, std::unique_ptr<
 }
 
 GameSession::~GameSession() {
+    engine_->setService<ReplayWatch>(nullptr);
     engine_->setService<engine::Renderer>(nullptr);
     killReplay_.reset();
     renderer_.reset();
@@ -294,6 +297,7 @@ bool GameSession::frame() {
     replayBeforeFrame();
     engine_->frame();
     noteEnding();
+    finishForWatching();
     // A scene load stalls the frame anyway: the saves of the scene left reach the file then.
     if (engine_->activeScene() != scene) {
         store_->flush();
@@ -341,6 +345,7 @@ bool GameSession::writeReport(int frames) {
     std::ofstream file(options_.reportFile);
     nlohmann::json report = buildReport(*engine_, frames);
     report["replay"] = replayName_.empty() ? nlohmann::json(nullptr) : nlohmann::json(replayName_);
+    report["replayWatched"] = watchPressed_;
     file << report.dump(2);
     file.close();
     return file ? true : writeFailed("report", options_.reportFile);

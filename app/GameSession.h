@@ -1,6 +1,7 @@
 #pragma once
 // One run of the game, in a window or headless: the device store, the engine with the
 // game registered, input, drawing, scripted input, screenshots and the trace.
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -25,8 +26,9 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiSystem.h"
+#include "frame/ReplayWatch.h"
 
-class GameSession {
+class GameSession : public ReplayWatch {
 public:
     // `headless`: on the virtual clock for options.frames frames. `backend` may be null (no
     // drawing). `device`: the bridge to the device around the game (the Android activity),
@@ -34,7 +36,7 @@ public:
     // bridge serves. Check ok() before running.
     GameSession(const Options& options, bool headless, std::unique_ptr<engine::RenderBackend> backend,
                 engine::DeviceBridge* device = nullptr);
-    ~GameSession();
+    ~GameSession() override;
 
     bool ok() const { return ok_; }
     engine::Engine& engine() { return *engine_; }
@@ -63,6 +65,15 @@ public:
     const std::string& replayName() const { return replayName_; }
     // Frames run since the recorded fight's scene loaded (with --replay: frames played).
     std::uint32_t replayFrame() const { return replayFrame_; }
+    // The end screen's watch button: the recording is ended and written; the run opens the
+    // viewer on it once the frame is over (see watchAsked).
+    bool watchLastFight() override;
+    // The replays list: the data folder's replays; a choice opens the viewer as the button does.
+    std::vector<ReplayRow> replayRows() const override;
+    bool watchReplay(const std::string& name) override;
+    bool keepReplay(const std::string& name, bool kept) override;
+    // The replay the player asked to watch, once asked; empty before.
+    const std::filesystem::path& watchAsked() const { return watchAsked_; }
     // Ends the trace and writes the report if one was asked for; false when a screenshot,
     // the trace or the report could not be written (each says so in one error line).
     bool finish(int frames);
@@ -92,6 +103,7 @@ private:
     void afterSceneStart();
     void replayBeforeFrame();
     void replayDuringInput();
+    void finishForWatching();
 
     Options options_;  // a copy: a replay puts the recorded run's options in
     bool headless_;
@@ -123,4 +135,8 @@ private:
     std::string replayName_;
     std::uint32_t replayFrame_ = 0;
     const engine::SceneInfo* recordedScene_ = nullptr;
+    std::filesystem::path watchAsked_;
+    bool watchPending_ = false;
+    std::filesystem::path watchChosen_;  // a replay chosen in the list, opened once the frame is over
+    bool watchPressed_ = false;  // the watch button opened the viewer (in a replay: had opened it)
 };

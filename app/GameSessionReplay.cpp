@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "app/GameSession.h"
 #include "app/ReplayFolder.h"
+#include "app/ReplayShelf.h"
 #include "app/SimulationHash.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
@@ -161,6 +163,58 @@ void GameSession::noteEnding() {
 
 void GameSession::endRecording() {
     if (recorder_.recording()) recorder_.finish(ending_);
+}
+
+// A fight played again offers the button as it was, but records nothing to watch.
+bool GameSession::watchLastFight() {
+    // Played again, the press shows in the report as it did in the recorded run's.
+    if (replay_) watchPressed_ = true;
+    if (replay_ || !recorder_.recording() || replayName_.empty()) return false;
+    watchPending_ = true;
+    return true;
+}
+
+std::vector<ReplayRow> GameSession::replayRows() const {
+    std::filesystem::path data = engine::resolveDataFolder(options_.dataDir);
+    if (replay_ || data.empty()) return {};
+    return replays::rows(replays::folderIn(data));
+}
+
+bool GameSession::watchReplay(const std::string& name) {
+    std::filesystem::path data = engine::resolveDataFolder(options_.dataDir);
+    if (replay_ || data.empty()) return false;
+    for (const replays::Entry& e : replays::list(replays::folderIn(data))) {
+        if (e.name != name) continue;
+        watchChosen_ = e.path;
+        return true;
+    }
+    return false;
+}
+
+bool GameSession::keepReplay(const std::string& name, bool kept) {
+    std::filesystem::path data = engine::resolveDataFolder(options_.dataDir);
+    if (replay_ || data.empty()) return false;
+    return replays::setKept(replays::folderIn(data), name, kept);
+}
+
+// At the end of the frame of the press, so the press is the recording's last input.
+void GameSession::finishForWatching() {
+    if (!watchChosen_.empty()) {
+        store_->flush();
+        endRecording();
+        watchPressed_ = true;
+        watchAsked_ = std::exchange(watchChosen_, {});
+        engine::Log::info("Watching the replay " + watchAsked_.filename().string());
+        return;
+    }
+    if (!watchPending_) return;
+    watchPending_ = false;
+    store_->flush();
+    // Written and closed here, so the viewer reads the whole fight.
+    if (!recorder_.finish(ending_)) return;
+    watchPressed_ = true;
+    watchAsked_ = replays::folderIn(engine::resolveDataFolder(options_.dataDir)) / replayName_;
+    engine::Log::info("Watching the replay " + replayName_);
 }
 
 void GameSession::replayBeforeFrame() {

@@ -93,48 +93,55 @@ int runReplayViewerWindow(const Options& options) {
         return 1;
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
-    int code = 0;
-    {
-        ReplayViewer viewer(sessionOptions(options), [&] { return std::make_unique<engine::WindowBackend>(*window); });
-        if (!viewer.open()) {
-            code = 2;
-        } else {
-            bool quit = false;
-            while (!quit && window->pollEvents([&](const SDL_Event& e) {
-                engine::Vec2 out = viewer.session().input().outputSize();
-                switch (e.type) {
-                    case SDL_KEYDOWN:
-                        if (e.key.keysym.sym == SDLK_ESCAPE) quit = true;
-                        else viewer.key(engine::Keyboard::normalizeName(SDL_GetKeyName(e.key.keysym.sym)));
-                        break;
-                    case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
-                    case SDL_CONTROLLERBUTTONDOWN:
-                        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) quit = true;
-                        else if (const char* b = SDL_GameControllerGetStringForButton(
-                                     static_cast<SDL_GameControllerButton>(e.cbutton.button))) {
-                            viewer.key(std::string("gamepad ") + b);
-                        }
-                        break;
-                    case SDL_MOUSEBUTTONDOWN:
-                        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-                            int w = 1, h = 1;
-                            SDL_GetWindowSize(SDL_GetWindowFromID(e.button.windowID), &w, &h);
-                            viewer.press({static_cast<float>(e.button.x) * out.x / static_cast<float>(w),
-                                          static_cast<float>(e.button.y) * out.y / static_cast<float>(h)});
-                        }
-                        break;
-                    case SDL_FINGERDOWN: viewer.press({e.tfinger.x * out.x, e.tfinger.y * out.y}); break;
-                    case SDL_MOUSEWHEEL: viewer.zoomBy(e.wheel.preciseY > 0 ? 1.1f : 0.9f); break;
-                    default: break;
-                }
-            })) {
-                if (quit) break;
-                engine::OutputSize size = window->outputSize();
-                viewer.session().input().setOutputSize(size.width, size.height);
-                viewer.tick();
-            }
-        }
-    }
+    int code = viewReplayIn(*window, options).code;
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     return code;
+}
+
+ViewerEnd viewReplayIn(engine::Window& window, const Options& options) {
+    ViewerEnd end;
+    ReplayViewer viewer(sessionOptions(options), [&] { return std::make_unique<engine::WindowBackend>(window); });
+    if (!viewer.open()) {
+        end.code = 2;
+        return end;
+    }
+    bool quit = false;
+    end.windowClosed = true;
+    while (window.pollEvents([&](const SDL_Event& e) {
+        engine::Vec2 out = viewer.session().input().outputSize();
+        switch (e.type) {
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) quit = true;
+                else viewer.key(engine::Keyboard::normalizeName(SDL_GetKeyName(e.key.keysym.sym)));
+                break;
+            case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(e.cdevice.which); break;
+            case SDL_CONTROLLERBUTTONDOWN:
+                if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) quit = true;
+                else if (const char* b = SDL_GameControllerGetStringForButton(
+                             static_cast<SDL_GameControllerButton>(e.cbutton.button))) {
+                    viewer.key(std::string("gamepad ") + b);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
+                    int w = 1, h = 1;
+                    SDL_GetWindowSize(SDL_GetWindowFromID(e.button.windowID), &w, &h);
+                    viewer.press({static_cast<float>(e.button.x) * out.x / static_cast<float>(w),
+                                  static_cast<float>(e.button.y) * out.y / static_cast<float>(h)});
+                }
+                break;
+            case SDL_FINGERDOWN: viewer.press({e.tfinger.x * out.x, e.tfinger.y * out.y}); break;
+            case SDL_MOUSEWHEEL: viewer.zoomBy(e.wheel.preciseY > 0 ? 1.1f : 0.9f); break;
+            default: break;
+        }
+    })) {
+        if (quit) {
+            end.windowClosed = false;
+            break;
+        }
+        engine::OutputSize size = window.outputSize();
+        viewer.session().input().setOutputSize(size.width, size.height);
+        viewer.tick();
+    }
+    return end;
 }

@@ -9,6 +9,7 @@
 
 #include "app/AppEvent.h"
 #include "app/GameSession.h"
+#include "app/ReplayViewerRun.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
@@ -46,9 +47,10 @@ std::optional<AppEvent> appEventOf(const SDL_Event& e) {
     }
 }
 
-// Plays until the player closes the window; false when the session could not start or its
-// files could not be written.
-bool playSession(const Options& options, engine::Window& window, engine::DeviceBridge* device) {
+// Plays until the player closes the window or asks to watch a replay (`watch` names it then);
+// false when the session could not start or its files could not be written.
+bool playSession(const Options& options, engine::Window& window, engine::DeviceBridge* device,
+                 std::filesystem::path& watch) {
     // With no --scene the game opens on its main menu, build index 0.
     GameSession session(options, false, std::make_unique<engine::WindowBackend>(window), device);
     if (!session.ok()) return false;
@@ -73,6 +75,8 @@ bool playSession(const Options& options, engine::Window& window, engine::DeviceB
         engine::OutputSize size = window.outputSize();
         session.input().setOutputSize(size.width, size.height);
         session.frame();
+        watch = session.watchAsked();
+        if (!watch.empty()) break;
     }
     return session.finish(static_cast<int>(session.engine().time().frameCount()));
 }
@@ -93,7 +97,21 @@ int runWindow(const Options& options, engine::DeviceBridge* device) {
     }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     // The session (and with it the open gamepads) ends before the controller subsystem does.
-    bool written = playSession(options, *window, device);
+    Options play = options;
+    bool written = true;
+    for (;;) {
+        std::filesystem::path watch;
+        written = playSession(play, *window, device, watch) && written;
+        if (watch.empty()) break;
+        Options view = play;
+        view.replayFile = watch.string();
+        if (viewReplayIn(*window, view).windowClosed) break;
+        // Back from the viewer: the game goes on in its main menu; the scripted input and the
+        // screenshots belonged to the first session.
+        play.scene.clear();
+        play.inputFile.clear();
+        play.screenshots.clear();
+    }
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     return written ? 0 : 2;
 }

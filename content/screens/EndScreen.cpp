@@ -1,6 +1,7 @@
 // The end screen of a level or endless fight: the win or loss title, a won level's stars and
 // coins, the three mission rows of a level (filled by the missions), the endless result with
-// the revive offer, and the buttons to go on (next level, restart, level list, menu).
+// the revive offer, the buttons to go on (next level, restart, level list, menu), and at the
+// card's top right the button that watches the fight just played again.
 #include <string>
 
 #include "content/screens/GuiAction.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEffect.h"
+#include "frame/ReplayWatch.h"
 #include "modes/EndCelebration.h"
 #include "modes/EndGameScript.h"
 
@@ -42,9 +44,12 @@ constexpr float kStar = 96.0f;
 constexpr float kStarPitch = kStar + kGap;
 constexpr Vec2 kStat{400.0f, 200.0f};
 constexpr float kButtonsBottom = 48.0f;  // the row of buttons above the card's bottom
+// The watch button in the card's top right corner, level with the title, which leaves room for it.
+constexpr Vec2 kWatchCorner{-40.0f, 36.0f};
+constexpr float kTitleWidth = kCard.x - 2.0f * (kTarget + 72.0f);
 
 GameObject* title(GameObject* card, const char* name, const char* key, engine::Color color) {
-    GameObject* o = placed(card, name, {0.5f, 0.0f}, {0.0f, kTitleTop}, {kCard.x - 96.0f, kTitleHeight});
+    GameObject* o = placed(card, name, {0.5f, 0.0f}, {0.0f, kTitleTop}, {kTitleWidth, kTitleHeight});
     label(o, key, type::kTitle, color);
     return o;
 }
@@ -139,6 +144,17 @@ void buttons(GameObject* card, EndGameScript* end, GUIManager* gui) {
     end->btnNextLevel = next;
 }
 
+// Shown where the run can open the viewer (the session offers it); a press ends the fight's
+// recording and the viewer opens on it.
+void watchButton(GameObject* card) {
+    engine::Engine& engine = card->engine();
+    GameObject* o = placed(card, "btnWatchReplay", {1.0f, 0.0f}, kWatchCorner, {kTarget, kTarget});
+    iconButton(o, IconKind::Play, secondaryLook())->onClick.addListener([&engine] {
+        if (ReplayWatch* watch = engine.service<ReplayWatch>()) watch->watchLastFight();
+    });
+    o->setActive(engine.service<ReplayWatch>() != nullptr);
+}
+
 }  // namespace
 
 EndParts buildEndScreen(GameObject* canvas, GUIManager* gui) {
@@ -166,6 +182,7 @@ EndParts buildEndScreen(GameObject* canvas, GUIManager* gui) {
     end->endgameNormal = normal;
     end->endLessModeGo = endlessResult(card, end, parts.btnRellumAds);
     buttons(card, end, gui);
+    watchButton(card);
     return parts;
 }
 
