@@ -12,6 +12,7 @@
 #include "modes/GUIManager.h"
 #include "settings/PlayOptions.h"
 #include "tests/engine/TestEngine.h"
+#include "tests/support/BotFight.h"
 #include "tests/support/SavedStatics.h"
 #include "tests/support/TempFolder.h"
 
@@ -28,13 +29,7 @@ struct Timing {
 
 Timing fight(bool killReplayOn) {
     testing_support::TempFolder folder;
-    Options options;
-    options.headless = true;
-    options.autoplay = true;
-    options.seed = 7;
-    options.scene = "Classic_5";
-    options.date = engine::LocalDate{2027, 1, 1};
-    options.dataDir = folder.path().string();
+    Options options = testing_support::seededBotFight(folder.path().string());
     GameSession session(options, true, std::make_unique<engine::NullBackend>(engine::OutputSize{1280, 720}));
     EXPECT_TRUE(session.ok());
     PlayOptions::setKillReplay(killReplayOn);

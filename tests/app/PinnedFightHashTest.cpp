@@ -18,6 +18,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "frame/BadLogic.h"
 #include "tests/engine/TestEngine.h"
+#include "tests/support/BotFight.h"
 #include "tests/support/SavedStatics.h"
 #include "tests/support/TempFolder.h"
 
@@ -78,14 +79,7 @@ TEST(PinnedFightHash, ASeededBotFightPlaysTheSameFrameByFrame) {
     testing_support::QuietLog quiet;
     testing_support::SavedStatics statics;
     testing_support::TempFolder folder;
-    Options options;
-    options.headless = true;
-    options.autoplay = true;
-    options.seed = 7;
-    options.scene = "Classic_5";
-    options.frames = kFrames;
-    options.dataDir = folder.path().string();
-    options.date = engine::LocalDate{2027, 1, 1};
+    Options options = testing_support::seededBotFight(folder.path().string(), kFrames);
     GameSession session(options, true, nullptr);
     ASSERT_TRUE(session.ok());
     TraceHash hash;

@@ -11,6 +11,7 @@
 #include "presentation/SlowMotionScript.h"
 #include "settings/PlayOptions.h"
 #include "tests/engine/TestEngine.h"
+#include "tests/support/BotFight.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/SavedStatics.h"
 #include "tests/support/TempFolder.h"
@@ -41,14 +42,7 @@ TEST_P(SlowMotionOption, SlowsTimeOnlyWhereTheOptionSays) {
     testing_support::QuietLog quiet;
     testing_support::SavedStatics statics;
     testing_support::TempFolder folder;
-    Options options;
-    options.headless = true;
-    options.autoplay = true;
-    options.seed = 7;
-    options.scene = "Classic_5";
-    options.frames = kFrames;
-    options.dataDir = folder.path().string();
-    options.date = engine::LocalDate{2027, 1, 1};
+    Options options = testing_support::seededBotFight(folder.path().string(), kFrames);
     options.slowMotion = c.choice;
     GameSession session(options, true, nullptr);
     ASSERT_TRUE(session.ok());
