@@ -13,6 +13,7 @@
 #include "tests/engine/TestEngine.h"
 #include "tests/support/SavedStatics.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/BotFight.h"
 
 namespace {
 
@@ -24,15 +25,8 @@ protected:
     Options options;
 
     void SetUp() override {
-        Options record;
-        record.headless = true;
+        Options record = testing_support::seededBotFight((folder / "data").string(), 1500);
         record.renderer = "null";
-        record.autoplay = true;
-        record.scene = "Classic_5";
-        record.seed = 7;
-        record.frames = 1500;
-        record.date = engine::LocalDate{2027, 1, 1};
-        record.dataDir = (folder / "data").string();
         ASSERT_EQ(runHeadless(record), 0);
         std::vector<replays::Entry> files = replays::list(replays::folderIn(folder / "data"));
         ASSERT_EQ(files.size(), 1u);

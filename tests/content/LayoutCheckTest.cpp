@@ -35,6 +35,7 @@
 #include "tests/support/InstalledStore.h"
 #include "tests/support/SavedStatics.h"
 #include "tests/ui/LayoutChecker.h"
+#include "tests/content/MatchVariants.h"
 
 namespace {
 
@@ -190,17 +191,8 @@ TEST_P(MenuLayout, EveryPanelMeetsTheStyle) {
 
 // The fight screens through a level: the opening, the fight, the pause panel, the win
 // banner and the end screen, for each kind of fight.
-struct Variant {
-    const char* name;
-    MatchScreenSetup setup;
-};
-constexpr Variant kVariants[] = {
-    {"Level", {}},
-    {"LastLevel", {.endMode = true}},
-    {"Endless", {.endless = true}},
-    {"TwoPlayer", {.twoPlayer = true}},
-    {"TwoPlayerBoxer", {.twoPlayer = true, .boxer = true}},
-};
+using Variant = testing_support::MatchVariant;
+constexpr const auto& kVariants = testing_support::kMatchVariants;
 
 using MatchLayout = LayoutFixture;
 

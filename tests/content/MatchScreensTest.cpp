@@ -39,23 +39,14 @@
 #include "tests/modes/MatchFixture.h"
 #include "tests/support/CaseName.h"
 #include "tests/support/SavedStatics.h"
+#include "tests/content/MatchVariants.h"
 
 namespace {
 
 using engine::ClickResult;
 
-struct Variant {
-    const char* name;
-    MatchScreenSetup setup;
-};
-
-const Variant kVariants[] = {
-    {"Level", {}},
-    {"LastLevel", {.endMode = true}},
-    {"Endless", {.endless = true}},
-    {"TwoPlayer", {.twoPlayer = true}},
-    {"TwoPlayerBoxer", {.twoPlayer = true, .boxer = true}},
-};
+using Variant = testing_support::MatchVariant;
+constexpr const auto& kVariants = testing_support::kMatchVariants;
 
 // A fight scene's frame around the screens: a main camera with the slow-motion controller.
 struct ScreensFixture {
